@@ -1,0 +1,28 @@
+#include "platform/app/Boot.h"
+
+#include <cstdlib>
+
+#include "platform/core/Random.h"
+#include "platform/store/SettingsStore.h"
+
+namespace cs {
+
+std::string DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/casestudio";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/casestudio";
+    return "casestudio-data";
+}
+
+void InstallSystems(Engine& engine, const BootOptions& options) {
+    if (options.headless) engine.GetClock().UseFixedStep(options.fixedStep);
+    else engine.GetClock().UseRealTime();
+    Random::Seed(options.seed);
+
+    std::string dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (options.memoryStore) engine.AddSystem<SettingsStore>(std::make_unique<MemoryStore>());
+    else engine.AddSystem<SettingsStore>(std::make_unique<SqliteStore>(dir + "/settings.db"));
+
+    // Each engine module adds its system here, in frame-stage order.
+}
+
+}  // namespace cs

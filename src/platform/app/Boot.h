@@ -1,0 +1,27 @@
+// Puts the engine's systems in place before the first scene: the settings store, input,
+// tweens, physics, rendering, audio and the outside services, in the stage order the
+// Engine documents. Tests and the game both boot through here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace cs {
+
+struct BootOptions {
+    bool headless = true;         // fixed step, no window
+    bool memoryStore = false;     // tests: settings kept in memory only
+    bool nullBackends = true;     // no GL, no sound device
+    std::string dataDir;          // where the store and logs live; empty: DefaultDataDir()
+    uint64_t seed = 12345;        // random numbers
+    float fixedStep = 1.0f / 60;  // seconds, headless only
+};
+
+// $XDG_DATA_HOME/casestudio, else $HOME/.local/share/casestudio, else ./casestudio-data.
+std::string DefaultDataDir();
+
+void InstallSystems(Engine& engine, const BootOptions& options);
+
+}  // namespace cs

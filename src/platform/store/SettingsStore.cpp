@@ -1,0 +1,49 @@
+#include "platform/store/SettingsStore.h"
+
+#include "platform/core/Log.h"
+
+namespace cs {
+
+int SettingsStore::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return fallback;
+    return std::get<int>(it->second);
+}
+
+std::string SettingsStore::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return fallback;
+    return std::get<std::string>(it->second);
+}
+
+void SettingsStore::SetInt(const std::string& key, int value) {
+    Value v = value;
+    Persist(key, &v);
+    values_[key] = std::move(v);
+}
+
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    Value v = value;
+    Persist(key, &v);
+    values_[key] = std::move(v);
+}
+
+void SettingsStore::DeleteKey(const std::string& key) {
+    if (!values_.count(key)) return;
+    Persist(key, nullptr);
+    values_.erase(key);
+}
+
+void SettingsStore::DeleteAll() {
+    Persist("", nullptr);
+    values_.clear();
+}
+
+SettingsStore& SettingsStore::Current() {
+    if (auto* e = Engine::CurrentOrNull())
+        if (auto* s = e->GetSystem<SettingsStore>()) return *s;
+    static MemoryStore fallback;
+    return fallback;
+}
+
+}  // namespace cs
