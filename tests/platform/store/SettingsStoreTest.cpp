@@ -1,0 +1,134 @@
+#include "platform/store/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "testworld/TestWorld.h"
+
+using namespace cs;
+namespace fs = std::filesystem;
+
+namespace {
+class TempDir {
+public:
+    TempDir() {
+        char tmpl[] = "/tmp/cs-store-XXXXXX";
+        path_ = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string File(const char* name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+}  // namespace
+
+TEST(SettingsStore, AbsentKeysReadTheirDefaults) {
+    MemoryStore s;
+    EXPECT_EQ(s.GetInt("coins"), 0);
+    EXPECT_EQ(s.GetInt("TotalKeys", 1), 1);
+    EXPECT_EQ(s.GetString("FileName"), "");
+    EXPECT_FALSE(s.HasKey("coins"));
+}
+
+TEST(SettingsStore, KindsReplaceEachOtherAndWrongKindReadsDefault) {
+    MemoryStore s;
+    s.SetInt("k", 5);
+    EXPECT_EQ(s.GetString("k", "none"), "none");
+    s.SetString("k", "text");
+    EXPECT_EQ(s.GetInt("k", -1), -1);
+    EXPECT_EQ(s.GetString("k"), "text");
+    s.DeleteKey("k");
+    EXPECT_FALSE(s.HasKey("k"));
+}
+
+TEST(SqliteStore, ValuesSurviveReopen) {
+    TempDir dir;
+    std::string path = dir.File("settings.db");
+    {
+        SqliteStore s(path);
+        s.SetInt("coins", 250);
+        s.SetInt("coins", 300);
+        s.SetString("FileName", "phone123.5");
+        s.SetInt("gone", 1);
+        s.DeleteKey("gone");
+        // Names come from scene objects: quotes and SQL must be taken as plain text.
+        s.SetInt("Level1'); DROP TABLE settings; --", 1);
+    }
+    SqliteStore s(path);
+    EXPECT_EQ(s.GetInt("coins"), 300);
+    EXPECT_EQ(s.GetString("FileName"), "phone123.5");
+    EXPECT_FALSE(s.HasKey("gone"));
+    EXPECT_EQ(s.GetInt("Level1'); DROP TABLE settings; --"), 1);
+    s.DeleteAll();
+    SqliteStore again(path);
+    EXPECT_TRUE(again.All().empty());
+}
+
+TEST(SqliteStore, ACorruptFileIsMovedAsideAndTheGameStartsEmpty) {
+    TempDir dir;
+    std::string path = dir.File("settings.db");
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << "this is not a database, it is a shopping list: milk, glitter, glue";
+    }
+    std::vector<std::string> errors;
+    int id = Log::AddListener([&](LogLevel l, const std::string& m) {
+        if (l == LogLevel::Error) errors.push_back(m);
+    });
+    Log::SetOutputEnabled(false);
+    SqliteStore s(path);
+    Log::SetOutputEnabled(true);
+    Log::RemoveListener(id);
+    EXPECT_TRUE(s.All().empty());
+    ASSERT_FALSE(s.MovedAside().empty());
+    EXPECT_TRUE(fs::exists(s.MovedAside()));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path), std::string::npos);
+    s.SetInt("coins", 5);
+    SqliteStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("coins"), 5);
+}
+
+TEST(SqliteStore, AKilledProcessLosesNoWriteThatHadReturned) {
+    TempDir dir;
+    std::string path = dir.File("settings.db");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        SqliteStore s(path);
+        for (int i = 0;; ++i) {
+            s.SetInt("key" + std::to_string(i), i);
+            // Tell the parent only after the write has returned.
+            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(fds[1]);
+    int last = -1, got;
+    while (last < 300 && read(fds[0], &got, sizeof got) == sizeof got) last = got;
+    kill(child, SIGKILL);
+    // Writes acknowledged after we stopped reading count too.
+    while (read(fds[0], &got, sizeof got) == sizeof got) last = got;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_GE(last, 300);
+
+    SqliteStore s(path);
+    for (int i = 0; i <= last; ++i) ASSERT_EQ(s.GetInt("key" + std::to_string(i), -1), i) << i;
+}
+
+TEST(SettingsStore, TheTestWorldInstallsAStoreInMemory) {
+    TestWorld w;
+    w.store().SetInt("LevelNumber", 3);
+    EXPECT_EQ(SettingsStore::Current().GetInt("LevelNumber"), 3);
+}
