@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/core/Random.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
@@ -23,6 +24,9 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
     else engine.AddSystem<SettingsStore>(std::make_unique<SqliteStore>(dir + "/settings.db"));
 
     // Each engine module adds its system here, in frame-stage order.
+    engine.AddSystem<Renderer>(
+        options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
+        {FrameStage::Render});
 }
 
 }  // namespace cs
