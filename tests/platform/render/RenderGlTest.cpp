@@ -1,0 +1,198 @@
+// The GL ES 3 device, headless (SDL's offscreen driver on Mesa): masks through the stencil,
+// read-back orientation, and command-list blits through a material. Targets are tiny (54 x 96)
+// because software GL is slow. Skipped, with the reason, only when no GL context can be made.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace cs {
+namespace {
+
+constexpr int kW = 54, kH = 96;  // target pixels, 9:16 like the game
+
+class GlRender : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::SetOutputEnabled(false);
+        engine_ = std::make_unique<Engine>();
+        renderer_ = &engine_->AddSystem<Renderer>(MakeGlRenderer(true, kW, kH),
+                                                  {FrameStage::Render});
+        if (!renderer_->HasGpu()) GTEST_SKIP() << "no OpenGL ES 3 context can be made here";
+        Camera::Main().SetScreenSize(kW, kH);
+        renderer_->SetClearColor({0, 0, 1, 1});
+        target_ = renderer_->GetTemporary(kW, kH, false, true);
+    }
+    void TearDown() override {
+        target_.reset();
+        engine_.reset();
+        Log::SetOutputEnabled(true);
+    }
+
+    // A sprite of solid colour, or with only its left half opaque.
+    SpritePtr Solid(Vec2 pixels, bool leftHalfOnly = false) {
+        Image img;
+        img.width = img.height = 8;
+        img.rgba.assign(8 * 8 * 4, 255);
+        if (leftHalfOnly)
+            for (int y = 0; y < 8; ++y)
+                for (int x = 4; x < 8; ++x) img.Pixel(x, y)[3] = 0;
+        auto s = std::make_shared<Sprite>();
+        s->texture = renderer_->CreateTexture(img, false);
+        s->pixelSize = pixels;
+        return s;
+    }
+
+    SpriteRenderer& AddSprite(const char* name, SpritePtr s, Color c, Vec3 at = {}) {
+        auto& o = engine_->CreateObject(name);
+        o.GetTransform().SetPosition(at);
+        auto& sr = o.Add<SpriteRenderer>(std::move(s));
+        sr.color = c;
+        return sr;
+    }
+
+    Image Render() {
+        renderer_->RenderFrame(target_.get());
+        Image out;
+        EXPECT_TRUE(renderer_->ReadPixels(*target_, out));
+        return out;
+    }
+
+    // The read-back pixel under a world point (pictures are top row first).
+    static const uint8_t* At(const Image& img, Vec2 world) {
+        Vec3 s = Camera::Main().WorldToScreen({world.x, world.y, 0});
+        int x = static_cast<int>(s.x), y = img.height - 1 - static_cast<int>(s.y);
+        return img.Pixel(x, y);
+    }
+    static bool IsRed(const uint8_t* p) { return p[0] > 200 && p[1] < 40 && p[2] < 40; }
+    static bool IsBlue(const uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] > 200; }
+
+    std::unique_ptr<Engine> engine_;
+    Renderer* renderer_ = nullptr;
+    RenderTargetPtr target_;
+};
+
+struct MaskCase {
+    MaskInteraction interaction;
+    bool insideMaskShape;     // left half of the mask sprite: opaque mask texels
+    bool inMaskRectClearPart; // right half: the mask sprite's transparent texels
+    bool outsideMaskSprite;   // beyond the mask sprite's rectangle
+};
+
+std::string InteractionName(MaskInteraction m) {
+    switch (m) {
+        case MaskInteraction::None: return "None";
+        case MaskInteraction::VisibleInsideMask: return "Inside";
+        case MaskInteraction::VisibleOutsideMask: return "Outside";
+    }
+    return "?";
+}
+
+class GlMask : public GlRender, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(GlMask, SpriteShowsWhereItsInteractionSays) {
+    // The mask: a 2 x 2 unit square at the origin whose left half is opaque.
+    engine_->CreateObject("mask").Add<SpriteMask>(Solid({200, 200}, true));
+    // A red 4 x 4 unit sprite over all of it.
+    AddSprite("red", Solid({400, 400}), {1, 0, 0, 1}).maskInteraction = GetParam().interaction;
+    Image img = Render();
+    EXPECT_EQ(IsRed(At(img, {-0.5f, 0})), GetParam().insideMaskShape);
+    EXPECT_EQ(IsRed(At(img, {0.5f, 0})), GetParam().inMaskRectClearPart);
+    EXPECT_EQ(IsRed(At(img, {1.6f, 0})), GetParam().outsideMaskSprite);
+    // Wherever the sprite is hidden the clear colour shows.
+    EXPECT_EQ(IsBlue(At(img, {0.5f, 0})), !GetParam().inMaskRectClearPart);
+    // Beyond the red sprite: background in every case.
+    EXPECT_TRUE(IsBlue(At(img, {2.5f, 0})));
+}
+
+INSTANTIATE_TEST_SUITE_P(Interactions, GlMask,
+                         ::testing::Values(MaskCase{MaskInteraction::None, true, true, true},
+                                           MaskCase{MaskInteraction::VisibleInsideMask, true,
+                                                    false, false},
+                                           MaskCase{MaskInteraction::VisibleOutsideMask, false,
+                                                    true, true}),
+                         [](const auto& info) { return InteractionName(info.param.interaction); });
+
+TEST_F(GlRender, MaskOfAnotherGroupDoesNotClip) {
+    auto& mask = engine_->CreateObject("mask").Add<SpriteMask>(Solid({200, 200}, true));
+    mask.maskGroup = 1;
+    AddSprite("red", Solid({400, 400}), {1, 0, 0, 1}).maskInteraction =
+        MaskInteraction::VisibleInsideMask;  // group 0: no mask of its own → hidden everywhere
+    Image img = Render();
+    EXPECT_TRUE(IsBlue(At(img, {-0.5f, 0})));
+}
+
+TEST_F(GlRender, ReadBackIsTopRowFirstAndLaterSortingDrawsOnTop) {
+    AddSprite("top", Solid({100, 100}), {1, 0, 0, 1}, {0, 4, 0});
+    auto& green = AddSprite("over", Solid({100, 100}), {0, 1, 0, 1}, {0, -4, 0});
+    AddSprite("under", Solid({100, 100}), {1, 0, 0, 1}, {0, -4, 0}).sortingOrder = -1;
+    green.sortingOrder = 1;
+    Image img = Render();
+    // World y = 4 is near the top of the screen: a low row of the picture.
+    Vec3 s = Camera::Main().WorldToScreen({0, 4, 0});
+    EXPECT_TRUE(IsRed(img.Pixel(kW / 2, kH - 1 - static_cast<int>(s.y))));
+    EXPECT_LT(kH - 1 - static_cast<int>(s.y), kH / 4);
+    const uint8_t* p = At(img, {0, -4});
+    EXPECT_GT(p[1], 200);
+    EXPECT_LT(p[0], 40);
+}
+
+TEST_F(GlRender, HalfTransparentColourBlendsOverTheBackground) {
+    AddSprite("glass", Solid({200, 200}), {1, 0, 0, 0.5f});
+    Image img = Render();
+    const uint8_t* p = At(img, {0, 0});
+    EXPECT_NEAR(p[0], 128, 3);
+    EXPECT_NEAR(p[2], 128, 3);
+    EXPECT_EQ(p[3], 255);
+}
+
+int CountOpaque(const Image& img) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) n += img.Pixel(x, y)[3] > 200;
+    return n;
+}
+
+TEST_F(GlRender, CommandListBlitsThroughTheAlphaDilateMaterial) {
+    renderer_->SetClearColor({0, 0, 0, 0});
+    AddSprite("dot", Solid({50, 50}), {1, 1, 1, 1});
+    int before = CountOpaque(Render());
+    ASSERT_GT(before, 0);
+
+    auto list = std::make_shared<CommandList>("AlphaDilate");
+    auto dilate = renderer_->CreateMaterial("Custom/AlphaDilate");
+    list->GetTemporaryRT("_AlphaDilateSource");
+    list->Blit(CommandList::kCurrentActive, "_AlphaDilateSource");
+    list->Blit("_AlphaDilateSource", CommandList::kCameraTarget, dilate);
+    list->ReleaseTemporaryRT("_AlphaDilateSource");
+    renderer_->AddCommandList(Camera::Main(), CameraEvent::AfterImageEffects, list);
+    Image dilated = Render();
+    int after = CountOpaque(dilated);
+    EXPECT_GT(after, before);
+    // One pass grows a square of side n by one pixel all round: at most (n + 2)^2.
+    int side = static_cast<int>(std::lround(std::sqrt(static_cast<float>(before))));
+    EXPECT_LE(after, (side + 2) * (side + 2) + 2);
+
+    renderer_->RemoveCommandList(Camera::Main(), CameraEvent::AfterImageEffects, list);
+    EXPECT_EQ(CountOpaque(Render()), before);
+}
+
+TEST_F(GlRender, ImageEffectReplacesTheCameraPicture) {
+    AddSprite("red", Solid({200, 200}), {1, 0, 0, 1});
+    int calls = 0;
+    renderer_->AddImageEffect(Camera::Main(), [&](RenderTarget& src, RenderTarget& dst) {
+        ++calls;
+        renderer_->Blit(*src.Color(), dst, nullptr);
+    });
+    Image img = Render();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(IsRed(At(img, {0, 0})));
+    EXPECT_TRUE(IsBlue(At(img, {2, 2})));
+}
+
+}  // namespace
+}  // namespace cs
