@@ -10,12 +10,14 @@
 #include "platform/app/Boot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
 
 class TestWorld {
-public:
+  public:
     TestWorld();
     ~TestWorld();
 
@@ -26,13 +28,29 @@ public:
     void Frames(int n) { engine_->RunFrames(n); }
     void Seconds(double s) { engine_->RunSeconds(s); }
 
+    // ---- the finger (finger 0 of Input, aimed at world points through the main camera) ----
+    Input& input() { return *engine_->GetSystem<Input>(); }
+    void PressAt(Vec3 world);                 // runs one frame
+    void MoveTo(Vec3 world, int frames = 1);  // spread evenly over the frames
+    void Release();                           // runs one frame
+    void Cancel();                            // the system took the touch; one frame
+    void TapAt(Vec3 world);                   // press frame, release frame
+    void DragAt(Vec3 from, Vec3 to, int frames);
+    // The object a scenario selector ("name:Foo", "tag:body", "component:T", "op:x")
+    // names, or null.
+    SceneObject* Select(const std::string& selector);
+    // Press / tap where Input::Locate puts the selected object; false if nothing matches.
+    bool Press(const std::string& selector);
+    bool Tap(const std::string& selector);
+
     // Every error logged since the world was made.
     const std::vector<std::string>& Errors() const { return errors_; }
 
-private:
+  private:
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> errors_;
     int listener_ = 0;
+    Vec3 finger_;
 };
 
 }  // namespace cs

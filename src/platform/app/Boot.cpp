@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
@@ -24,6 +26,8 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
     else engine.AddSystem<SettingsStore>(std::make_unique<SqliteStore>(dir + "/settings.db"));
 
     // Each engine module adds its system here, in frame-stage order.
+    engine.AddSystem<Input>(std::make_unique<Input>(), {FrameStage::Input});
+    InstallServices(engine, options.memoryStore ? "" : dir);
     engine.AddSystem<Renderer>(
         options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
         {FrameStage::Render});

@@ -1,0 +1,346 @@
+#include "platform/app/ScenarioScript.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/OperationBound.h"
+
+namespace cs {
+namespace {
+
+struct Token {
+    std::string text;
+    bool quoted = false;  // began with a quote: a string value, never a number
+};
+
+// Splits a line into tokens; a token that starts with '#' ends the line.
+bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& error) {
+    size_t i = 0, n = line.size();
+    while (i < n) {
+        while (i < n && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= n || line[i] == '#') break;
+        Token t;
+        t.quoted = line[i] == '"';
+        while (i < n && !std::isspace(static_cast<unsigned char>(line[i]))) {
+            if (line[i] != '"') {
+                t.text += line[i++];
+                continue;
+            }
+            ++i;  // a quoted part: spaces and escapes inside
+            bool closed = false;
+            while (i < n) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < n && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+                t.text += c;
+            }
+            if (!closed) {
+                error = "unterminated quote";
+                return false;
+            }
+        }
+        out.push_back(std::move(t));
+    }
+    return true;
+}
+
+bool ParseFloat(const Token& t, float& out) {
+    if (t.quoted || t.text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(t.text.c_str(), &end);
+    if (errno != 0 || end != t.text.c_str() + t.text.size() || !std::isfinite(v)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool ParseInt(const Token& t, int& out) {
+    if (t.quoted || t.text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(t.text.c_str(), &end, 10);
+    if (errno != 0 || end != t.text.c_str() + t.text.size() || v < INT_MIN || v > INT_MAX)
+        return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r\n");
+    return s.substr(a, b - a + 1);
+}
+
+// Reads one line's tokens into a command. Each check returns false with error_ set, so
+// checks chain with && from left to right and the first failing one speaks.
+class LineParser {
+  public:
+    LineParser(std::vector<Token> tokens, Command& cmd) : t_(std::move(tokens)), cmd_(cmd) {}
+
+    std::string Parse() {
+        const std::string& w = t_[0].text;
+        if (w == "load") {
+            cmd_.kind = CommandKind::Load;
+            return Done(Words(2, "load SCENE") && Name(1));
+        }
+        if (w == "wait") {
+            cmd_.kind = CommandKind::Wait;
+            return Done(Words(2, "wait S") && Seconds(1));
+        }
+        if (w == "until") return Done(Until());
+        if (w == "tap" || w == "press") {
+            cmd_.kind = w == "tap" ? CommandKind::Tap : CommandKind::Press;
+            return Done(Words(2, w + " SEL") && Sel(1, cmd_.first));
+        }
+        if (w == "move") return Done(Move());
+        if (w == "release") {
+            cmd_.kind = CommandKind::Release;
+            return Done(Words(1, "release"));
+        }
+        if (w == "drag") {
+            cmd_.kind = CommandKind::Drag;
+            return Done(Words(6, "drag SEL to SEL over S") && Sel(1, cmd_.first) &&
+                        Keyword(2, "to") && Sel(3, cmd_.second) && Keyword(4, "over") &&
+                        Seconds(5));
+        }
+        if (w == "scrub") {
+            cmd_.kind = CommandKind::Scrub;
+            return Done(Words(6, "scrub SEL over SEL for S") && Sel(1, cmd_.first) &&
+                        Keyword(2, "over") && Sel(3, cmd_.second) && Keyword(4, "for") &&
+                        Seconds(5));
+        }
+        if (w == "swipe") {
+            cmd_.kind = CommandKind::Swipe;
+            return Done(Words(5, "swipe DX DY over S") && Vector(1) && Keyword(3, "over") &&
+                        Seconds(4));
+        }
+        if (w == "set") {
+            cmd_.kind = CommandKind::Set;
+            return Done(Words(3, "set KEY VALUE") && Key(1) && Value(2));
+        }
+        if (w == "remote" || w == "ads") {
+            cmd_.kind = w == "remote" ? CommandKind::Remote : CommandKind::Ads;
+            bool ok = Words(3, w + " KEY VALUE") && Key(1);
+            if (ok) cmd_.value = ScriptValue{true, 0, t_[2].text};
+            return Done(ok);
+        }
+        return "unknown command '" + w + "'";
+    }
+
+  private:
+    std::string Done(bool ok) { return ok ? "" : error_; }
+    bool Fail(std::string m) {
+        error_ = std::move(m);
+        return false;
+    }
+    bool Words(size_t n, const std::string& usage) {
+        return t_.size() == n || Fail("expected '" + usage + "'");
+    }
+    bool Name(size_t i) {
+        cmd_.name = t_[i].text;
+        return !cmd_.name.empty() || Fail("empty scene name");
+    }
+    bool Key(size_t i) {
+        cmd_.name = t_[i].text;
+        return !cmd_.name.empty() || Fail("empty key");
+    }
+    bool Seconds(size_t i) {
+        if (!ParseFloat(t_[i], cmd_.seconds)) return Fail("bad number '" + t_[i].text + "'");
+        return cmd_.seconds >= 0 || Fail("negative duration '" + t_[i].text + "'");
+    }
+    bool Vector(size_t i) {
+        if (!ParseFloat(t_[i], cmd_.vector.x)) return Fail("bad number '" + t_[i].text + "'");
+        if (!ParseFloat(t_[i + 1], cmd_.vector.y))
+            return Fail("bad number '" + t_[i + 1].text + "'");
+        return true;
+    }
+    bool Keyword(size_t i, const char* word) {
+        if (!t_[i].quoted && t_[i].text == word) return true;
+        return Fail(std::string("expected '") + word + "', found '" + t_[i].text + "'");
+    }
+    bool Sel(size_t i, Selector& out) {
+        std::string e;
+        return Selector::Parse(t_[i].text, out, e) || Fail(e);
+    }
+    bool Value(size_t i) {
+        ScriptValue& v = cmd_.value;
+        if (t_[i].quoted) {
+            v.isString = true;
+            v.text = t_[i].text;
+            return true;
+        }
+        return ParseInt(t_[i], v.number) ||
+               Fail("bad value '" + t_[i].text + "': an integer or a \"quoted string\"");
+    }
+    bool Until() {
+        if (t_.size() < 2) return Fail("expected 'until scene|active|key ... within S'");
+        const std::string& what = t_[1].text;
+        if (what == "scene") {
+            cmd_.kind = CommandKind::UntilScene;
+            return Words(5, "until scene NAME within S") && Name(2) && Keyword(3, "within") &&
+                   Seconds(4);
+        }
+        if (what == "active") {
+            cmd_.kind = CommandKind::UntilActive;
+            return Words(5, "until active SEL within S") && Sel(2, cmd_.first) &&
+                   Keyword(3, "within") && Seconds(4);
+        }
+        if (what == "key") {
+            cmd_.kind = CommandKind::UntilKey;
+            return Words(6, "until key KEY VALUE within S") && Key(2) && Value(3) &&
+                   Keyword(4, "within") && Seconds(5);
+        }
+        return Fail("unknown condition '" + what + "': scene, active or key");
+    }
+    bool Move() {
+        float x = 0;
+        bool point = t_.size() >= 3 && ParseFloat(t_[1], x);
+        size_t over = point ? 3 : 2;
+        if (t_.size() != over && t_.size() != over + 2)
+            return Fail(point ? "expected 'move X Y [over S]'" : "expected 'move SEL [over S]'");
+        cmd_.kind = point ? CommandKind::MoveToPoint : CommandKind::MoveToObject;
+        bool ok = point ? Vector(1) : Sel(1, cmd_.first);
+        if (ok && t_.size() == over + 2) ok = Keyword(over, "over") && Seconds(over + 1);
+        return ok;
+    }
+
+    std::vector<Token> t_;
+    Command& cmd_;
+    std::string error_;
+};
+
+}  // namespace
+
+bool Selector::Parse(const std::string& token, Selector& out, std::string& error) {
+    static const std::pair<const char*, Kind> kinds[] = {{"name", Kind::Name},
+                                                         {"tag", Kind::Tag},
+                                                         {"component", Kind::Component},
+                                                         {"op", Kind::Operation}};
+    size_t colon = token.find(':');
+    if (colon == std::string::npos) {
+        error = "bad selector '" + token + "': name:, tag:, component: or op:";
+        return false;
+    }
+    std::string prefix = token.substr(0, colon);
+    for (auto& [p, k] : kinds) {
+        if (prefix != p) continue;
+        out.kind = k;
+        out.text = token.substr(colon + 1);
+        if (out.text.empty()) {
+            error = "empty selector '" + token + "'";
+            return false;
+        }
+        return true;
+    }
+    error = "unknown selector kind '" + prefix + "': name, tag, component or op";
+    return false;
+}
+
+std::string Selector::ToString() const {
+    const char* p = kind == Kind::Name        ? "name"
+                    : kind == Kind::Tag       ? "tag"
+                    : kind == Kind::Component ? "component"
+                                              : "op";
+    return std::string(p) + ":" + text;
+}
+
+SceneObject* Resolve(Engine& engine, const Selector& s) {
+    switch (s.kind) {
+        case Selector::Kind::Name:
+            return engine.Find(s.text);
+        case Selector::Kind::Tag:
+            return engine.FindWithTag(s.text);
+        case Selector::Kind::Component: {
+            Behaviour* b = engine.FindBehaviourByType(s.text);
+            return b ? &b->Object() : nullptr;
+        }
+        case Selector::Kind::Operation: {
+            SceneObject* found = nullptr;
+            engine.ForEachObject([&](SceneObject& o) {
+                if (found || !o.ActiveInHierarchy() || o.IsDestroyed()) return;
+                for (auto& b : o.Behaviours()) {
+                    auto* bound = dynamic_cast<OperationBound*>(b.get());
+                    if (bound && b->IsActiveAndEnabled() && !b->IsDestroyed() &&
+                        bound->BoundOperation() == s.text) {
+                        found = &o;
+                        return;
+                    }
+                }
+            });
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::string ScriptValue::ToString() const {
+    return isString ? "\"" + text + "\"" : std::to_string(number);
+}
+
+std::string ScriptError::ToString() const {
+    return line > 0 ? Str(file, ":", line, ": ", message) : Str(file, ": ", message);
+}
+
+Script ParseScript(const std::string& text, const std::string& fileName) {
+    Script script;
+    script.file = fileName;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::vector<Token> tokens;
+        std::string error;
+        if (!Tokenize(raw, tokens, error)) {
+            script.errors.push_back({fileName, lineNo, error});
+            continue;
+        }
+        if (tokens.empty()) continue;
+        Command cmd;
+        cmd.line = lineNo;
+        cmd.source = Trim(raw);
+        if (tokens[0].quoted)
+            error = "a command word cannot be quoted";
+        else
+            error = LineParser(std::move(tokens), cmd).Parse();
+        if (!error.empty())
+            script.errors.push_back({fileName, lineNo, error});
+        else
+            script.commands.push_back(std::move(cmd));
+    }
+    return script;
+}
+
+Script LoadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Script s;
+        s.file = path;
+        s.errors.push_back({path, 0, "cannot read the script"});
+        return s;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseScript(text.str(), path);
+}
+
+void CheckScenes(Script& script, Engine& engine) {
+    auto& scenes = engine.Scenes();
+    for (auto& c : script.commands)
+        if ((c.kind == CommandKind::Load || c.kind == CommandKind::UntilScene) &&
+            !scenes.Has(c.name))
+            script.errors.push_back({script.file, c.line, "no scene named '" + c.name + "'"});
+}
+
+}  // namespace cs

@@ -1,0 +1,97 @@
+// Scenario scripts: one command a line, `#` starts a comment, blank lines are skipped.
+// Parsing checks everything that can be checked without running (command words,
+// numbers, selectors, quotes, `within` / `over` / `to` / `for`); a line that fails names
+// FILE:LINE. Selectors are resolved when their command runs: a selector that matches
+// no active object then fails the run (the scene decides what exists).
+//
+//   load SCENE | wait S | until scene NAME within S | until active SEL within S
+//   until key KEY VALUE within S | tap SEL | press SEL | move SEL [over S]
+//   move X Y [over S] | release | drag SEL to SEL over S | scrub SEL over SEL for S
+//   swipe DX DY over S | set KEY VALUE | remote KEY VALUE | ads KEY VALUE
+//
+// SEL is name:TEXT, tag:TEXT, component:TYPE or op:NAME (TEXT may be quoted). VALUE of
+// `set` and `until key` is an integer or a "quoted string" (\" and \\ inside).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace cs {
+
+class Engine;
+class SceneObject;
+
+struct Selector {
+    enum class Kind { Name, Tag, Component, Operation };
+    Kind kind = Kind::Name;
+    std::string text;
+
+    // "name:Foo" -> {Name, "Foo"}; false with a message for anything else.
+    static bool Parse(const std::string& token, Selector& out, std::string& error);
+    std::string ToString() const;
+};
+
+// The first active object the selector names, or null. For op:NAME, the object of the
+// first live behaviour implementing OperationBound with that operation.
+SceneObject* Resolve(Engine& engine, const Selector& selector);
+
+struct ScriptValue {
+    bool isString = false;
+    int number = 0;
+    std::string text;
+    std::string ToString() const;
+};
+
+enum class CommandKind {
+    Load,
+    Wait,
+    UntilScene,
+    UntilActive,
+    UntilKey,
+    Tap,
+    Press,
+    MoveToObject,
+    MoveToPoint,
+    Release,
+    Drag,
+    Scrub,
+    Swipe,
+    Set,
+    Remote,
+    Ads,
+};
+
+struct Command {
+    CommandKind kind = CommandKind::Wait;
+    int line = 0;
+    std::string source;  // the line as written, trimmed
+    std::string name;    // scene name or key
+    Selector first, second;
+    float seconds = 0;  // wait, within, over, for
+    Vec2 vector;        // move X Y (world units); swipe DX DY (pixels)
+    ScriptValue value;  // set, until key, remote, ads (as text)
+};
+
+struct ScriptError {
+    std::string file;
+    int line = 0;  // 0: the file itself
+    std::string message;
+    std::string ToString() const;
+};
+
+struct Script {
+    std::string file;
+    std::vector<Command> commands;
+    std::vector<ScriptError> errors;
+    bool Ok() const { return errors.empty(); }
+};
+
+Script ParseScript(const std::string& text, const std::string& fileName);
+// Reads and parses a file; an unreadable file is an error with line 0.
+Script LoadScript(const std::string& path);
+// Adds an error for each scene name the engine has no builder for.
+void CheckScenes(Script& script, Engine& engine);
+
+}  // namespace cs

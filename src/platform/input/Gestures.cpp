@@ -1,0 +1,57 @@
+#include "platform/input/Gestures.h"
+
+#include <cmath>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+
+namespace cs {
+namespace {
+Input* CurrentInput() {
+    Engine* e = Engine::CurrentOrNull();
+    return e ? e->GetSystem<Input>() : nullptr;
+}
+Vec2 CurrentPointer() {
+    Input* in = CurrentInput();
+    return in ? in->PointerPosition() : Vec2{};
+}
+}  // namespace
+
+void ToolDrag::Press(Transform& tool, Vec2 pointer) {
+    Vec3 finger = Camera::Main().ScreenToWorld({pointer.x, pointer.y - kPressLowering, depth});
+    offset_ = tool.Position() - finger;
+}
+
+void ToolDrag::Drag(Transform& tool, Vec2 pointer) const {
+    Vec3 p = Camera::Main().ScreenToWorld({pointer.x, pointer.y, depth}) + offset_;
+    p.z = 0;
+    tool.SetPosition(p);
+}
+
+void ToolDrag::Press(Transform& tool) {
+    Press(tool, CurrentPointer());
+}
+void ToolDrag::Drag(Transform& tool) const {
+    Drag(tool, CurrentPointer());
+}
+
+void ToolDrag::Release() const {
+    if (Input* in = CurrentInput()) in->SetPointerVisible(true);
+}
+
+SwipeDirection SwipeStep::Check() {
+    float dy = latest_.y - reference_.y;
+    float dx = latest_.x - reference_.x;
+    float ay = std::fabs(dy), ax = std::fabs(dx);
+    SwipeDirection d = SwipeDirection::None;
+    if (ay > threshold && ay > ax)
+        d = dy > 0 ? SwipeDirection::Up : SwipeDirection::Down;
+    else if (ax > threshold && ax > ay)
+        d = dx > 0 ? SwipeDirection::Right : SwipeDirection::Left;
+    if (d != SwipeDirection::None) reference_ = latest_;
+    return d;
+}
+
+}  // namespace cs
