@@ -17,7 +17,7 @@
 namespace cs {
 
 class TestWorld {
-  public:
+public:
     TestWorld();
     ~TestWorld();
 
@@ -46,7 +46,7 @@ class TestWorld {
     // Every error logged since the world was made.
     const std::vector<std::string>& Errors() const { return errors_; }
 
-  private:
+private:
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> errors_;
     int listener_ = 0;

@@ -19,7 +19,7 @@
 namespace cs {
 
 class ScenarioReport {
-  public:
+public:
     struct SceneVisit {
         std::string name;
         double time;
@@ -61,7 +61,7 @@ class ScenarioReport {
     // Writes the report (parent folders made); false with a message on failure.
     bool Write(const std::string& path, std::string& error) const;
 
-  private:
+private:
     Engine& engine_;
     std::string script_;
     int logListener_ = 0;

@@ -27,7 +27,7 @@ void PrintError(const std::string& m) {
 }
 
 class Runner {
-  public:
+public:
     Runner(Engine& e, ScenarioReport& r, std::string file)
         : e_(e), r_(r), in_(e.GetSystem<Input>()), file_(std::move(file)) {}
 
@@ -131,7 +131,7 @@ class Runner {
         return false;
     }
 
-  private:
+private:
     void Frame() { e_.Frame(); }
 
     int FramesFor(float seconds) const {

@@ -85,7 +85,7 @@ std::string Trim(const std::string& s) {
 // Reads one line's tokens into a command. Each check returns false with error_ set, so
 // checks chain with && from left to right and the first failing one speaks.
 class LineParser {
-  public:
+public:
     LineParser(std::vector<Token> tokens, Command& cmd) : t_(std::move(tokens)), cmd_(cmd) {}
 
     std::string Parse() {
@@ -138,7 +138,7 @@ class LineParser {
         return "unknown command '" + w + "'";
     }
 
-  private:
+private:
     std::string Done(bool ok) { return ok ? "" : error_; }
     bool Fail(std::string m) {
         error_ = std::move(m);

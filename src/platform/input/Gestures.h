@@ -17,7 +17,7 @@ namespace cs {
 class Transform;
 
 class ToolDrag {
-  public:
+public:
     static constexpr float kPressLowering = 3.0f;  // pixels below the finger at the press
 
     // The depth of the screen point converted (the tool's screenPoint.z).
@@ -35,14 +35,14 @@ class ToolDrag {
     Vec3 Offset() const { return offset_; }
     void SetOffset(Vec3 o) { offset_ = o; }
 
-  private:
+private:
     Vec3 offset_;
 };
 
 enum class SwipeDirection { None, Up, Down, Left, Right };
 
 class SwipeStep {
-  public:
+public:
     static constexpr float kDefaultThreshold = 20.0f;  // pixels along the dominant axis
 
     float threshold = kDefaultThreshold;
@@ -58,7 +58,7 @@ class SwipeStep {
     Vec2 Latest() const { return latest_; }
     void SetReference(Vec2 p) { reference_ = p; }
 
-  private:
+private:
     Vec2 reference_;
     Vec2 latest_;
 };

@@ -53,7 +53,7 @@ struct ScreenPlace {
 };
 
 class Input : public EngineSystem {
-  public:
+public:
     using HitTester = std::function<SceneObject*(Vec2 screen)>;
     // Answers for objects it knows (colliders, interface elements), else nullopt.
     using Locator = std::function<std::optional<ScreenPlace>(SceneObject&)>;
@@ -110,7 +110,7 @@ class Input : public EngineSystem {
 
     void Step(FrameStage stage, float dt) override;
 
-  private:
+private:
     enum class Feed { Press, Move, Release, Cancel, BackDown, BackUp };
     struct Event {
         Feed kind;

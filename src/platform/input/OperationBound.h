@@ -8,7 +8,7 @@
 namespace cs {
 
 class OperationBound {
-  public:
+public:
     virtual ~OperationBound() = default;
     // The operation a press on this element calls.
     virtual const std::string& BoundOperation() const = 0;

@@ -29,7 +29,7 @@ struct AnalyticsEvent {
 };
 
 class AnalyticsLog : public EngineSystem {
-  public:
+public:
     static constexpr const char* kFileName = "analytics.jsonl";
 
     // `path` empty: memory only.
@@ -45,7 +45,7 @@ class AnalyticsLog : public EngineSystem {
     // Every complete event in a log file, in order; unreadable lines are skipped.
     static std::vector<AnalyticsEvent> ReadFile(const std::string& path);
 
-  private:
+private:
     Engine& engine_;
     std::string path_;
     std::FILE* file_ = nullptr;
@@ -60,18 +60,18 @@ struct AdRecord {
 };
 
 class AdLog : public EngineSystem {
-  public:
+public:
     explicit AdLog(Engine& engine) : engine_(engine) {}
     void Record(const std::string& action, const std::string& placement, const std::string& kind);
     const std::vector<AdRecord>& Records() const { return records_; }
 
-  private:
+private:
     Engine& engine_;
     std::vector<AdRecord> records_;
 };
 
 class SimulationSettings : public EngineSystem {
-  public:
+public:
     using Map = std::map<std::string, std::string>;
 
     void SetRemote(const std::string& key, const std::string& value) { remote_[key] = value; }
@@ -82,7 +82,7 @@ class SimulationSettings : public EngineSystem {
     std::string RemoteValue(const std::string& key, const std::string& fallback = "") const;
     std::string AdsValue(const std::string& key, const std::string& fallback = "") const;
 
-  private:
+private:
     Map remote_;
     Map ads_;
 };

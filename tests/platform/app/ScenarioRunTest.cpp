@@ -107,7 +107,7 @@ void BuildFixture(Engine& e) {
 }
 
 class ScenarioRun : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         w.engine().Scenes().Register("Fixture", BuildFixture);
         Input& in = w.input();
