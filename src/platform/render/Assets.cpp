@@ -24,8 +24,8 @@ namespace {
 
 constexpr float kMinRasterScale = 1.0f / 64;  // texture pixels per design pixel
 constexpr float kMaxRasterScale = 4.0f;
-constexpr int kNullDeviceMaxTexels = 16;      // without a GPU a sprite is only checked, not kept
-constexpr float kPlaceholderSize = 100.0f;    // design pixels
+constexpr int kNullDeviceMaxTexels = 16;    // without a GPU a sprite is only checked, not kept
+constexpr float kPlaceholderSize = 100.0f;  // design pixels
 
 std::string g_root;
 
@@ -61,8 +61,9 @@ bool SurfaceToImage(SDL_Surface* surface, Image& out) {
     out.rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4, out.Pixel(0, y));
+        std::copy_n(
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+            static_cast<size_t>(rgba->w) * 4, out.Pixel(0, y));
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
@@ -108,7 +109,9 @@ std::string Assets::Root() {
     return CS_ASSET_DIR;
 }
 
-void Assets::SetRoot(const std::string& dir) { g_root = dir; }
+void Assets::SetRoot(const std::string& dir) {
+    g_root = dir;
+}
 
 std::string Assets::Resolve(const std::string& path) {
     if (path.empty() || path[0] == '/') return path;
@@ -247,7 +250,8 @@ std::string Assets::FindFont(const std::string& name) {
     static std::map<std::string, std::string> found;
     if (auto it = found.find(name); it != found.end()) return it->second;
     namespace fs = std::filesystem;
-    std::vector<std::string> dirs = {Root() + "/fonts", "/usr/share/fonts", "/usr/local/share/fonts"};
+    std::vector<std::string> dirs = {Root() + "/fonts", "/usr/share/fonts",
+                                     "/usr/local/share/fonts"};
     if (const char* home = std::getenv("HOME"); home && *home) {
         dirs.push_back(std::string(home) + "/.local/share/fonts");
         dirs.push_back(std::string(home) + "/.fonts");
@@ -281,8 +285,8 @@ TTF_Font* Assets::Font(const std::string& name, int pixelSize) {
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!ttfStarted_) {
         if (TTF_Init() != 0) {
-            Log::Error(Str("font '", path, "': the font library did not start (", TTF_GetError(),
-                           ")"));
+            Log::Error(
+                Str("font '", path, "': the font library did not start (", TTF_GetError(), ")"));
             return nullptr;
         }
         ttfStarted_ = true;
@@ -308,10 +312,9 @@ TextImage Assets::RenderText(const std::string& font, int pixelSize, const std::
     Image img;
     if (f && !utf8.empty()) {
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* s = wrapWidth > 0
-                             ? TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white,
-                                                              static_cast<Uint32>(wrapWidth))
-                             : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
+        SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(
+                                             f, utf8.c_str(), white, static_cast<Uint32>(wrapWidth))
+                                       : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
         if (s) {
             SurfaceToImage(s, img);
             SDL_FreeSurface(s);
@@ -335,9 +338,9 @@ bool SavePng(const Image& image, const std::string& path) {
         Log::Error(Str("png '", path, "': empty picture, nothing written"));
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()),
+                                                        image.width, image.height, 32,
+                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error(Str("png '", path, "': ", SDL_GetError()));
         return false;

@@ -17,6 +17,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace cs {
 
+// Art is drawn for the 1080 x 1920 reference screen, 192 reference pixels per world unit:
+// sprites loaded with this show at the size they were drawn.
+constexpr float kReferencePixelsPerUnit = 192.0f;
+
 struct SpriteOptions {
     float pixelsPerUnit = kDefaultPixelsPerUnit;
     Vec2 pivot{0.5f, 0.5f};
@@ -28,13 +32,13 @@ struct SpriteOptions {
 };
 
 struct TextImage {
-    TexturePtr texture;   // white text on transparent; tint it with DrawParams::color
-    int width = 0;        // pixels
+    TexturePtr texture;  // white text on transparent; tint it with DrawParams::color
+    int width = 0;       // pixels
     int height = 0;
 };
 
 class Assets {
-public:
+  public:
     explicit Assets(Renderer& renderer) : renderer_(renderer) {}
     ~Assets();
 
@@ -64,7 +68,7 @@ public:
 
     size_t CachedSprites() const { return sprites_.size(); }
 
-private:
+  private:
     SpritePtr Placeholder(const std::string& path, const SpriteOptions& o);
 
     Renderer& renderer_;

@@ -77,7 +77,7 @@ GLuint Compile(GLenum type, const std::string& src, const std::string& what) {
 }
 
 class GlDevice : public RenderDevice {
-public:
+  public:
     GlDevice(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &vbo_);
@@ -149,7 +149,8 @@ public:
         Fbo f;
         glGenFramebuffers(1, &f.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, f.fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture,
+                               0);
         if (stencil) {
             glGenRenderbuffers(1, &f.stencil);
             glBindRenderbuffer(GL_RENDERBUFFER, f.stencil);
@@ -218,7 +219,8 @@ public:
         for (const FrameBatch& b : frame.batches) {
             if (b.indexCount == 0) continue;
             GLuint tex = b.texture ? b.texture->Id() : whiteTex_;
-            GLint texW = b.texture ? b.texture->Width() : 1, texH = b.texture ? b.texture->Height() : 1;
+            GLint texW = b.texture ? b.texture->Width() : 1,
+                  texH = b.texture ? b.texture->Height() : 1;
             GLuint bit = 1u << b.maskGroup;
             if (b.isMask) {
                 glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
@@ -236,8 +238,9 @@ public:
                     glDisable(GL_STENCIL_TEST);
                 } else {
                     glEnable(GL_STENCIL_TEST);
-                    glStencilFunc(b.mask == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL,
-                                  static_cast<GLint>(bit), bit);
+                    glStencilFunc(
+                        b.mask == MaskInteraction::VisibleInsideMask ? GL_EQUAL : GL_NOTEQUAL,
+                        static_cast<GLint>(bit), bit);
                     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
                 }
                 if (b.clipped) {
@@ -320,7 +323,7 @@ public:
     void WindowSize(int& w, int& h) const override { SDL_GL_GetDrawableSize(window_, &w, &h); }
     void* NativeWindow() const override { return window_; }
 
-private:
+  private:
     struct Fbo {
         GLuint fbo = 0, stencil = 0;
     };
@@ -333,7 +336,8 @@ private:
             if (vs) glDeleteShader(vs);
             if (fs) glDeleteShader(fs);
             // A broken shader draws like the default one rather than not at all.
-            return name == "Sprites/Default" ? p : Build("Sprites/Default", kSpritesDefaultFragment);
+            return name == "Sprites/Default" ? p
+                                             : Build("Sprites/Default", kSpritesDefaultFragment);
         }
         p.id = glCreateProgram();
         glAttachShader(p.id, vs);

@@ -6,7 +6,7 @@ namespace cs {
 namespace {
 
 class NullDevice : public RenderDevice {
-public:
+  public:
     bool IsGpu() const override { return false; }
     uint32_t CreateTexture(int, int, const uint8_t*, bool) override { return next_++; }
     void DestroyTexture(uint32_t) override {}
@@ -19,12 +19,14 @@ public:
     void Blit(const Texture&, uint32_t, int, int, const Material*) override {}
     bool ReadPixels(uint32_t, int, int, Image&) override { return false; }
 
-private:
+  private:
     uint32_t next_ = 1;
 };
 
 }  // namespace
 
-std::shared_ptr<RenderDevice> MakeNullDevice() { return std::make_shared<NullDevice>(); }
+std::shared_ptr<RenderDevice> MakeNullDevice() {
+    return std::make_shared<NullDevice>();
+}
 
 }  // namespace cs

@@ -41,7 +41,7 @@ struct PixelRect {
 };
 
 class RenderDevice {
-public:
+  public:
     virtual ~RenderDevice() = default;
     virtual bool IsGpu() const = 0;
 

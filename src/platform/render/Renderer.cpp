@@ -116,7 +116,8 @@ struct Renderer::Frame {
 };
 
 Renderer::Renderer(std::shared_ptr<RenderDevice> device)
-    : device_(std::move(device)), assets_(std::make_unique<Assets>(*this)),
+    : device_(std::move(device)),
+      assets_(std::make_unique<Assets>(*this)),
       frame_(std::make_unique<Frame>()) {
     RegisterShader(kShaderSpritesDefault, kSpritesDefaultFragment);
     RegisterShader(kShaderBlitCopy, kBlitCopyFragment);
@@ -136,7 +137,9 @@ Renderer::~Renderer() {
     white_.reset();
 }
 
-bool Renderer::HasGpu() const { return device_->IsGpu(); }
+bool Renderer::HasGpu() const {
+    return device_->IsGpu();
+}
 
 TexturePtr Renderer::CreateTexture(const Image& image, bool smooth) {
     int w = std::max(image.width, 1), h = std::max(image.height, 1);
@@ -159,7 +162,9 @@ TexturePtr Renderer::CreateTexture(const Image& image, bool smooth) {
     return std::make_shared<Texture>(device_, id, w, h);
 }
 
-TexturePtr Renderer::WhiteTexture() { return white_; }
+TexturePtr Renderer::WhiteTexture() {
+    return white_;
+}
 
 // ---------------------------------------------------------------- submission
 
@@ -335,7 +340,9 @@ void Renderer::TargetSize(RenderTarget* target, int& w, int& h) const {
 
 namespace {
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 
 // The camera's letterboxed view scaled to a target of this size.
 PixelRect ViewFor(int w, int h) {
@@ -449,7 +456,8 @@ void Renderer::BuildFrame(RenderTarget* target) {
         const Item& it = f.items[idx];
         const DrawParams& p = it.p;
         const Texture* tex = p.texture ? p.texture : white_.get();
-        int group = p.mask == MaskInteraction::None ? 0 : std::clamp(p.maskGroup, 0, kMaskGroups - 1);
+        int group =
+            p.mask == MaskInteraction::None ? 0 : std::clamp(p.maskGroup, 0, kMaskGroups - 1);
         int clip[4] = {0, 0, 0, 0};
         if (p.clipped) clipPixels(p, clip);
         FrameBatch* last = d.batches.size() > maskBatches ? &d.batches.back() : nullptr;
@@ -579,14 +587,17 @@ bool Renderer::ReadPixels(RenderTarget& target, Image& out) {
         unsigned a = out.rgba[i + 3];
         if (a == 0 || a == 255) continue;
         for (int k = 0; k < 3; ++k)
-            out.rgba[i + k] = static_cast<uint8_t>(std::min(255u, (out.rgba[i + k] * 255u + a / 2) / a));
+            out.rgba[i + k] =
+                static_cast<uint8_t>(std::min(255u, (out.rgba[i + k] * 255u + a / 2) / a));
     }
     return true;
 }
 
 // ---------------------------------------------------------------- factories
 
-std::unique_ptr<Renderer> MakeNullRenderer() { return std::make_unique<Renderer>(MakeNullDevice()); }
+std::unique_ptr<Renderer> MakeNullRenderer() {
+    return std::make_unique<Renderer>(MakeNullDevice());
+}
 
 std::unique_ptr<Renderer> MakeGlRenderer(bool headless, int width, int height) {
     auto device = MakeGlDevice(headless, width, height);

@@ -36,7 +36,7 @@ class Assets;
 class Camera;
 
 constexpr float kDefaultPixelsPerUnit = 100.0f;  // sprite pixels per world unit
-constexpr int kMaskGroups = 8;                    // one stencil bit each
+constexpr int kMaskGroups = 8;                   // one stencil bit each
 
 // x, y of the bottom-left corner and the size, in whatever units the user says.
 struct Rect {
@@ -64,7 +64,7 @@ struct Image {
 
 // A GPU texture (or, on the null device, its size only). Shared; freed with its last user.
 class Texture {
-public:
+  public:
     Texture(std::weak_ptr<RenderDevice> device, uint32_t id, int w, int h)
         : device_(std::move(device)), id_(id), w_(w), h_(h) {}
     ~Texture();
@@ -74,7 +74,7 @@ public:
     int Width() const { return w_; }
     int Height() const { return h_; }
 
-private:
+  private:
     std::weak_ptr<RenderDevice> device_;
     uint32_t id_;
     int w_, h_;
@@ -84,13 +84,13 @@ using TexturePtr = std::shared_ptr<Texture>;
 // A picture cut from a texture: its design size in pixels, pivot and pixels per unit give its
 // size in the world. SVG sprites keep their design size whatever size they were rasterised at.
 struct Sprite {
-    std::string name;             // the file it came from, for messages
-    TexturePtr texture;           // never null for loaded sprites (a placeholder when missing)
-    Rect uv{0, 0, 1, 1};          // part of the texture, v up (0 = bottom row)
-    Vec2 pixelSize{1, 1};         // design size, pixels
-    Vec2 pivot{0.5f, 0.5f};       // 0..1 of the size, from the bottom left
+    std::string name;        // the file it came from, for messages
+    TexturePtr texture;      // never null for loaded sprites (a placeholder when missing)
+    Rect uv{0, 0, 1, 1};     // part of the texture, v up (0 = bottom row)
+    Vec2 pixelSize{1, 1};    // design size, pixels
+    Vec2 pivot{0.5f, 0.5f};  // 0..1 of the size, from the bottom left
     float pixelsPerUnit = kDefaultPixelsPerUnit;
-    bool placeholder = false;     // stands in for an asset that failed to load
+    bool placeholder = false;  // stands in for an asset that failed to load
 
     Vec2 Size() const { return pixelSize / pixelsPerUnit; }  // world units
     // The sprite's rectangle in its object's local space, pivot at the origin.
@@ -114,7 +114,7 @@ struct Shader {
 
 // A shader with property values. Properties the shader does not declare are ignored.
 class Material {
-public:
+  public:
     explicit Material(const Shader* shader) : shader_(shader) {}
     const Shader* GetShader() const { return shader_; }
     void SetFloat(const std::string& name, float v) { floats_[name] = v; }
@@ -127,7 +127,7 @@ public:
     const std::map<std::string, Color>& Colors() const { return colors_; }
     const std::map<std::string, TexturePtr>& Textures() const { return textures_; }
 
-private:
+  private:
     const Shader* shader_;
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
@@ -139,10 +139,13 @@ using MaterialPtr = std::shared_ptr<Material>;
 
 // An off-screen picture with its colour texture (premultiplied alpha).
 class RenderTarget {
-public:
+  public:
     RenderTarget(std::weak_ptr<RenderDevice> device, uint32_t id, TexturePtr color, bool stencil,
                  bool bilinear)
-        : device_(std::move(device)), id_(id), color_(std::move(color)), stencil_(stencil),
+        : device_(std::move(device)),
+          id_(id),
+          color_(std::move(color)),
+          stencil_(stencil),
           bilinear_(bilinear) {}
     ~RenderTarget();
     RenderTarget(const RenderTarget&) = delete;
@@ -154,7 +157,7 @@ public:
     bool Bilinear() const { return bilinear_; }
     const TexturePtr& Color() const { return color_; }
 
-private:
+  private:
     std::weak_ptr<RenderDevice> device_;
     uint32_t id_;
     TexturePtr color_;
@@ -170,7 +173,7 @@ enum class CameraEvent { BeforeImageEffects, AfterImageEffects, AfterEverything 
 // A named list of blits between targets, run by the camera at its stage each frame.
 // Targets are named; two names are built in.
 class CommandList {
-public:
+  public:
     static constexpr const char* kCurrentActive = "$CurrentActive";  // the camera's picture so far
     static constexpr const char* kCameraTarget = "$CameraTarget";    // where the stage leaves it
 
@@ -180,7 +183,7 @@ public:
         std::string source, dest;     // Blit
         int width = -1, height = -1;  // GetTemporary; -1 = the camera's pixel size
         bool bilinear = true;
-        MaterialPtr material;         // Blit; null = plain copy
+        MaterialPtr material;  // Blit; null = plain copy
     };
 
     explicit CommandList(std::string name = {}) : name_(std::move(name)) {}
@@ -193,7 +196,7 @@ public:
     void Clear() { commands_.clear(); }
     const std::vector<Command>& Commands() const { return commands_; }
 
-private:
+  private:
     std::string name_;
     std::vector<Command> commands_;
 };
@@ -254,7 +257,7 @@ struct DrawRecord {
 
 // Anything that draws each frame (sprite renderers, interface elements, particle systems).
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     virtual void Draw(class Renderer& renderer) = 0;
 };
@@ -262,7 +265,7 @@ public:
 // ---------------------------------------------------------------- the renderer
 
 class Renderer : public EngineSystem {
-public:
+  public:
     // The device decides GL or null. Made by MakeGlRenderer / MakeNullRenderer.
     explicit Renderer(std::shared_ptr<RenderDevice> device);
     ~Renderer() override;
@@ -331,7 +334,7 @@ public:
 
     struct Frame;  // internal: submitted items, vertices, batches
 
-private:
+  private:
     void RunLists(CameraEvent event, RenderTargetPtr& current);
     void TargetSize(RenderTarget* target, int& w, int& h) const;
 

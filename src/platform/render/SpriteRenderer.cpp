@@ -7,7 +7,9 @@
 namespace cs {
 namespace {
 
-Renderer* RendererOf(Behaviour& b) { return Renderer::Of(b.Object().GetEngine()); }
+Renderer* RendererOf(Behaviour& b) {
+    return Renderer::Of(b.Object().GetEngine());
+}
 
 }  // namespace
 

@@ -16,23 +16,23 @@ namespace cs {
 
 // What every drawing behaviour shares: colour, sorting and mask interaction.
 class RendererBehaviour : public Behaviour, public Drawable {
-public:
+  public:
     Color color{};
     int sortingLayer = 0;
     int sortingOrder = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
-    int maskGroup = 0;       // the masks this renderer is tested against
-    MaterialPtr material;    // null: the default sprite shader
+    int maskGroup = 0;     // the masks this renderer is tested against
+    MaterialPtr material;  // null: the default sprite shader
 
     void OnEnabled() override;
     void OnDisabled() override;
 
-protected:
+  protected:
     DrawParams Params(const Texture* texture) const;
 };
 
 class SpriteRenderer : public RendererBehaviour {
-public:
+  public:
     SpritePtr sprite;
     bool flipX = false;
     bool flipY = false;
@@ -49,7 +49,7 @@ public:
 
 // A textured mesh in local units. The line cut turns a sprite into one of these.
 class MeshRenderer2D : public RendererBehaviour {
-public:
+  public:
     TexturePtr texture;  // null: white
     std::vector<MeshVertex> vertices;
     std::vector<uint16_t> indices;  // triangles
@@ -63,7 +63,7 @@ public:
 // A sprite whose alpha (above alphaCutoff) defines where masked renderers of its group show.
 // It draws nothing visible.
 class SpriteMask : public Behaviour, public Drawable {
-public:
+  public:
     SpritePtr sprite;
     float alphaCutoff = 0.2f;
     int maskGroup = 0;

@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+#include "platform/app/Screenshot.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace cs {
@@ -16,12 +18,12 @@ namespace {
 constexpr int kW = 54, kH = 96;  // target pixels, 9:16 like the game
 
 class GlRender : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetOutputEnabled(false);
         engine_ = std::make_unique<Engine>();
-        renderer_ = &engine_->AddSystem<Renderer>(MakeGlRenderer(true, kW, kH),
-                                                  {FrameStage::Render});
+        renderer_ =
+            &engine_->AddSystem<Renderer>(MakeGlRenderer(true, kW, kH), {FrameStage::Render});
         if (!renderer_->HasGpu()) GTEST_SKIP() << "no OpenGL ES 3 context can be made here";
         Camera::Main().SetScreenSize(kW, kH);
         renderer_->SetClearColor({0, 0, 1, 1});
@@ -78,16 +80,19 @@ protected:
 
 struct MaskCase {
     MaskInteraction interaction;
-    bool insideMaskShape;     // left half of the mask sprite: opaque mask texels
-    bool inMaskRectClearPart; // right half: the mask sprite's transparent texels
-    bool outsideMaskSprite;   // beyond the mask sprite's rectangle
+    bool insideMaskShape;      // left half of the mask sprite: opaque mask texels
+    bool inMaskRectClearPart;  // right half: the mask sprite's transparent texels
+    bool outsideMaskSprite;    // beyond the mask sprite's rectangle
 };
 
 std::string InteractionName(MaskInteraction m) {
     switch (m) {
-        case MaskInteraction::None: return "None";
-        case MaskInteraction::VisibleInsideMask: return "Inside";
-        case MaskInteraction::VisibleOutsideMask: return "Outside";
+        case MaskInteraction::None:
+            return "None";
+        case MaskInteraction::VisibleInsideMask:
+            return "Inside";
+        case MaskInteraction::VisibleOutsideMask:
+            return "Outside";
     }
     return "?";
 }
@@ -109,13 +114,12 @@ TEST_P(GlMask, SpriteShowsWhereItsInteractionSays) {
     EXPECT_TRUE(IsBlue(At(img, {2.5f, 0})));
 }
 
-INSTANTIATE_TEST_SUITE_P(Interactions, GlMask,
-                         ::testing::Values(MaskCase{MaskInteraction::None, true, true, true},
-                                           MaskCase{MaskInteraction::VisibleInsideMask, true,
-                                                    false, false},
-                                           MaskCase{MaskInteraction::VisibleOutsideMask, false,
-                                                    true, true}),
-                         [](const auto& info) { return InteractionName(info.param.interaction); });
+INSTANTIATE_TEST_SUITE_P(
+    Interactions, GlMask,
+    ::testing::Values(MaskCase{MaskInteraction::None, true, true, true},
+                      MaskCase{MaskInteraction::VisibleInsideMask, true, false, false},
+                      MaskCase{MaskInteraction::VisibleOutsideMask, false, true, true}),
+    [](const auto& info) { return InteractionName(info.param.interaction); });
 
 TEST_F(GlRender, MaskOfAnotherGroupDoesNotClip) {
     auto& mask = engine_->CreateObject("mask").Add<SpriteMask>(Solid({200, 200}, true));
@@ -192,6 +196,19 @@ TEST_F(GlRender, ImageEffectReplacesTheCameraPicture) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(IsRed(At(img, {0, 0})));
     EXPECT_TRUE(IsBlue(At(img, {2, 2})));
+}
+
+TEST_F(GlRender, ScreenshotSavesTheWindowSizedFrameTheRightWayUp) {
+    AddSprite("top", Solid({100, 100}), {1, 0, 0, 1}, {0, 4, 0});
+    std::string path = ::testing::TempDir() + "cs_render_screenshot.png";
+    ASSERT_TRUE(SaveScreenshot(*engine_, path));
+    Image img;
+    ASSERT_TRUE(LoadPng(path, img));
+    std::remove(path.c_str());
+    EXPECT_EQ(img.width, kW);  // the hidden window's size
+    EXPECT_EQ(img.height, kH);
+    EXPECT_TRUE(IsRed(At(img, {0, 4})));
+    EXPECT_TRUE(IsBlue(At(img, {0, -4})));
 }
 
 }  // namespace

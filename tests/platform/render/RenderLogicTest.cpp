@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "testworld/TestWorld.h"
 #include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
+#include "testworld/TestWorld.h"
 
 namespace cs {
 namespace {
@@ -61,19 +61,18 @@ TEST_P(SortingOrder, DrawsByLayerThenOrderThenDepthThenCreation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Renderer, SortingOrder,
-    ::testing::Values(
-        SortCase{"order in layer beats creation",
-                 {{"a", 0, 5, 0}, {"b", 0, -1, 0}, {"c", 0, 2, 0}},
-                 {"b", "c", "a"}},
-        SortCase{"layer beats order",
-                 {{"top", 1, -100, 0}, {"bottom", 0, 100, 0}},
-                 {"bottom", "top"}},
-        SortCase{"same order: the farther (larger z) first",
-                 {{"near", 0, 0, -1}, {"far", 0, 0, 3}},
-                 {"far", "near"}},
-        SortCase{"all equal: creation order",
-                 {{"first", 0, 0, 0}, {"second", 0, 0, 0}, {"third", 0, 0, 0}},
-                 {"first", "second", "third"}}),
+    ::testing::Values(SortCase{"order in layer beats creation",
+                               {{"a", 0, 5, 0}, {"b", 0, -1, 0}, {"c", 0, 2, 0}},
+                               {"b", "c", "a"}},
+                      SortCase{"layer beats order",
+                               {{"top", 1, -100, 0}, {"bottom", 0, 100, 0}},
+                               {"bottom", "top"}},
+                      SortCase{"same order: the farther (larger z) first",
+                               {{"near", 0, 0, -1}, {"far", 0, 0, 3}},
+                               {"far", "near"}},
+                      SortCase{"all equal: creation order",
+                               {{"first", 0, 0, 0}, {"second", 0, 0, 0}, {"third", 0, 0, 0}},
+                               {"first", "second", "third"}}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST(Renderer, CanvasDrawsOverTheWorldAndMasksComeFirst) {
@@ -129,8 +128,8 @@ TEST(Renderer, BatchesBreakOnlyWhereTextureOrMaskStateChanges) {
         sr.maskInteraction = m;
     };
     add("a", s1, 0, MaskInteraction::None);
-    add("b", s1, 1, MaskInteraction::None);  // same texture: joins a
-    add("c", s2, 2, MaskInteraction::None);  // new texture
+    add("b", s1, 1, MaskInteraction::None);               // same texture: joins a
+    add("c", s2, 2, MaskInteraction::None);               // new texture
     add("d", s2, 3, MaskInteraction::VisibleInsideMask);  // new mask state
     add("e", s2, 4, MaskInteraction::VisibleInsideMask);  // joins d
     w.Frames(1);
@@ -191,7 +190,7 @@ TEST(Renderer, TemporaryTargetsAreReusedBySize) {
 // ---------------------------------------------------------------- assets
 
 class TempDir {
-public:
+  public:
     TempDir() {
         path_ = std::filesystem::temp_directory_path() /
                 ("cs_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -205,7 +204,7 @@ public:
         return p;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -230,9 +229,9 @@ TEST(Assets, SvgKeepsItsDesignSizeAndIsLoadedOnce) {
     TestWorld w;
     TempDir dir;
     auto& assets = Renderer::Of(w.engine())->GetAssets();
-    std::string path = dir.File("case.svg",
-                                R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 500">)"
-                                R"(<rect width="300" height="500" fill="#FF5C8A"/></svg>)");
+    std::string path =
+        dir.File("case.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 500">)"
+                             R"(<rect width="300" height="500" fill="#FF5C8A"/></svg>)");
     SpriteOptions o;
     o.pixelsPerUnit = 100;
     SpritePtr a = assets.LoadSprite(path, o);
@@ -276,8 +275,8 @@ TEST(Png, WrittenPixelsReadBackTheSame) {
     Image img;
     img.width = 3;
     img.height = 2;
-    img.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,  //
-                10, 20, 30, 40, 0, 0, 0, 0, 255, 255, 255, 255};
+    img.rgba = {255, 0,  0,  255, 0, 255, 0, 255, 0,   0,   255, 255,  //
+                10,  20, 30, 40,  0, 0,   0, 0,   255, 255, 255, 255};
     std::string path = dir.File("pixels.png");
     ASSERT_TRUE(SavePng(img, path));
     Image back;

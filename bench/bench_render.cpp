@@ -1,0 +1,102 @@
+// One frame of 2,000 sprites (500 of them inside a case mask), rendered headless on the GL ES 3
+// device into a 540 x 960 target: the CPU cost of building the frame (collect, sort, vertices,
+// batches) apart from the GPU's (the draw calls plus glFinish). On software GL (llvmpipe) the
+// GPU figure follows the number of cores.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace cs {
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kMasked = 500;
+constexpr int kTextures = 8;  // the sprites share a few pictures, as a scene's art does
+
+struct Scene {
+    std::unique_ptr<Engine> engine;
+    Renderer* renderer = nullptr;
+    RenderTargetPtr target;
+
+    // interleaved: every sprite's neighbour in draw order has another picture or mask state
+    // (the worst case, one draw call each); otherwise pictures come in runs, as scene art does,
+    // and the masked sprites sit together on their own order.
+    Scene(bool gl, bool interleaved) {
+        Log::SetOutputEnabled(false);
+        engine = std::make_unique<Engine>();
+        renderer = &engine->AddSystem<Renderer>(gl ? MakeGlRenderer(true) : MakeNullRenderer(),
+                                                {FrameStage::Render});
+        Camera::Main().SetScreenSize(540, 960);
+        target = renderer->GetTemporary(540, 960, false, true);
+        std::vector<SpritePtr> sprites;
+        for (int t = 0; t < kTextures; ++t) {
+            Image img;
+            img.width = img.height = 32;
+            img.rgba.assign(32 * 32 * 4, static_cast<uint8_t>(80 + t * 20));
+            auto s = std::make_shared<Sprite>();
+            s->texture = renderer->CreateTexture(img);
+            s->pixelSize = {40, 40};
+            sprites.push_back(s);
+        }
+        auto mask = std::make_shared<Sprite>(*sprites[0]);
+        mask->pixelSize = {250, 500};
+        engine->CreateObject("mask").Add<SpriteMask>(mask);
+        for (int i = 0; i < kSprites; ++i) {
+            auto& o = engine->CreateObject("s");
+            o.GetTransform().SetPosition({-2.5f + (i % 50) * 0.1f, -4.5f + (i / 50) * 0.22f, 0});
+            o.GetTransform().SetLocalRotation(static_cast<float>(i % 90));
+            int tex = interleaved ? (i * 7) % kTextures : (i / 250) % kTextures;
+            auto& sr = o.Add<SpriteRenderer>(sprites[tex]);
+            sr.sortingOrder = interleaved ? i % 5 : (i < kMasked ? 5 : 0);
+            sr.color.a = 0.9f;
+            bool masked = interleaved ? i % (kSprites / kMasked) == 0 : i < kMasked;
+            if (masked) sr.maskInteraction = MaskInteraction::VisibleInsideMask;
+        }
+    }
+};
+
+void BM_BuildFrameCpu(benchmark::State& state) {
+    Scene s(false, state.range(0) != 0);
+    for (auto _ : state) s.renderer->BuildFrame(s.target.get());
+    state.counters["batches"] = s.renderer->LastFrameBatches();
+}
+BENCHMARK(BM_BuildFrameCpu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameGpu(benchmark::State& state) {
+    Scene s(true, state.range(0) != 0);
+    if (!s.renderer->HasGpu()) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.renderer->BuildFrame(s.target.get());
+        state.ResumeTiming();
+        s.renderer->DrawBuiltFrame(s.target.get());
+        s.renderer->Device().Finish();
+    }
+    state.counters["batches"] = s.renderer->LastFrameBatches();
+}
+BENCHMARK(BM_FrameGpu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_WholeFrameGl(benchmark::State& state) {
+    Scene s(true, state.range(0) != 0);
+    if (!s.renderer->HasGpu()) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    for (auto _ : state) {
+        s.renderer->RenderFrame(s.target.get());
+        s.renderer->Device().Finish();
+    }
+}
+BENCHMARK(BM_WholeFrameGl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cs

@@ -1,0 +1,234 @@
+#include "platform/app/Window.h"
+
+#include <SDL.h>
+
+#include <map>
+
+#include "platform/core/Camera.h"
+#include "platform/core/Log.h"
+#include "platform/core/ResetList.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/Renderer.h"
+
+namespace cs {
+namespace {
+
+constexpr int kDefaultFps = 60;
+constexpr int kMinWindowWidth = 90;    // points
+constexpr int kMinWindowHeight = 160;  // points
+
+int g_targetFps = kDefaultFps;
+bool g_sleepAllowed = true;
+bool g_windowOpen = false;
+std::string g_lastUrl;
+ResetEntry resetApp{[] {
+    g_targetFps = kDefaultFps;
+    g_lastUrl.clear();
+}};
+
+// Window points to screen pixels (bottom-left origin) for HiDPI displays.
+struct Scale {
+    float x = 1, y = 1;
+    int drawableH = 0;
+    Vec2 Point(float px, float py) const { return {px * x, drawableH - py * y}; }
+};
+
+Scale Measure(SDL_Window* w) {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(w, &ww, &wh);
+    SDL_GL_GetDrawableSize(w, &dw, &dh);
+    Camera::Main().SetScreenSize(static_cast<float>(dw), static_cast<float>(dh));
+    Scale s;
+    s.x = static_cast<float>(dw) / std::max(ww, 1);
+    s.y = static_cast<float>(dh) / std::max(wh, 1);
+    s.drawableH = dh;
+    return s;
+}
+
+// SDL finger ids are large and arbitrary; the game's are small: the lowest free one.
+class FingerIds {
+  public:
+    int Acquire(SDL_FingerID f) {
+        int id = 0;
+        for (bool taken = true; taken; ++id) {
+            taken = false;
+            for (auto& [k, v] : ids_) taken = taken || v == id;
+            if (!taken) break;
+        }
+        ids_[f] = id;
+        return id;
+    }
+    int Find(SDL_FingerID f) const {
+        auto it = ids_.find(f);
+        return it == ids_.end() ? -1 : it->second;
+    }
+    void Drop(SDL_FingerID f) { ids_.erase(f); }
+    std::map<SDL_FingerID, int> ids_;
+};
+
+}  // namespace
+
+void SetTargetFrameRate(int fps) {
+    g_targetFps = fps > 0 ? fps : kDefaultFps;
+}
+int TargetFrameRate() {
+    return g_targetFps;
+}
+
+void SetScreenSleep(bool allowed) {
+    g_sleepAllowed = allowed;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (allowed)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+bool ScreenSleepAllowed() {
+    return g_sleepAllowed;
+}
+
+bool OpenUrl(const std::string& url) {
+    g_lastUrl = url;
+    if (url.empty()) {
+        Log::Error("open URL: empty address");
+        return false;
+    }
+    if (!g_windowOpen) {
+        Log::Info(Str("open URL (no window, not opened): ", url));
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error(Str("open URL '", url, "': ", SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+const std::string& LastOpenedUrl() {
+    return g_lastUrl;
+}
+
+int RunWindow(Engine& engine, const WindowOptions& options) {
+    Renderer* renderer = Renderer::Of(engine);
+    SDL_Window* window =
+        renderer ? static_cast<SDL_Window*>(renderer->Device().NativeWindow()) : nullptr;
+    if (!window) {
+        Log::Error("the window needs the GL renderer; this engine has none");
+        return 1;
+    }
+    SDL_SetWindowTitle(window, options.title.c_str());
+    SDL_SetWindowSize(window, options.width, options.height);
+    SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_ShowWindow(window);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as fingers only
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SetScreenSleep(g_sleepAllowed);
+    bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+    g_windowOpen = true;
+
+    Scale scale = Measure(window);
+    Input* input = engine.GetSystem<Input>();
+    FingerIds fingers;
+    bool mouseDown = false;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+
+    while (!engine.QuitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    engine.RequestQuit();
+                    break;
+                case SDL_WINDOWEVENT:
+                    switch (e.window.event) {
+                        case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        case SDL_WINDOWEVENT_RESIZED:
+                            scale = Measure(window);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED:
+                            engine.SendFocus(true);
+                            break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST:
+                            // The system took the pointer: end every press so none stays stuck.
+                            if (input) {
+                                if (mouseDown) input->CancelFinger(0);
+                                for (auto& [f, id] : fingers.ids_) input->CancelFinger(id);
+                            }
+                            mouseDown = false;
+                            fingers.ids_.clear();
+                            engine.SendFocus(false);
+                            break;
+                        case SDL_WINDOWEVENT_MINIMIZED:
+                        case SDL_WINDOWEVENT_HIDDEN:
+                            engine.SendPause(true);
+                            break;
+                        case SDL_WINDOWEVENT_RESTORED:
+                        case SDL_WINDOWEVENT_SHOWN:
+                            engine.SendPause(false);
+                            break;
+                        case SDL_WINDOWEVENT_CLOSE:
+                            engine.RequestQuit();
+                            break;
+                    }
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                        break;
+                    mouseDown = true;
+                    if (input) input->PressFinger(0, scale.Point(e.button.x, e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+                    if (input) input->MoveFinger(0, scale.Point(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                        !mouseDown)
+                        break;
+                    mouseDown = false;
+                    if (input) input->ReleaseFinger(0);
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    int dw = 0, dh = 0;
+                    SDL_GL_GetDrawableSize(window, &dw, &dh);
+                    Vec2 p{e.tfinger.x * dw, dh - e.tfinger.y * dh};  // normalised 0..1, y down
+                    if (!input) break;
+                    if (e.type == SDL_FINGERDOWN) {
+                        input->PressFinger(fingers.Acquire(e.tfinger.fingerId), p);
+                    } else if (int id = fingers.Find(e.tfinger.fingerId); id >= 0) {
+                        if (e.type == SDL_FINGERMOTION) {
+                            input->MoveFinger(id, p);
+                        } else {
+                            input->ReleaseFinger(id);
+                            fingers.Drop(e.tfinger.fingerId);
+                        }
+                    }
+                    break;
+                }
+                case SDL_KEYDOWN:
+                    if (!e.key.repeat &&
+                        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
+                        input)
+                        input->PressBack();
+                    break;
+            }
+        }
+        engine.Frame();
+        renderer->Device().Present();
+        // Without vsync (or when the game asks for fewer frames) pace to the target rate.
+        Uint64 frameTicks = freq / static_cast<Uint64>(g_targetFps);
+        Uint64 now = SDL_GetPerformanceCounter();
+        if ((!vsync || g_targetFps < kDefaultFps) && now - last < frameTicks)
+            SDL_Delay(static_cast<Uint32>((frameTicks - (now - last)) * 1000 / freq));
+        last = SDL_GetPerformanceCounter();
+    }
+    g_windowOpen = false;
+    SDL_HideWindow(window);
+    return 0;
+}
+
+}  // namespace cs
