@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace cs {
 
@@ -31,6 +32,7 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
     engine.AddSystem<Renderer>(
         options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
         {FrameStage::Render});
+    InstallUi(engine);  // after the input and the renderer: links to both
 }
 
 }  // namespace cs
