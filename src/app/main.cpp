@@ -6,6 +6,9 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/Boot.h"
+#include "platform/app/Scenario.h"
+#include "platform/app/Screenshot.h"
+#include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "scenes/Scenes.h"
 
@@ -49,6 +52,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "casestudio: no scene named '%s'\n", first.c_str());
         return 2;
     }
+    if (!options.script.empty()) {
+        ScenarioOptions scenario;
+        scenario.scriptPath = options.script;
+        scenario.reportPath = options.report;
+        if (!options.scene.empty()) engine.Scenes().Load(first);
+        return RunScenario(engine, scenario);
+    }
     engine.Scenes().Load(first);
-    return RunHeadless(engine, options);
+    if (!options.screenshot.empty()) {
+        engine.RunFrames(1);  // the load happens at the end of the first frame
+        if (options.after > 0) engine.RunSeconds(options.after);
+        return SaveScreenshot(engine, options.screenshot) ? 0 : 1;
+    }
+    if (options.headless) return RunHeadless(engine, options);
+    return RunWindow(engine);
 }

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "scenes/DemoScene.h"
+
 namespace cs {
 
 namespace {
@@ -9,6 +11,7 @@ void BuildStartingSplash(Engine& e) { e.CreateObject("StartingSplash"); }
 
 void RegisterAllScenes(Engine& engine) {
     engine.Scenes().Register(kStartScene, BuildStartingSplash);
+    RegisterDemoScene(engine);
 }
 
 }  // namespace cs
