@@ -66,5 +66,8 @@ int main(int argc, char** argv) {
         return SaveScreenshot(engine, options.screenshot) ? 0 : 1;
     }
     if (options.headless) return RunHeadless(engine, options);
+    if (options.seconds >= 0)  // a timed window run, for checks under a virtual display
+        engine.Calls().Schedule(&engine, "quit", [&engine] { engine.RequestQuit(); }, engine.Now(),
+                                options.seconds);
     return RunWindow(engine);
 }

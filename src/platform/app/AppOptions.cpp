@@ -20,7 +20,7 @@ const char* AppUsage() {
     return "usage: casestudio [options]\n"
            "  --headless            run without a window, at a fixed 1/60 s step\n"
            "  --frames N            headless: run N frames, then quit\n"
-           "  --seconds S           headless: run S simulated seconds, then quit\n"
+           "  --seconds S           run S seconds of game time, then quit\n"
            "  --data-dir DIR        keep the settings store and logs in DIR\n"
            "  --log-level LEVEL     debug, info, warning, error or off\n"
            "  --seed N              seed for random numbers\n"
