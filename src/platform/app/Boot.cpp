@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
 
 namespace cs {
@@ -28,6 +29,7 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
 
     // Each engine module adds its system here, in frame-stage order.
     engine.AddSystem<Input>(std::make_unique<Input>(), {FrameStage::Input});
+    engine.AddSystem<Tweens>(std::make_unique<Tweens>(), {FrameStage::Tweens});
     InstallServices(engine, options.memoryStore ? "" : dir);
     engine.AddSystem<Renderer>(
         options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
