@@ -4,6 +4,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
@@ -30,6 +31,7 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
     // Each engine module adds its system here, in frame-stage order.
     engine.AddSystem<Input>(std::make_unique<Input>(), {FrameStage::Input});
     engine.AddSystem<Tweens>(std::make_unique<Tweens>(), {FrameStage::Tweens});
+    engine.AddSystem<PhysicsWorld>(std::make_unique<PhysicsWorld>(), {FrameStage::Physics});
     InstallServices(engine, options.memoryStore ? "" : dir);
     engine.AddSystem<Renderer>(
         options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
