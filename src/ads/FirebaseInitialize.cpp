@@ -1,0 +1,41 @@
+#include "ads/FirebaseInitialize.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/ResetList.h"
+#include "platform/services/AnalyticsLog.h"
+
+namespace cs {
+
+Handle<FirebaseInitialize> FirebaseInitialize::instance;
+
+namespace {
+ResetEntry resetFirebase{[] { FirebaseInitialize::instance = nullptr; }};
+}  // namespace
+
+void FirebaseInitialize::OnCreated() {
+    if (instance && instance.Get() != this) {
+        Object().GetEngine().Destroy(&Object());
+        return;
+    }
+    instance = this;
+    Object().GetEngine().KeepAcrossScenes(Object());
+    firebaseInitialized = true;
+}
+
+void FirebaseInitialize::OnDestroyed() {
+    if (instance.Get() == this) instance = nullptr;
+}
+
+void FirebaseInitialize::LogEvent(const std::string& evt) {
+    if (!firebaseInitialized) return;
+    Log::Info("Logging a progress event.");
+    LogEventGame(evt);
+}
+
+void FirebaseInitialize::LogEventGame(const std::string& evt) {
+    if (!firebaseInitialized) return;
+    if (auto* log = Object().GetEngine().GetSystem<AnalyticsLog>()) log->Record(kChannel, evt);
+}
+
+}  // namespace cs

@@ -1,0 +1,537 @@
+#include "level/LevelScene.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ads/AdsManager.h"
+#include "ads/GameAnalytics.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/ResetList.h"
+#include "platform/core/SceneObject.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/tween/Tweens.h"
+#include "state/GameManager.h"
+#include "state/SoundManager.h"
+#include "state/loadingScene.h"
+
+namespace cs {
+
+Handle<LevelScene> LevelScene::instance;
+
+namespace {
+ResetEntry resetLevelScene{[] { LevelScene::instance = nullptr; }};
+
+constexpr float kBannerHideDelay = 0.2f;       // seconds after start
+constexpr float kBannerHideAgainDelay = 1.0f;  // seconds after start
+constexpr float kRewardPanelDelay = 1.5f;      // seconds after the last step
+constexpr float kLevelMusicVolume = 0.5f;
+constexpr float kLayerFadeTime = 0.5f;  // seconds
+constexpr float kPanelFadeTime = 0.1f;  // seconds
+// Alpha above 1 draws opaque; the panels fade toward 3 so they are solid well before the end.
+constexpr float kPanelFadeAlpha = 3.0f;
+constexpr Vec3 kLevel11IndicatorPosition{0.02f, 0.72f, 0};
+constexpr const char* kItemAnimationId = "animateTheItem";
+
+SettingsStore& Store() {
+    return SettingsStore::Current();
+}
+int LevelNumber() {
+    return Store().GetInt("LevelNumber");
+}
+std::string LevelKey(int n) {
+    return "Level" + std::to_string(n);
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+template <class Interface>
+Interface* Find(SceneObject* o) {
+    if (!o) return nullptr;
+    for (auto& b : o->Behaviours())
+        if (auto* i = dynamic_cast<Interface*>(b.get()); i && !b->IsDestroyed()) return i;
+    return nullptr;
+}
+
+void SetMusicVolume(float v) {
+    if (auto* s = SoundManager::instance.Get(); s && s->BG) s->BG->SetVolume(v);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- references
+
+bool LevelScene::Fault(const std::string& what) {
+    if (fault_.empty()) fault_ = what;
+    return false;
+}
+
+void LevelScene::Report(const char* operation) {
+    if (!fault_.empty()) Log::Error(Str("LevelScene.", operation, ": ", fault_));
+    fault_.clear();
+}
+
+SceneObject* LevelScene::Obj(const std::vector<SceneObject*>& list, int i, const char* field) {
+    if (i < 0 || i >= static_cast<int>(list.size()) || !list[static_cast<size_t>(i)]) {
+        Fault(Str(field, "[", i, "] is not set"));
+        return nullptr;
+    }
+    return list[static_cast<size_t>(i)];
+}
+
+SceneObject* LevelScene::Obj(SceneObject* o, const char* field) {
+    if (!o) Fault(Str(field, " is not set"));
+    return o;
+}
+
+SceneObject* LevelScene::ChildOf(SceneObject* o, int i, const char* field) {
+    if (!o) return nullptr;
+    SceneObject* c = o->Child(i);
+    if (!c) Fault(Str(field, " has no child ", i));
+    return c;
+}
+
+const SpriteRef* LevelScene::Pic(const std::vector<SpriteRef>& list, int i, const char* field) {
+    if (i < 0 || i >= static_cast<int>(list.size())) {
+        Fault(Str(field, "[", i, "] is not set"));
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(i)];
+}
+
+const cs::Color* LevelScene::Col(const std::vector<cs::Color>& list, int i, const char* field) {
+    if (i < 0 || i >= static_cast<int>(list.size())) {
+        Fault(Str(field, "[", i, "] is not set"));
+        return nullptr;
+    }
+    return &list[static_cast<size_t>(i)];
+}
+
+SpriteRenderer* LevelScene::RendererOf(SceneObject* o) {
+    if (!o) return nullptr;
+    auto* r = o->Get<SpriteRenderer>();
+    if (!r) Fault(Str("'", o->Name(), "' has no sprite renderer"));
+    return r;
+}
+
+bool LevelScene::Shown(SceneObject* o, bool on) {
+    if (!o) return false;
+    o->SetActive(on);
+    return true;
+}
+
+bool LevelScene::SetSprite(SceneObject* o, const SpriteRef* sprite) {
+    if (!o || !sprite) return false;
+    auto* r = RendererOf(o);
+    if (!r) return false;
+    r->sprite = *sprite;
+    return true;
+}
+
+bool LevelScene::Fade(SceneObject* o, float alpha, float seconds) {
+    auto* r = RendererOf(o);
+    if (!r) return false;
+    if (!Object().GetEngine().GetSystem<Tweens>()) {
+        r->color.a = alpha;  // no tween system: show where the fade ends
+        return true;
+    }
+    Tweens::Fade(
+        TweenTarget(r), [r] { return r->color; }, [r](cs::Color c) { r->color = c; }, alpha,
+        seconds);
+    return true;
+}
+
+// ---------------------------------------------------------------- start-up
+
+void LevelScene::OnEnabled() {
+    LvlNumber = LevelNumber();
+    LevelFun1();
+    if (homebtn) homebtn->SetActive(Store().GetInt("FirstTime") != 0);
+}
+
+void LevelScene::OnStarted() {
+    instance = this;
+
+    if (auto* ads = AdsManager::Instance.Get()) ads->DisableLastActive();
+    Invoke("hidebottomBanner", kBannerHideDelay);
+    Invoke("hidebottomBannertwo", kBannerHideAgainDelay);
+
+    int n = LevelNumber();
+    Store().SetInt(LevelKey(n), 1);
+    GameAnalytics::NewProgressionEvent(GAProgressionStatus::Start, LevelKey(n));
+
+    if (Store().GetInt("playVoiceOverFirtTime") == 0) IsVoiceOverPlay = true;
+    if (Store().GetInt("UserFlowCanged") == 0 && CoinPanal) CoinPanal->SetActive(false);
+    SetMusicVolume(kLevelMusicVolume);
+}
+
+void LevelScene::hidebottomBanner() {
+    auto* ads = AdsManager::Instance.Get();
+    if (!ads) return;
+    ads->SetCanBannerHideBottom(true);
+    ads->ShowBannerTop();
+    ads->HideBannerBottom();
+}
+
+void LevelScene::hidebottomBannertwo() {
+    if (auto* ads = AdsManager::Instance.Get()) ads->HideBannerBottom();
+}
+
+// ---------------------------------------------------------------- the level table
+
+void LevelScene::LevelFun1() {
+    const LevelRow* row = FindLevelRow(LvlNumber);
+    if (!row) return;
+    fault_.clear();
+    RunRow(*row);
+    Report("LevelFun1");
+}
+
+bool LevelScene::RunRow(const LevelRow& row) {
+    const CaseSetup& c = row.caseSetup;
+    if (c.kind == CaseSetupKind::SetCase && !DoSetCase(c.caseNum, c.scale)) return false;
+    if (c.kind == CaseSetupKind::SetCasePostion && !DoSetCasePostion(c.caseNum)) return false;
+    if (!RunCaseExtra(c.extra)) return false;
+
+    switch (row.firstTool) {
+        case FirstTool::Paint:
+            if (!DoSetColor(row.paint.picnum, row.paint.colNum)) return false;
+            break;
+        case FirstTool::Glitter:
+            if (!DoSetGliter(row.glitter.num, row.glitter.caseNum)) return false;
+            break;
+        case FirstTool::Pattern:
+            if (!DoSetPetran(row.pattern)) return false;
+            break;
+    }
+    if (const auto& a = row.accessory;
+        a && !DoSetAccessories(a->index, a->glueGunLanding, a->glueSpot, a->accessoryLanding))
+        return false;
+    if (const auto& s = row.sticker; s && !DoSetStikers(s->index, s->hint, s->landing))
+        return false;
+    if (row.isStiker != StikerSetting::Unchanged) IsStiker = row.isStiker == StikerSetting::True;
+    return true;
+}
+
+bool LevelScene::RunCaseExtra(CaseExtra extra) {
+    switch (extra) {
+        case CaseExtra::None:
+            return true;
+        case CaseExtra::PaintOnCase0:
+            return Shown(Obj(panalObjs, 0, "panalObjs"), false) &&
+                   Shown(Obj(panalObjs, 1, "panalObjs"), true) &&
+                   Shown(ChildOf(Obj(PhoneCase, 0, "PhoneCase"), 1, "PhoneCase[0]"), true);
+        case CaseExtra::HideUper:
+            return Shown(Obj(uper, "uper"), false);
+        case CaseExtra::Level22Paint: {
+            if (!SetSprite(Obj(bgcolor, 7, "bgcolor"), Pic(images, 7, "images"))) return false;
+            if (!Shown(Obj(panalObjs, 0, "panalObjs"), false)) return false;
+            SceneObject* bottle = Obj(panalObjs, 1, "panalObjs");
+            if (!Shown(bottle, true) || !SetSprite(bottle, Pic(images, 6, "images"))) return false;
+            SceneObject* layer = ChildOf(Obj(PhoneCase, 5, "PhoneCase"), 0, "PhoneCase[5]");
+            if (!layer) return false;
+            auto* mask = layer->Get<SpriteMask>();
+            if (!mask) return Fault("child 0 of PhoneCase[5] has no sprite mask");
+            mask->SetEnabled(true);
+            return true;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- set-up operations
+
+void LevelScene::SetCase(int CaseNum, Vec3 Scale) {
+    DoSetCase(CaseNum, Scale);
+    Report("SetCase");
+}
+void LevelScene::SetCasePostion(int CaseNum) {
+    DoSetCasePostion(CaseNum);
+    Report("SetCasePostion");
+}
+void LevelScene::SetColor(int picnum, int ColNum, int) {
+    DoSetColor(picnum, ColNum);
+    Report("SetColor");
+}
+void LevelScene::SetGliter(int Num, int Case) {
+    DoSetGliter(Num, Case);
+    Report("SetGliter");
+}
+void LevelScene::SetPetran(int level) {
+    DoSetPetran(level);
+    Report("SetPetran");
+}
+void LevelScene::SetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget) {
+    DoSetAccessories(level, Target, GlueTarget, AccessoriesTarget);
+    Report("SetAccessories");
+}
+void LevelScene::SetStikers(int Stiker, Vec3 indicator, Vec3 target) {
+    DoSetStikers(Stiker, indicator, target);
+    Report("SetStikers");
+}
+
+bool LevelScene::DoSetCasePostion(int CaseNum) {
+    SceneObject* mask = Obj(Mask, "Mask");
+    SceneObject* phone = Obj(PhoneCase, CaseNum, "PhoneCase");
+    const SpriteRef* outline = Pic(masks, CaseNum, "masks");
+    if (!mask || !phone || !outline) return false;
+    auto* m = mask->Get<SpriteMask>();
+    if (!m) return Fault("Mask has no sprite mask");
+    m->sprite = *outline;
+    mask->GetTransform().SetLocalPosition(phone->GetTransform().LocalPosition());
+    mask->GetTransform().SetLocalScale(phone->GetTransform().LocalScale());
+    return true;
+}
+
+bool LevelScene::DoSetCase(int CaseNum, Vec3 Scale) {
+    if (!DoSetCasePostion(CaseNum)) return false;
+    SceneObject* phone = PhoneCase[static_cast<size_t>(CaseNum)];
+    phone->SetActive(true);
+    mobile = phone;
+    if (!PattranPanal) return Fault("PattranPanal is not set");
+    PattranPanal->GetTransform().SetLocalScale(Scale);
+    return true;
+}
+
+bool LevelScene::DoSetColor(int picnum, int ColNum) {
+    if (!Shown(Obj(ProgressBar, "ProgressBar"), true)) return false;
+    SpriteRenderer* spot = RendererOf(Obj(prefab, "prefab"));
+    const SpriteRef* pic = Pic(PrefabImg, picnum, "PrefabImg");
+    const cs::Color* colour = Col(paintcolor, ColNum, "paintcolor");
+    if (!spot || !pic || !colour) return false;
+    spot->sprite = *pic;
+    spot->color = *colour;
+    return true;
+}
+
+bool LevelScene::DoSetGliter(int Num, int Case) {
+    if (!Shown(Obj(ProgressBar, "ProgressBar"), true)) return false;
+    if (!Shown(Obj(Mask, "Mask"), false)) return false;
+    SceneObject* overlay = Obj(forGliter, Num, "forGliter");
+    if (!Shown(overlay, true) || !SetSprite(overlay, Pic(GliterImages, Num, "GliterImages")))
+        return false;
+    SceneObject* particles = Obj(ParticalsSpray, Num, "ParticalsSpray");
+    if (!Shown(particles, true)) return false;
+    SceneObject* phone = Obj(PhoneCase, Case, "PhoneCase");
+    if (!Shown(phone, true) || !Shown(ChildOf(phone, 1, "PhoneCase"), true)) return false;
+    mobile = phone;
+    if (!Shown(Obj(panalObjs, 0, "panalObjs"), false)) return false;
+    SceneObject* bottle = Obj(panalObjs, 5, "panalObjs");
+    const SpriteRef* bottlePic = Pic(BotolImg, Num, "BotolImg");
+    if (!bottle || !bottlePic) return false;
+    if (auto* spray = Find<LevelSprayLoad>(bottle))
+        spray->LoadSpray(particles, *bottlePic);
+    else
+        Log::Warning(Str("LevelScene.SetGliter: '", bottle->Name(), "' has no spray bottle"));
+    bottle->SetActive(true);
+    return SetSprite(Obj(Can, "Can"), Pic(images, Num, "images"));
+}
+
+bool LevelScene::DoSetPetran(int level) {
+    if (!Shown(Obj(panalObjs, 1, "panalObjs"), false)) return false;
+    SceneObject* tool = Obj(panalObjs, 0, "panalObjs");
+    const SpriteRef* pic = Pic(Pattren_images, level, "Pattren_images");
+    if (!Shown(tool, true) || !SetSprite(tool, pic)) return false;
+    if (!PattranPanal) return Fault("PattranPanal is not set");
+    PattranPanal->sprite = *pic;
+    return true;
+}
+
+bool LevelScene::DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget) {
+    SceneObject* gun = Obj(panalObjs, 2, "panalObjs");
+    SceneObject* spot = Obj(Steps, 0, "Steps");
+    SceneObject* item = Obj(Accessories, "Accessories");
+    SceneObject* hint = Obj(AccessoriesIndicator, "AccessoriesIndicator");
+    const SpriteRef* pic = Pic(Access_images, level, "Access_images");
+    if (!gun || !spot || !item || !hint || !pic) return false;
+
+    if (auto* landing = Find<LevelLanding>(gun))
+        landing->SetLevelLanding(Target);
+    else
+        Log::Warning(Str("LevelScene.SetAccessories: '", gun->Name(), "' has no glue gun"));
+    AccessLocation = GlueTarget;
+    spot->GetTransform().SetPosition(GlueTarget);
+    if (!SetSprite(item, pic) || !SetSprite(hint, pic)) return false;
+    if (auto* landing = Find<LevelLanding>(item))
+        landing->SetLevelLanding(AccessoriesTarget);
+    else
+        Log::Warning(Str("LevelScene.SetAccessories: '", item->Name(), "' has no accessory"));
+    if (level == 11) hint->GetTransform().SetLocalPosition(kLevel11IndicatorPosition);
+    return true;
+}
+
+bool LevelScene::DoSetStikers(int Stiker, Vec3 indicator, Vec3 target) {
+    SceneObject* panel = Obj(panalObjs, 4, "panalObjs");
+    SceneObject* hint = Obj(StikerInd, "StikerInd");
+    const SpriteRef* pic = Pic(Sticker_images, Stiker, "Sticker_images");
+    if (!SetSprite(panel, pic) || !SetSprite(hint, pic)) return false;
+    StikerLocation = indicator;
+    hint->GetTransform().SetPosition(indicator);
+    if (auto* landing = Find<LevelLanding>(panel))
+        landing->SetLevelLanding(target);
+    else
+        Log::Warning(Str("LevelScene.SetStikers: '", panel->Name(), "' has no sticker"));
+    return true;
+}
+
+// ---------------------------------------------------------------- step operations
+
+void LevelScene::LevelFun2(int num) {
+    fault_.clear();
+    if (num == 2) {
+        AfterBottle();
+    } else if (num == 3) {
+        SceneObject* spot = Obj(Steps, 0, "Steps");
+        if (Shown(spot, true)) {
+            if (LevelNumber() == 22) {
+                Shown(Obj(panalObjs, 2, "panalObjs"), false) &&
+                    Shown(Obj(panalObjs, 4, "panalObjs"), true);
+            } else {
+                Shown(spot, true);
+            }
+        }
+    }
+    Report("LevelFun2");
+}
+
+// Levels 1 and 2 swallow any fault of their own branch and go on with the later tests.
+bool LevelScene::AfterBottleLevel1or2(int bg) {
+    bool ok = Shown(Obj(panalObjs, 2, "panalObjs"), true) &&
+              Fade(Obj(bgcolor, bg, "bgcolor"), 1, kLayerFadeTime) &&
+              Shown(Obj(Steps, 0, "Steps"), true);
+    fault_.clear();
+    return ok;
+}
+
+bool LevelScene::AfterBottle() {
+    if (!Shown(Obj(ProgressBar, "ProgressBar"), false)) return false;
+
+    if (LevelNumber() == 1) AfterBottleLevel1or2(0);
+    if (LevelNumber() == 2) AfterBottleLevel1or2(1);
+    if (LevelNumber() == 8) {
+        if (!Shown(Obj(panalObjs, 2, "panalObjs"), true) ||
+            !Fade(Obj(bgcolor, 2, "bgcolor"), 1, kLayerFadeTime) ||
+            !Shown(Obj(Steps, 0, "Steps"), true))
+            return false;
+    }
+    if (LevelNumber() == 15) {
+        if (!Shown(Obj(panalObjs, 2, "panalObjs"), true) ||
+            !Fade(Obj(bgcolor, 3, "bgcolor"), 1, kLayerFadeTime) ||
+            !Shown(Obj(panalObjs, 2, "panalObjs"), false) ||
+            !Shown(Obj(panalObjs, 4, "panalObjs"), true))
+            return false;
+    }
+    if (LevelNumber() == 4) {
+        if (!DoSetPetran(FindLevelRow(4)->laterPattern) ||
+            !Fade(Obj(bgcolor, 4, "bgcolor"), 1, kLayerFadeTime) ||
+            !Shown(Obj(Mask, "Mask"), true) || !Shown(Obj(uper, "uper"), true) ||
+            !Shown(Obj(panalObjs, 2, "panalObjs"), false))
+            return false;
+    }
+    if (LevelNumber() == 22) {
+        if (!Fade(Obj(bgcolor, 7, "bgcolor"), 0, 0) || !Shown(Obj(uper, "uper"), true) ||
+            !Shown(Obj(panalObjs, 2, "panalObjs"), false) ||
+            !DoSetPetran(FindLevelRow(22)->laterPattern) ||
+            !Shown(Obj(bgcolor, 6, "bgcolor"), true) ||
+            !Fade(Obj(bgcolor, 6, "bgcolor"), 1, kLayerFadeTime))
+            return false;
+    }
+    if (LevelNumber() == 23) {
+        if (!DoSetPetran(FindLevelRow(23)->laterPattern) ||
+            !Fade(Obj(bgcolor, 6, "bgcolor"), 1, kLayerFadeTime) || !Shown(Obj(Mask, "Mask"), true))
+            return false;
+        const SpriteRef colour = Color;
+        if (!SetSprite(ChildOf(Obj(uper, "uper"), 1, "uper"), &colour) || !Shown(uper, true) ||
+            !Shown(Obj(panalObjs, 2, "panalObjs"), false) ||
+            !Shown(Obj(panalObjs, 0, "panalObjs"), true))
+            return false;
+    }
+    return true;
+}
+
+void LevelScene::LevelFun3() {
+    fault_.clear();
+    Fade(Obj(panalObjs, 3, "panalObjs"), kPanelFadeAlpha, kPanelFadeTime);
+    Report("LevelFun3");
+}
+
+void LevelScene::LevelStiker() {
+    fault_.clear();
+    Fade(Obj(panalObjs, 4, "panalObjs"), kPanelFadeAlpha, kPanelFadeTime);
+    Report("LevelStiker");
+}
+
+// ---------------------------------------------------------------- completion
+
+// The celebration never stops at a missing decoration: the player must reach the reward
+// panel, so each step reports its own fault and the rest still runs.
+void LevelScene::playPartical() {
+    Store().SetInt("playVoiceOverFirtTime", 1);
+
+    fault_.clear();
+    if (Obj(mobile, "mobile")) {
+        Transform* caseTransform = &mobile->GetTransform();
+        for (SceneObject* deco : {Obj(spriteMask, "spriteMask"), Obj(accessory, "accessory"),
+                                  Obj(stricker, "stricker")})
+            if (deco) deco->GetTransform().SetParent(caseTransform, true);
+        for (auto* anim : mobile->GetAll<TweenAnimation>())
+            if (anim->id == kItemAnimationId) anim->Restart();
+    }
+    Shown(Obj(Particals, "Particals"), true);
+    Report("playPartical");
+
+    SetMusicVolume(kLevelMusicVolume);
+    GameAnalytics::NewProgressionEvent(GAProgressionStatus::Complete, LevelKey(LevelNumber()));
+    StartRoutine(OpenRewardPanel());
+}
+
+Routine LevelScene::OpenRewardPanel() {
+    co_await WaitSeconds{kRewardPanelDelay};
+    if (CoinPanal) CoinPanal->SetActive(true);
+    if (RewardPanal)
+        RewardPanal->SetActive(true);
+    else
+        Log::Error("LevelScene.playPartical: RewardPanal is not set");
+    Store().SetInt("LevelEnd" + std::to_string(LevelNumber()), 1);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void LevelScene::LevelSelection() {
+    if (auto* gm = GameManager::Instance.Get()) {
+        gm->PackaAdd = true;
+        gm->IsSpecialvlOrRewardedLvl = false;
+        gm->RewardedLvl = false;
+    }
+    if (auto* s = SoundManager::instance.Get(); s && s->tapAudio) s->tapAudio->Play();
+    Engine& engine = Object().GetEngine();
+    const std::string scene = engine.Scenes().ActiveName();
+    LogEventPair(scene + "_Home", Lower(scene) + "_home");
+    loadingScene::GoVia(engine, "LevelSelection");
+}
+
+void LevelScene::LoadNextScene() {
+    Store().SetInt("LevelNumber", LevelNumber() + 1);
+    Object().GetEngine().Scenes().Load("LevelScene");
+}
+
+const OperationTable* LevelScene::Operations() const {
+    static const OperationTable table =
+        OperationTable::Of<LevelScene>()
+            .Add("LevelFun1", &LevelScene::LevelFun1)
+            .Add("LevelFun2", &LevelScene::LevelFun2)
+            .Add("LevelFun3", &LevelScene::LevelFun3)
+            .Add("LevelStiker", &LevelScene::LevelStiker)
+            .Add("playPartical", &LevelScene::playPartical)
+            .Add("LevelSelection", &LevelScene::LevelSelection)
+            .Add("LoadNextScene", &LevelScene::LoadNextScene)
+            .Add("hidebottomBanner", &LevelScene::hidebottomBanner)
+            .Add("hidebottomBannertwo", &LevelScene::hidebottomBannertwo);
+    return &table;
+}
+
+}  // namespace cs

@@ -1,0 +1,148 @@
+// LevelScene: the controller of the level scene. When enabled it reads "LevelNumber" and
+// runs that level's row of the level table (LevelFun1): the case is shown and every tool of
+// the level is armed with its pictures and landing places. Each tool calls one operation
+// when its step ends (LevelFun2, LevelFun3, LevelStiker, playPartical), which reveals the
+// next tool; playPartical celebrates and opens the reward panel 1.5 s later.
+//
+// Scene references are set by the scene builder and must be present unless noted; an
+// operation that meets a missing one logs an error naming it and drops the rest of its work.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/LevelTable.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace cs {
+
+using SpriteRef = SpritePtr;
+
+// Implemented by the tools the level controller arms with a landing place: the glue gun on
+// panalObjs[2], the accessory (`Accessories`) and the sticker panel on panalObjs[4].
+class LevelLanding {
+  public:
+    virtual ~LevelLanding() = default;
+    // Where the tool lands, a local position of its panel.
+    virtual void SetLevelLanding(Vec3 local) = 0;
+};
+
+// Implemented by the spray bottle behaviour on panalObjs[5] for glitter levels.
+class LevelSprayLoad {
+  public:
+    virtual ~LevelSprayLoad() = default;
+    virtual void LoadSpray(SceneObject* particles, const SpriteRef& bottle) = 0;
+};
+
+class LevelScene : public Behaviour {
+  public:
+    static Handle<LevelScene> instance;
+
+    // ---- set by the scene builder (arrays indexed from 0) ----
+    std::vector<SceneObject*> PhoneCase;  // 6 cases; child 1 is the paint/glitter layer
+    SceneObject* Mask = nullptr;          // carries the SpriteMask that clips paint and patterns
+    std::vector<SpriteRef> masks;         // mask outline per case
+    SpriteRenderer* PattranPanal = nullptr;
+    std::vector<SpriteRef> Pattren_images;  // >= 24
+    // 0 pattern tool, 1 spray bottle, 2 glue gun, 3 accessory panel, 4 sticker panel,
+    // 5 glitter bottle
+    std::vector<SceneObject*> panalObjs;
+    std::vector<SceneObject*> Steps;  // Steps[0]: the glue spot
+    SceneObject* prefab = nullptr;    // paint spot template (sprite renderer)
+    std::vector<SpriteRef> PrefabImg;
+    std::vector<cs::Color> paintcolor;
+    std::vector<SceneObject*> forGliter;
+    std::vector<SpriteRef> GliterImages;
+    std::vector<SceneObject*> ParticalsSpray;
+    std::vector<SpriteRef> BotolImg;
+    SceneObject* Can = nullptr;
+    std::vector<SpriteRef> images;       // >= 8
+    std::vector<SceneObject*> bgcolor;   // 8 background layers (sprite renderers)
+    SceneObject* Accessories = nullptr;  // carries the level accessory behaviour
+    SceneObject* AccessoriesIndicator = nullptr;
+    std::vector<SpriteRef> Access_images;   // >= 24
+    std::vector<SpriteRef> Sticker_images;  // >= 20
+    SceneObject* StikerInd = nullptr;
+    SceneObject* uper = nullptr;  // overlay above the case; child 1 has a sprite renderer
+    SpriteRef Color;              // put on uper's child 1 in level 23
+    SceneObject* ProgressBar = nullptr;
+    SceneObject* Particals = nullptr;
+    SceneObject* RewardPanal = nullptr;
+    SceneObject* CoinPanal = nullptr;  // optional
+    SceneObject* homebtn = nullptr;    // optional
+    SceneObject* spriteMask = nullptr;
+    SceneObject* accessory = nullptr;
+    SceneObject* stricker = nullptr;
+
+    // ---- run-time state ----
+    SceneObject* mobile = nullptr;  // the case of this level
+    int LvlNumber = 0;
+    Vec3 AccessLocation{};
+    Vec3 StikerLocation{};
+    bool IsStiker = false;
+    bool IsVoiceOverPlay = false;
+    bool move = true;
+
+    // ---- step operations the tools call ----
+    void LevelFun1();
+    void LevelFun2(int num);
+    void LevelFun3();
+    void LevelStiker();
+    void playPartical();
+
+    // ---- buttons ----
+    void LevelSelection();
+    void LoadNextScene();
+
+    // ---- per-level set-up ----
+    void SetCase(int CaseNum, Vec3 Scale);
+    void SetCasePostion(int CaseNum);
+    void SetColor(int picnum, int ColNum, int CanNum = 0);
+    void SetGliter(int Num, int Case);
+    void SetPetran(int level);
+    void SetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget);
+    void SetStikers(int Stiker, Vec3 indicator, Vec3 target);
+
+    // ---- delayed banner calls of the start-up ----
+    void hidebottomBanner();
+    void hidebottomBannertwo();
+
+    void OnEnabled() override;
+    void OnStarted() override;
+    const OperationTable* Operations() const override;
+
+  private:
+    // Each returns false (with fault_ naming what was missing) when a reference is absent.
+    bool DoSetCase(int CaseNum, Vec3 Scale);
+    bool DoSetCasePostion(int CaseNum);
+    bool DoSetColor(int picnum, int ColNum);
+    bool DoSetGliter(int Num, int Case);
+    bool DoSetPetran(int level);
+    bool DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget);
+    bool DoSetStikers(int Stiker, Vec3 indicator, Vec3 target);
+    bool RunRow(const LevelRow& row);
+    bool RunCaseExtra(CaseExtra extra);
+    bool AfterBottle();
+    bool AfterBottleLevel1or2(int bg);
+
+    SceneObject* Obj(const std::vector<SceneObject*>& list, int i, const char* field);
+    SceneObject* Obj(SceneObject* o, const char* field);
+    SceneObject* ChildOf(SceneObject* o, int i, const char* field);
+    const SpriteRef* Pic(const std::vector<SpriteRef>& list, int i, const char* field);
+    const cs::Color* Col(const std::vector<cs::Color>& list, int i, const char* field);
+    SpriteRenderer* RendererOf(SceneObject* o);
+    bool Shown(SceneObject* o, bool on);
+    bool SetSprite(SceneObject* o, const SpriteRef* sprite);
+    bool Fade(SceneObject* o, float alpha, float seconds);
+    bool Fault(const std::string& what);
+    void Report(const char* operation);
+
+    Routine OpenRewardPanel();
+
+    std::string fault_;
+};
+
+}  // namespace cs

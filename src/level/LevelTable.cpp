@@ -1,0 +1,129 @@
+#include "level/LevelTable.h"
+
+#include <array>
+
+namespace cs {
+namespace {
+
+constexpr CaseSetup NoCase() {
+    return {};
+}
+constexpr CaseSetup Case(int c, float sx, float sy, CaseExtra extra = CaseExtra::None) {
+    return {CaseSetupKind::SetCase, c, Vec3{sx, sy, 0}, extra};
+}
+constexpr CaseSetup MaskOnly(int c, CaseExtra extra) {
+    return {CaseSetupKind::SetCasePostion, c, Vec3{}, extra};
+}
+AccessorySetup Acc(int i, Vec3 gun, Vec3 spot, Vec3 landing) {
+    return {i, gun, spot, landing};
+}
+StickerSetup Stk(int i, Vec3 hint, Vec3 landing) {
+    return {i, hint, landing};
+}
+
+LevelRow Paint(int level, CaseSetup c, PaintSetup p, int laterPattern) {
+    LevelRow r;
+    r.level = level;
+    r.caseSetup = c;
+    r.firstTool = FirstTool::Paint;
+    r.paint = p;
+    r.laterPattern = laterPattern;
+    return r;
+}
+LevelRow Glitter(int level, CaseSetup c, GlitterSetup g, int laterPattern) {
+    LevelRow r;
+    r.level = level;
+    r.caseSetup = c;
+    r.firstTool = FirstTool::Glitter;
+    r.glitter = g;
+    r.laterPattern = laterPattern;
+    return r;
+}
+LevelRow Pattern(int level, CaseSetup c) {
+    LevelRow r;
+    r.level = level;
+    r.caseSetup = c;
+    r.firstTool = FirstTool::Pattern;
+    r.pattern = level;
+    return r;
+}
+LevelRow With(LevelRow r, std::optional<AccessorySetup> a, std::optional<StickerSetup> s,
+              StikerSetting stiker) {
+    r.accessory = a;
+    r.sticker = s;
+    r.isStiker = stiker;
+    return r;
+}
+
+constexpr auto T = StikerSetting::True;
+constexpr auto F = StikerSetting::False;
+constexpr auto U = StikerSetting::Unchanged;
+constexpr auto none = std::nullopt;
+
+std::array<LevelRow, kLastLevel> MakeTable() {
+    return {{
+        With(Paint(1, Case(0, 0.6f, 0.75f, CaseExtra::PaintOnCase0), {2, 0}, 0),
+             Acc(0, {138, 853, 0}, {-0.48f, 0.14f, 0}, {4, 920, 0}), none, F),
+        With(Glitter(2, NoCase(), {0, 1}, 0),
+             Acc(2, {141, 635, 0}, {-0.44f, -0.78f, 0}, {5, 743, 0}),
+             Stk(2, {-0.35f, -1.73f, 0}, {-68, 450, 0}), T),
+        With(Pattern(3, Case(0, 0.6f, 0.75f)),
+             Acc(3, {305, 1286, 0}, {0.43f, 2.39f, 0}, {174, 1356, 0}),
+             Stk(0, {-0.64f, -0.64f, 0}, {-121, 731, 0}), T),
+        With(Glitter(4, MaskOnly(5, CaseExtra::HideUper), {4, 5}, 21),
+             Acc(4, {309, 1257, 0}, {0.46f, 2.31f, 0}, {185, 1341, 0}),
+             Stk(17, {0.32f, -0.74f, 0}, {65, 656, 0}), T),
+        With(Pattern(5, Case(0, 0.6f, 0.75f)),
+             Acc(5, {305, 1289, 0}, {0.39f, 2.26f, 0}, {172, 1324, 0}), none, U),
+        With(Pattern(6, Case(1, 0.6f, 1)), Acc(6, {299, 1037, 0}, {0.4f, 1.14f, 0}, {173, 1111, 0}),
+             Stk(1, {0, -1.39f, 0}, {0, 579, 0}), T),
+        With(Pattern(7, Case(1, 0.6f, 1)), Acc(7, {149, 721, 0}, {-0.45f, -0.86f, 0}, {13, 785, 0}),
+             Stk(2, {-0.5f, -1.59f, 0}, {-97, 548, 0}), T),
+        With(Glitter(8, NoCase(), {1, 1}, 0),
+             Acc(8, {149, 1060, 0}, {-0.48f, 1.44f, 0}, {0, 1164, 0}),
+             Stk(7, {0, -0.5f, 0}, {13, 751, 0}), T),
+        With(Pattern(9, Case(2, 0.6f, 1)), Acc(9, {316, 996, 0}, {0.54f, 0.93f, 0}, {199, 1074, 0}),
+             Stk(3, {0, 0, 0}, {-5, 795, 0}), T),
+        With(Pattern(10, Case(2, 0.6f, 1)),
+             Acc(10, {329, 1127, 0}, {0.48f, 1.54f, 0}, {157, 1177, 0}),
+             Stk(4, {0, -0.99f, 0}, {-1, 596, 0}), T),
+        With(Pattern(11, Case(2, 0.6f, 1)),
+             Acc(11, {248, 907, 0}, {0.17f, 0.47f, 0}, {38, 1013, 0}),
+             Stk(9, {0, 2.34f, 0}, {24, 1306, 0}), T),
+        With(Pattern(12, Case(2, 0.6f, 1)),
+             Acc(12, {150, 649, 0}, {-0.22f, -0.84f, 0}, {48, 727, 0}),
+             Stk(6, {0.11f, 0.58f, 0}, {18, 899, 0}), T),
+        With(Pattern(13, Case(3, 1, 1)), Acc(13, {289, 1195, 0}, {0.35f, 1.91f, 0}, {167, 1277, 0}),
+             none, F),
+        With(Pattern(14, Case(3, 1, 1)), Acc(14, {142, 766, 0}, {-0.46f, -0.26f, 0}, {9, 844, 0}),
+             Stk(11, {0.35f, 1.89f, 0}, {63, 1165, 0}), T),
+        With(Glitter(15, NoCase(), {3, 3}, 0), none, Stk(16, {0.01f, 0.39f, 0}, {0, 867, 0}), U),
+        With(Pattern(16, Case(3, 1, 1)), Acc(16, {289, 1190, 0}, {0.35f, 1.91f, 0}, {172, 1277, 0}),
+             Stk(12, {-0.03f, -0.19f, 0}, {0, 700, 0}), T),
+        With(Pattern(17, Case(4, 1, 1)), Acc(17, {307, 1028, 0}, {0.42f, 1.05f, 0}, {167, 1101, 0}),
+             Stk(13, {0, -0.94f, 0}, {-5, 614, 0}), T),
+        With(Pattern(18, Case(4, 1, 1)), Acc(18, {302, 1123, 0}, {0.42f, 1.53f, 0}, {171, 1258, 0}),
+             Stk(14, {-0.26f, -0.94f, 0}, {-46, 663, 0}), T),
+        With(Pattern(19, Case(4, 1, 1)), Acc(19, {298, 1114, 0}, {0.42f, 1.53f, 0}, {171, 1258, 0}),
+             Stk(15, {-0.26f, -0.94f, 0}, {-46, 663, 0}), T),
+        With(Pattern(20, Case(4, 1, 1)),
+             Acc(20, {280, 1173.86f, 0}, {0.28f, 1.53f, 0}, {149, 1214, 0}), none, F),
+        With(Pattern(21, Case(0, 1, 1)), Acc(21, {305, 1293, 0}, {0.45f, 2.43f, 0}, {178, 1368, 0}),
+             none, U),
+        With(Paint(22, Case(5, 1, 1, CaseExtra::Level22Paint), {2, 2}, 22), none,
+             Stk(19, {0.53f, -0.74f, 0}, {97, 658, 0}), U),
+        With(Glitter(23, MaskOnly(5, CaseExtra::HideUper), {5, 5}, 23),
+             Acc(23, {119, 554, 0}, {-0.49f, -1.41f, 0}, {0, 610, 0}),
+             Stk(18, {-0.596f, 1.23f, 0}, {-121, 1020, 0}), T),
+    }};
+}
+
+}  // namespace
+
+const LevelRow* FindLevelRow(int level) {
+    static const std::array<LevelRow, kLastLevel> table = MakeTable();
+    if (level < kFirstLevel || level > kLastLevel) return nullptr;
+    return &table[static_cast<size_t>(level - kFirstLevel)];
+}
+
+}  // namespace cs

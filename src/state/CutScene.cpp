@@ -1,0 +1,13 @@
+#include "state/CutScene.h"
+
+#include "platform/core/ResetList.h"
+
+namespace cs {
+
+bool CutScene::Loop = false;
+
+namespace {
+ResetEntry resetCutScene{[] { CutScene::Loop = false; }};
+}  // namespace
+
+}  // namespace cs

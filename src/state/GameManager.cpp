@@ -1,0 +1,67 @@
+#include "state/GameManager.h"
+
+#include <sstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/ResetList.h"
+#include "platform/store/SettingsStore.h"
+
+namespace cs {
+
+Handle<GameManager> GameManager::Instance;
+int GameManager::abLvlToModTest_ = 0;
+
+namespace {
+ResetEntry resetGameManager{[] {
+    GameManager::Instance = nullptr;
+    GameManager::SetABLvlToModTest(0);
+}};
+
+constexpr float kFileNumberLow = 100.0f;
+constexpr float kFileNumberHigh = 500.0f;
+
+// The default text form of a real number (six significant digits, no trailing zeros).
+std::string RealText(float v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+}  // namespace
+
+void GameManager::OnCreated() {
+    if (Instance && Instance.Get() != this) {
+        Object().GetEngine().Destroy(&Object());
+        return;
+    }
+    Instance = this;
+    Object().GetEngine().KeepAcrossScenes(Object());
+
+    Log::SetOutputEnabled(false);
+
+    auto& store = SettingsStore::Current();
+    coins = store.GetInt("coins");
+    if (store.GetInt("FirstTime") == 0) {
+        std::string name = "phone" + RealText(Random::Range(kFileNumberLow, kFileNumberHigh));
+        store.SetString("FileName", name);
+        store.SetInt("FirstTime", 1);
+        Log::Info(Str("FileName: ", name));
+    }
+}
+
+void GameManager::OnDestroyed() {
+    if (Instance.Get() == this) Instance = nullptr;
+}
+
+void GameManager::AddCoins(int amount) {
+    coins += amount;
+    SettingsStore::Current().SetInt("coins", coins);
+}
+
+void GameManager::RemoveCoins(int amount) {
+    coins -= amount;
+    SettingsStore::Current().SetInt("coins", coins);
+}
+
+}  // namespace cs

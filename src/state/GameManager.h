@@ -1,0 +1,47 @@
+// GameManager: the persistent game state beside the settings store — the coin balance
+// (mirrored in the key "coins") and the run flags that carry information from one scene to
+// the next. One per run: a duplicate made by a later scene destroys its own scene object and
+// leaves `Instance` and the balance of the first. The first one switches the engine's log
+// printing off and, on a device's first start, names the picture files ("FileName").
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+
+namespace cs {
+
+class GameManager : public Behaviour {
+  public:
+    static Handle<GameManager> Instance;
+
+    // Remote A/B value: where a new player goes after the first level (0 mode, 2 level list).
+    static int ABLvlToModTest() { return abLvlToModTest_; }
+    static void SetABLvlToModTest(int v) { abLvlToModTest_ = v; }
+
+    int RewardIndux = 0;  // pending rewarded video: 1 double coins, 2 special level, 3 chest
+    bool IsSpecialvlOrRewardedLvl = false;
+    bool PackaAdd = false;  // next loading screen may show an interstitial
+    bool RewardedLvl = false;
+    int SpecialLvlIndux = 0;
+    bool SpecialRetrun = false;
+
+    bool IsInGameAdsOn() const { return isInGameAdsOn_; }
+    void SetIsInGameAdsOn(bool on) { isInGameAdsOn_ = on; }
+
+    // The setter changes the balance only; AddCoins and RemoveCoins also store it.
+    int Coins() const { return coins; }
+    void SetCoins(int value) { coins = value; }
+    void AddCoins(int amount);
+    // No lower bound: callers check the balance first.
+    void RemoveCoins(int amount);
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+
+  private:
+    static int abLvlToModTest_;
+    int coins = 0;
+    bool isInGameAdsOn_ = false;
+};
+
+}  // namespace cs

@@ -1,0 +1,40 @@
+// SoundManager: the persistent sound singleton every Part plays through. PlaySound and
+// PlayTabSound stay silent while the key "Soundoff" is 1, PlayBGMusic while "Musicoff" is 1;
+// sounds played straight on its audio sources are never gated. A duplicate made by a later
+// scene destroys its own scene object.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+
+namespace cs {
+
+class SoundManager : public Behaviour {
+  public:
+    static Handle<SoundManager> instance;
+
+    // Audio sources set by the scene (any may be null).
+    AudioSource* BG = nullptr;
+    AudioSource* tapAudio = nullptr;
+    AudioSource* pop_up_open = nullptr;
+    AudioSource* pop_up_close = nullptr;
+    AudioSource* UiClick = nullptr;
+    AudioSource* Click = nullptr;
+    AudioSource* PlayWithClipAudio = nullptr;
+    AudioSource* EnouhCoins = nullptr;
+    ClipRef TabAudioClip;
+
+    void PlaySound(AudioSource* Sound);
+    void StopSound(AudioSource* Sound);
+    void PlayBGMusic(AudioSource* Sound);
+    void StopBGMusic(AudioSource* Sound);
+    void PlayTabSound();
+    void PlayWithClip(const ClipRef& Clip);
+
+    void OnCreated() override;
+    void OnDestroyed() override;
+};
+
+}  // namespace cs
