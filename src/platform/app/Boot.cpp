@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "platform/anim/AnimationSystem.h"
+#include "platform/anim/draw/ParticleDrawing.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -37,6 +40,9 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
         options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
         {FrameStage::Render});
     InstallUi(engine);  // after the input and the renderer: links to both
+    InstallAudio(engine, options.nullBackends);
+    InstallAnimation(engine);        // tween stage, after the tweens
+    InstallParticleDrawing(engine);  // after the renderer and the animation system
 }
 
 }  // namespace cs
