@@ -1,6 +1,7 @@
 #include "scenes/Scenes.h"
 
 #include "scenes/DemoScene.h"
+#include "scenes/LevelSceneBuilder.h"
 
 namespace cs {
 
@@ -12,6 +13,7 @@ void BuildStartingSplash(Engine& e) { e.CreateObject("StartingSplash"); }
 void RegisterAllScenes(Engine& engine) {
     engine.Scenes().Register(kStartScene, BuildStartingSplash);
     RegisterDemoScene(engine);
+    RegisterLevelScene(engine);
 }
 
 }  // namespace cs
