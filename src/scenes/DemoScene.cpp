@@ -1,13 +1,24 @@
 // The "Demo" scene. A phone case (body, outline mask, lens on top) with a pattern sheet that
 // slides under the mask, so only the part inside the case outline shows; the same sheet's
-// shadow shows only outside the mask.
+// shadow shows only outside the mask. Around it: a title label, a progress bar that fills
+// by tween, a button that plays a sound and sparkles, an animator whose wobble ends in an
+// event, and a sparkle particle system at the lens.
 #include "scenes/DemoScene.h"
 
 #include <cmath>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/Particles.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiFactory.h"
 
 namespace cs {
 namespace {
@@ -16,23 +27,120 @@ constexpr float kSwayAmplitude = 0.4f;  // case units (the sheet overlaps the ca
 constexpr float kSwayPeriod = 4.0f;     // seconds for one back-and-forth
 constexpr float kCaseScale = 1.2f;      // of the drawn size
 
-// Slides its object side to side about where it started.
-class DemoSway : public Behaviour {
-  public:
-    float amplitude = kSwayAmplitude;
-    float period = kSwayPeriod;
 
-    void OnStarted() override { origin_ = GetTransform().LocalPosition(); }
-    void OnFrame() override {
-        time_ += Object().GetEngine().DeltaTime();
-        float x = amplitude * std::sin(2 * kPi * time_ / period);
-        GetTransform().SetLocalPosition({origin_.x + x, origin_.y - 0.5f * x, origin_.z});
+constexpr float kBarFillSeconds = 3.0f;  // the progress bar fills, empties and fills again
+constexpr float kWobbleSeconds = 0.6f;   // the case's wobble when the button is pressed
+
+// The button's target: plays the tap sound, bursts sparkles, wobbles the case; the
+// wobble's closing animation event counts the cheers.
+class DemoCheer : public Behaviour {
+public:
+    AudioSource* sound = nullptr;
+    ParticleSystem* sparkles = nullptr;
+    Animator* wobble = nullptr;
+    UiText* label = nullptr;
+    int cheers = 0;
+
+    void Cheer() {
+        if (sound) sound->Play();
+        if (sparkles) sparkles->Emit(24);
+        if (wobble) wobble->Play("Wobble");
     }
-
-  private:
-    Vec3 origin_;
-    float time_ = 0;
+    void WobbleDone() {
+        ++cheers;
+        if (label) label->SetText("Cheers: " + std::to_string(cheers));
+    }
+    const OperationTable* Operations() const override {
+        static const OperationTable table = OperationTable::Of<DemoCheer>()
+                                                .Add("Cheer", &DemoCheer::Cheer)
+                                                .Add("WobbleDone", &DemoCheer::WobbleDone);
+        return &table;
+    }
 };
+
+AnimationClip WobbleClip() {
+    AnimationClip clip;
+    clip.name = "Wobble";
+    clip.duration = kWobbleSeconds;
+    clip.Track(AnimProperty::LocalRotation, "",
+               {{0.0f, 0.0f}, {0.15f, 6.0f}, {0.3f, -6.0f}, {0.45f, 3.0f}, {kWobbleSeconds, 0.0f}});
+    clip.Event(kWobbleSeconds, "WobbleDone");
+    return clip;
+}
+
+void SetUpSparkles(ParticleSystem& ps) {
+    ps.playOnAwake = true;
+    ps.looping = true;
+    ps.rateOverTime = 6;
+    ps.startLifetime = {0.8f, 1.4f};
+    ps.startSpeed = {0.6f, 1.4f};
+    ps.startSize = {0.12f, 0.26f};
+    ps.spread = 140;
+    ps.gravity = 0.8f;
+    ps.startColor = ColorRange{Color::Hex("#FFD60A"), Color::Hex("#FFFFFF")};
+    ps.colorOverLifetimeEnabled = true;
+    ps.colorOverLifetime = Gradient::FadeOut(Color{1, 1, 1, 1});
+    ps.endSizeScale = 0.3f;
+}
+
+void BuildInterface(Engine& e, DemoCheer& cheer) {
+    Canvas& canvas = CreateCanvas(e, "DemoCanvas");
+    SceneObject& root = canvas.Object();
+
+    UiElementDef title;
+    title.name = "Title";
+    title.anchorMin = title.anchorMax = {0.5f, 1};
+    title.anchoredPosition = {0, -150};
+    title.sizeDelta = {900, 120};
+    auto& titleText = CreateUiElement(e, root, title).Add<UiText>();
+    titleText.SetText("Case Studio");
+    titleText.fontSize = 96;
+    titleText.SetColor(Color::Hex("#4A2C40"));
+
+    UiElementDef barBack;
+    barBack.name = "ProgressBack";
+    barBack.anchorMin = barBack.anchorMax = {0.5f, 1};
+    barBack.anchoredPosition = {0, -290};
+    barBack.sizeDelta = {720, 56};
+    auto& back = CreateUiElement(e, root, barBack);
+    back.Add<UiImage>().SetColor(Color::Hex("#FFFFFF"));
+    auto& fillObj = CreateUiElement(e, back, Stretched("ProgressFill"));
+    auto& fill = fillObj.Add<UiImage>();
+    fill.SetColor(Color::Hex("#FF5C8A"));
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.SetFillAmount(0);
+    Tweens::To(TweenTarget(&fill), [&fill] { return fill.FillAmount(); },
+               [&fill](float v) { fill.SetFillAmount(v); }, 1.0f, kBarFillSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
+
+    UiElementDef buttonDef;
+    buttonDef.name = "CheerButton";
+    buttonDef.anchorMin = buttonDef.anchorMax = {0.5f, 0};
+    buttonDef.anchoredPosition = {0, 230};
+    buttonDef.sizeDelta = {520, 150};
+    auto& buttonObj = CreateUiElement(e, root, buttonDef);
+    buttonObj.Add<UiImage>().SetColor(Color::Hex("#7C4DFF"));
+    auto& button = buttonObj.Add<Button>();
+    button.Bind(cheer, "Cheer");
+    auto& label = CreateUiElement(e, buttonObj, Stretched("CheerLabel")).Add<UiText>();
+    label.SetText("Cheer!");
+    label.fontSize = 64;
+    label.SetColor(Color::Hex("#FFFFFF"));
+
+    UiElementDef countDef;
+    countDef.name = "CheerCount";
+    countDef.anchorMin = countDef.anchorMax = {0.5f, 0};
+    countDef.anchoredPosition = {0, 380};
+    countDef.sizeDelta = {600, 70};
+    auto& count = CreateUiElement(e, root, countDef).Add<UiText>();
+    count.SetText("Cheers: 0");
+    count.font = "Quicksand-Bold";
+    count.fontSize = 44;
+    count.SetColor(Color::Hex("#4A2C40"));
+    cheer.label = &count;
+}
 
 SpriteRenderer& AddSprite(Engine& e, Transform& parent, const char* name, SpritePtr sprite,
                           int order) {
@@ -63,7 +171,11 @@ void BuildDemo(Engine& e) {
     auto& pattern = AddSprite(e, phone.GetTransform(), "Pattern",
                               assets.LoadSprite("patterns/dots.svg", art), 1);
     pattern.maskInteraction = MaskInteraction::VisibleInsideMask;
-    pattern.Object().Add<DemoSway>();
+    // The sheet drifts side to side under the mask (a looping tween).
+    Transform& sheet = pattern.GetTransform();
+    Tweens::LocalMoveXY(sheet, {kSwayAmplitude, -0.5f * kSwayAmplitude}, kSwayPeriod / 2)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo);
 
     // The sheet's faint shadow beyond the case edge: the other side of the same mask.
     auto& spill = AddSprite(e, pattern.GetTransform(), "PatternSpill", pattern.sprite, -1);
@@ -72,11 +184,28 @@ void BuildDemo(Engine& e) {
 
     AddSprite(e, phone.GetTransform(), "CaseTop", assets.LoadSprite("cases/case0_top.svg", art), 2);
 
-    // ---- places for the other pieces of the engine ----
-    // Interface (canvas): a filled image (progress bar), a text label and a button that
-    //   plays a sound go under a canvas object here.
-    // Animator: a state machine on "PhoneCase" with an event at the end of its wobble.
-    // Particles: a sparkle particle system at the lens, sorting order 3.
+    // The wobble's closing event calls an operation on the animator's own object.
+    auto& cheer = phone.Add<DemoCheer>();
+    auto& wobble = phone.Add<Animator>();
+    AnimationClip idle;
+    idle.name = "Idle";
+    idle.loop = true;
+    wobble.AddState(idle);  // the first state is the default: still until the button
+    wobble.AddState(WobbleClip());
+    cheer.wobble = &wobble;
+
+    auto& sparkleObj = e.CreateObject("Sparkles", &phone.GetTransform());
+    sparkleObj.GetTransform().SetLocalPosition({-0.55f, 1.35f, 0});
+    auto& sparkles = sparkleObj.Add<ParticleSystem>();
+    SetUpSparkles(sparkles);
+    sparkles.sortingOrder = 3;  // above the lens
+    cheer.sparkles = &sparkles;
+
+    auto& sound = phone.Add<AudioSource>();
+    if (auto* audio = e.GetSystem<AudioSystem>()) sound.clip = audio->LoadClip("sounds/tap_click.wav");
+    cheer.sound = &sound;
+
+    BuildInterface(e, cheer);
 }
 
 }  // namespace
