@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Log::SetLevel(options.logLevel);
+    Log::KeepOutputOn(options.keepLog);
 
     Engine engine;
     BootOptions boot;
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     boot.seed = options.seed;
     InstallSystems(engine, boot);
     RegisterAllScenes(engine);
+    CreatePersistentObjects(engine);
 
     std::string first = options.scene.empty() ? kStartScene : options.scene;
     if (!engine.Scenes().Has(first)) {

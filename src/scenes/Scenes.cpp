@@ -2,6 +2,7 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/LevelSceneBuilder.h"
+#include "state/PersistentSingletons.h"
 
 namespace cs {
 
@@ -15,5 +16,7 @@ void RegisterAllScenes(Engine& engine) {
     RegisterDemoScene(engine);
     RegisterLevelScene(engine);
 }
+
+void CreatePersistentObjects(Engine& engine) { EnsurePersistentSingletons(engine); }
 
 }  // namespace cs

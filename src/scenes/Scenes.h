@@ -10,4 +10,8 @@ inline constexpr const char* kStartScene = "StartingSplash";
 
 void RegisterAllScenes(Engine& engine);
 
+// The objects that live for the whole run (GameManager, SoundManager, the advert facade,
+// the analytics wrapper), made before the first scene so that any scene can be opened.
+void CreatePersistentObjects(Engine& engine);
+
 }  // namespace cs

@@ -29,6 +29,7 @@ const char* AppUsage() {
            "  --screenshot FILE     render one frame to a PNG and quit\n"
            "  --scene NAME          open this scene first\n"
            "  --after S             screenshot: run S simulated seconds first\n"
+           "  --keep-log            keep printing the log after the game switches it off\n"
            "  --help                this text\n";
 }
 
@@ -66,6 +67,8 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& o)
         const std::string& a = args[i];
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--keep-log") {
+            o.keepLog = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (auto it = valued.find(a); it != valued.end()) {

@@ -8,6 +8,7 @@ namespace {
 struct LogState {
     LogLevel level = LogLevel::Info;
     bool output = true;
+    bool keepOn = false;
     int nextId = 1;
     std::map<int, Log::Listener> listeners;
 };
@@ -37,7 +38,11 @@ void Log::Write(LogLevel level, const std::string& message) {
 
 void Log::SetLevel(LogLevel level) { State().level = level; }
 LogLevel Log::Level() { return State().level; }
-void Log::SetOutputEnabled(bool on) { State().output = on; }
+void Log::SetOutputEnabled(bool on) { State().output = on || State().keepOn; }
+void Log::KeepOutputOn(bool keep) {
+    State().keepOn = keep;
+    if (keep) State().output = true;
+}
 bool Log::OutputEnabled() { return State().output; }
 
 int Log::AddListener(Listener listener) {

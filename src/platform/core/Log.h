@@ -26,6 +26,8 @@ public:
     // Printing on or off for the rest of the run (listeners are not affected).
     static void SetOutputEnabled(bool on);
     static bool OutputEnabled();
+    // A developer's choice for the run (--keep-log): printing stays on whatever the game asks.
+    static void KeepOutputOn(bool keep);
 
     // Returns an id for RemoveListener.
     static int AddListener(Listener listener);
