@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/WorldInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/AnalyticsLog.h"
@@ -33,6 +34,7 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
 
     // Each engine module adds its system here, in frame-stage order.
     engine.AddSystem<Input>(std::make_unique<Input>(), {FrameStage::Input});
+    LinkWorldInput(engine);  // presses reach the topmost collider under the finger
     engine.AddSystem<Tweens>(std::make_unique<Tweens>(), {FrameStage::Tweens});
     engine.AddSystem<PhysicsWorld>(std::make_unique<PhysicsWorld>(), {FrameStage::Physics});
     InstallServices(engine, options.memoryStore ? "" : dir);

@@ -1,8 +1,10 @@
 // The analytics event log: in order in memory, durable on disk, readable back.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "platform/services/AnalyticsLog.h"
 #include "testworld/TestWorld.h"
@@ -11,7 +13,8 @@ using namespace cs;
 
 namespace {
 std::string FreshLogPath() {
-    auto dir = std::filesystem::path(testing::TempDir()) / "cs_analytics_test";
+    auto dir = std::filesystem::path(testing::TempDir()) /
+               ("cs_analytics_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     return (dir / AnalyticsLog::kFileName).string();  // the folder is made by the log
 }
@@ -58,7 +61,8 @@ TEST(AnalyticsLog, FileKeepsEveryEventAcrossRunsAndSkipsATornLine) {
 }
 
 TEST(AnalyticsLog, BootWithADataDirectoryWritesTheLogThere) {
-    auto dir = std::filesystem::path(testing::TempDir()) / "cs_analytics_boot";
+    auto dir = std::filesystem::path(testing::TempDir()) /
+               ("cs_analytics_boot_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     {
         Engine e;

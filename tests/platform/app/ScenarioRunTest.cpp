@@ -1,6 +1,7 @@
 // Scripted runs on a small fixture scene: pointer commands, waits, the report and the
 // exit codes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,8 +23,11 @@ std::string Fixture(const std::string& name) {
     return std::string(CS_SCENARIO_DIR) + "/platform/" + name;
 }
 
+// A folder per test: CTest runs the tests of this file in parallel processes.
 std::string TempPath(const std::string& name) {
-    auto dir = std::filesystem::path(testing::TempDir()) / "cs_scenario_test";
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    auto dir = std::filesystem::path(testing::TempDir()) /
+               ("cs_scenario_test_" + std::to_string(getpid())) / test->name();
     std::filesystem::create_directories(dir);
     auto p = dir / name;
     std::filesystem::remove(p);
