@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/level/LevelBuild.h"
 #include "state/PersistentSingletons.h"
 
 namespace cs {
@@ -148,6 +149,12 @@ void BuildLevelScene(Engine& e) {
     s.spriteMask = &e.CreateObject("spriteMask", world);
     s.accessory = &e.CreateObject("accessory", world);
     s.stricker = &e.CreateObject("stricker", world);
+
+    LevelArt levelArt = LoadLevelArt(e);
+    LevelBuild build{e, s, levelArt, world, &panel.GetTransform()};
+    BuildSprayTools(build);
+    BuildPatternAndGlue(build);
+    BuildAccessoriesAndStickers(build);
 
     controller.SetActive(true);
 }

@@ -1,0 +1,7 @@
+#include "scenes/level/LevelBuild.h"
+
+namespace cs {
+
+void BuildAccessoriesAndStickers(LevelBuild&) {}
+
+}  // namespace cs

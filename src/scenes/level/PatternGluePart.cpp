@@ -1,0 +1,7 @@
+#include "scenes/level/LevelBuild.h"
+
+namespace cs {
+
+void BuildPatternAndGlue(LevelBuild&) {}
+
+}  // namespace cs

@@ -1,0 +1,7 @@
+#include "scenes/level/LevelBuild.h"
+
+namespace cs {
+
+void BuildSprayTools(LevelBuild&) {}
+
+}  // namespace cs
