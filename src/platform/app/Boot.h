@@ -16,7 +16,7 @@ struct BootOptions {
     bool nullBackends = true;     // no GL, no sound device
     std::string dataDir;          // where the store and logs live; empty: DefaultDataDir()
     uint64_t seed = 12345;        // random numbers
-    float fixedStep = 1.0f / 60;  // seconds, headless only
+    double fixedStep = 1.0 / 60;  // seconds, headless only
 };
 
 // $XDG_DATA_HOME/casestudio, else $HOME/.local/share/casestudio, else ./casestudio-data.

@@ -4,9 +4,10 @@
 
 namespace cs {
 
-void Clock::UseFixedStep(float seconds) {
+void Clock::UseFixedStep(double seconds) {
     fixed_ = true;
-    step_ = seconds > 0 ? seconds : kDefaultStep;
+    exactStep_ = seconds > 0 ? seconds : 1.0 / 60.0;
+    step_ = static_cast<float>(exactStep_);
 }
 
 void Clock::UseRealTime() {
@@ -17,6 +18,9 @@ void Clock::UseRealTime() {
 float Clock::Advance() {
     if (fixed_) {
         delta_ = step_;
+        ++frame_;
+        now_ += exactStep_;
+        return delta_;
     } else {
         auto t = std::chrono::steady_clock::now();
         delta_ = started_ ? std::chrono::duration<float>(t - last_).count() : kDefaultStep;

@@ -13,7 +13,7 @@ public:
     static constexpr float kDefaultStep = 1.0f / 60.0f;  // seconds
     static constexpr float kMaxRealStep = 0.1f;          // seconds; longer stalls are clipped
 
-    void UseFixedStep(float seconds);
+    void UseFixedStep(double seconds);
     void UseRealTime();
     bool IsFixed() const { return fixed_; }
     float Step() const { return step_; }
@@ -28,6 +28,7 @@ public:
 private:
     bool fixed_ = true;
     float step_ = kDefaultStep;
+    double exactStep_ = 1.0 / 60.0;  // the fixed step as asked, so that time does not drift
     float delta_ = 0;
     double now_ = 0;
     int64_t frame_ = 0;
