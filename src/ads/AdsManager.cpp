@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Singleton.h"
 
 namespace cs {
 
@@ -17,12 +18,7 @@ ResetEntry resetAdsManager{[] {
 }  // namespace
 
 void AdsManager::OnCreated() {
-    if (Instance && Instance.Get() != this) {
-        Object().GetEngine().Destroy(&Object());
-        return;
-    }
-    Instance = this;
-    Object().GetEngine().KeepAcrossScenes(Object());
+    if (!ClaimSingleton(Instance, *this)) return;
 }
 
 void AdsManager::OnDestroyed() {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResetList.h"
+#include "platform/core/Singleton.h"
 #include "platform/services/AnalyticsLog.h"
 
 namespace cs {
@@ -14,12 +15,7 @@ ResetEntry resetFirebase{[] { FirebaseInitialize::instance = nullptr; }};
 }  // namespace
 
 void FirebaseInitialize::OnCreated() {
-    if (instance && instance.Get() != this) {
-        Object().GetEngine().Destroy(&Object());
-        return;
-    }
-    instance = this;
-    Object().GetEngine().KeepAcrossScenes(Object());
+    if (!ClaimSingleton(instance, *this)) return;
     firebaseInitialized = true;
 }
 

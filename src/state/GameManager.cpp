@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ResetList.h"
+#include "platform/core/Singleton.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
@@ -31,12 +32,7 @@ std::string RealText(float v) {
 }  // namespace
 
 void GameManager::OnCreated() {
-    if (Instance && Instance.Get() != this) {
-        Object().GetEngine().Destroy(&Object());
-        return;
-    }
-    Instance = this;
-    Object().GetEngine().KeepAcrossScenes(Object());
+    if (!ClaimSingleton(Instance, *this)) return;
 
     Log::SetOutputEnabled(false);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
+#include "platform/core/Singleton.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
@@ -20,12 +21,7 @@ bool MusicOff() {
 }  // namespace
 
 void SoundManager::OnCreated() {
-    if (instance && instance.Get() != this) {
-        Object().GetEngine().Destroy(&Object());
-        return;
-    }
-    instance = this;
-    Object().GetEngine().KeepAcrossScenes(Object());
+    if (!ClaimSingleton(instance, *this)) return;
 }
 
 void SoundManager::OnDestroyed() {
