@@ -1,0 +1,80 @@
+// PattrenLevel: the pattern sheet of a level's pattern step. The player drags the sheet over
+// the case; only the release decides: let go over the phone body (a collider tagged "body")
+// and the pattern fades in on the case, the sheet goes, the glue gun appears and, when the
+// fade ends, the level controller moves on (LevelFun2(3)); let go anywhere else and the sheet
+// flies home and shrinks back. Presses and drags wait for the input gate; releases do not.
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/input/Gestures.h"
+#include "platform/ui/Listeners.h"
+
+namespace cs {
+
+class AudioSource;
+
+class PattrenLevel : public Behaviour {
+public:
+    static constexpr float kHeldScaleSeconds = 0.5f;  // grow to ScaleTo at the press
+    static constexpr float kHomeSeconds = 0.5f;       // move and shrink home at the release
+    static constexpr float kApplySeconds = 0.2f;      // pattern fade-in and sheet fade-out
+    static constexpr float kSwipeGrowStep = 5.0f;     // local scale added per upward swipe
+    static constexpr float kSwipeGrowLimit = 50.0f;   // no growth once local x scale reaches it
+    static constexpr float kSwipeGrowSeconds = 0.2f;
+    static constexpr int kUpperLayerLevel = 22;  // this level fades `uperpart` instead
+
+    // ---- set by the scene ----
+    SceneObject* GlueGun = nullptr;        // shown when the pattern is applied
+    SceneObject* HandIndicator = nullptr;  // hint hand with an animator
+    SceneObject* Patren = nullptr;         // the case's pattern layer (sprite renderer)
+    SceneObject* uperpart = nullptr;       // the layer faded in instead in level 22
+    Vec3 ScaleTo{1, 1, 1};                 // local scale while held
+    AudioSource* pickup = nullptr;         // optional
+    AudioSource* Appling = nullptr;        // optional
+    bool detectSwipeOnlyAfterRelease = false;
+    float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
+
+    // Rest place, recorded at start and by Setpos (world position, local scale).
+    Vec3 startposition{};
+
+    // Records the rest position (world) and the rest scale.
+    void Setpos();
+
+    [[nodiscard]] Subscription AddActionDownListener(std::function<void()> fn) {
+        return ActionDownEvent.Add(std::move(fn));
+    }
+    [[nodiscard]] Subscription AddActionMoveListener(std::function<void()> fn) {
+        return ActionMoveEvent.Add(std::move(fn));
+    }
+    [[nodiscard]] Subscription AddActionUpListener(std::function<void()> fn) {
+        return ActionUpEvent.Add(std::move(fn));
+    }
+
+    Vec3 RestScale() const { return StartScale; }
+    bool OverBody() const { return scalepat; }
+
+    void OnEnabled() override;
+    void OnStarted() override;
+    void OnDisabled() override;
+    void OnPressBegan() override;
+    void OnPressDragged() override;
+    void OnPressReleased() override;
+    void OnTriggerStart(Collider& other) override;
+    void OnTriggerEnd(Collider& other) override;
+    const OperationTable* Operations() const override;
+
+private:
+    void TrackSwipes();
+    void ApplyPattern();
+
+    Vec3 StartScale{1, 1, 1};
+    ToolDrag drag_;
+    SwipeStep swipe_;  // fingerUp is its reference, fingerDown its latest sample
+    bool scalepat = false;
+    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+};
+
+}  // namespace cs

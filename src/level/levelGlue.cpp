@@ -1,0 +1,30 @@
+#include "level/levelGlue.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Tweens.h"
+
+namespace cs {
+
+void FadeOutSprite(SceneObject& object, float seconds) {
+    auto* r = object.Get<SpriteRenderer>();
+    if (!r) return;
+    // Hooks also run while the engine tears the scene down; only fade while tweens run.
+    if (!object.GetEngine().GetSystem<Tweens>()) return;
+    Tweens::Fade(
+        TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, 0, seconds);
+}
+
+void levelGlue::OnCollisionStart(const Collision& collision) {
+    if (!collision.OtherObject().CompareTag(kGlueTag)) return;
+    Object().SetActive(false);
+    if (Indicator) Indicator->SetActive(false);
+}
+
+void levelGlue::OnDisabled() {
+    FadeOutSprite(Object(), kFadeSeconds);
+}
+
+}  // namespace cs

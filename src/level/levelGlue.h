@@ -1,0 +1,24 @@
+// levelGlue: a glue target (a solid collider and a sprite) that vanishes, with its hint,
+// when a body whose object is tagged "Glue" collides with it; its sprite fades out when it
+// is switched off.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace cs {
+
+class levelGlue : public Behaviour {
+public:
+    static constexpr float kFadeSeconds = 1.0f;
+    static constexpr const char* kGlueTag = "Glue";
+
+    SceneObject* Indicator = nullptr;  // hidden with the target
+
+    void OnCollisionStart(const Collision& collision) override;
+    void OnDisabled() override;
+};
+
+// Fades the sprite renderer of `object` to alpha 0 over `seconds` (nothing without one).
+void FadeOutSprite(SceneObject& object, float seconds);
+
+}  // namespace cs
