@@ -73,6 +73,21 @@ TEST(Level3, PatternThenGlueStartsTheAccessoryStep) {
     EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
 }
 
+// A paint level: the sheet never shows, so neither may its hints or layers.
+TEST(Level1, NoPatternOrGlueHintShowsBeforeItsStep) {
+    TestWorld w;
+    RegisterLevelScene(w.engine());
+    w.store().SetInt("LevelNumber", 1);
+    w.engine().Scenes().Load("LevelScene");
+    w.Frames(2);
+    EXPECT_EQ(w.Select("name:PatternTool"), nullptr);
+    EXPECT_EQ(w.Select("name:PatternHand"), nullptr);
+    EXPECT_EQ(w.Select("name:GlueGun"), nullptr);
+    for (const char* name : {"GlueHint", "uperPattern", "PattranPanal"})
+        if (SceneObject* o = w.Select(std::string("name:") + name))
+            EXPECT_FLOAT_EQ(Alpha(o), 0) << name;
+}
+
 TEST(Level3, ScenarioPlaysThePatternAndGlueSteps) {
     TestWorld w;
     RegisterLevelScene(w.engine());

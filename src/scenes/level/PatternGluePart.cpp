@@ -263,6 +263,7 @@ void BuildPatternTool(LevelBuild& b, SceneObject* gun, SceneObject& sounds) {
 
     SceneObject& hand =
         HintHand(b.engine, "PatternHand", panel, b.art.hintGlow, kSheetRest + kHandFromTool, false);
+    hand.SetActive(false);  // levels without a pattern never show it
 
     auto& p = sheet.Add<PattrenLevel>();
     p.GlueGun = gun;
