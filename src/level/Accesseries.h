@@ -1,0 +1,49 @@
+// Accesseries: a placed free-style accessory. The player drags it freely (no input gate), but
+// each frame it is kept within a box of +-2.5 by +-4.5 local units; its delete cross shows at
+// every press and hides 2 s after the release, unless a new press comes first.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/input/Gestures.h"
+#include "platform/ui/Listeners.h"
+
+namespace cs {
+
+class Accesseries : public Behaviour {
+public:
+    static constexpr float kCrossShowTime = 2.0f;  // seconds after a release
+    static constexpr float kLimitX = 2.5f;         // local units either side
+    static constexpr float kLimitY = 4.5f;         // local units either side
+
+    SceneObject* Cross = nullptr;  // the delete cross
+
+    // Stops the pending cross-hiding routine / starts it.
+    void stopthecort();
+    void startthecort();
+
+    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
+        return ActionDownEvent.Add(std::move(f));
+    }
+    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
+        return ActionMoveEvent.Add(std::move(f));
+    }
+    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
+        return ActionUpEvent.Add(std::move(f));
+    }
+
+    void OnFrame() override;
+    void OnPressBegan() override;
+    void OnPressDragged() override;
+    void OnPressReleased() override;
+    const OperationTable* Operations() const override;
+
+private:
+    Routine HideCrossLater();
+
+    ToolDrag drag_;
+    RoutineId hide_{};
+    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+};
+
+}  // namespace cs

@@ -1,0 +1,89 @@
+// StikerLevel: the sticker step of a level. The player drags the sticker onto the phone; it
+// lands on the level's sticker position at once when it touches the sticker hint ("StikerInd"),
+// or when it is released over the phone body ("body"), and a release elsewhere sends it home.
+// Its landing ends the level: the placed accessory and the sticker stay on the phone, the
+// controls panel slides away and the controller plays the completion (playPartical).
+//
+// The controller sets the picture and `toposition` for each level (SetLevelLanding); the scene
+// calls Setpos() and SetIndiPosition() when the sticker's entrance ends. The landing happens once.
+#pragma once
+
+#include "level/LevelAccessories.h"
+#include "level/LevelScene.h"
+
+namespace cs {
+
+class StikerLevel : public Behaviour, public LevelLanding {
+public:
+    static constexpr float kHintLoopTime = 2.0f;     // seconds per hint pass
+    static constexpr float kSwipeGrowTime = 0.5f;    // seconds
+    static constexpr float kLandTime = 0.5f;         // seconds
+    static constexpr float kReturnMoveTime = 0.2f;   // seconds, then the scale
+    static constexpr float kReturnScaleTime = 0.2f;  // seconds
+    static constexpr float kPanelAwayY = -7.0f;      // world y of the panel at the end
+    static constexpr float kPanelAwayTime = 1.0f;    // seconds
+
+    // ---- set by the scene ----
+    SceneObject* Gun = nullptr;              // the glue gun, hidden when the sticker is enabled
+    SceneObject* thisindicator = nullptr;    // hint sliding from the sticker to its target
+    SceneObject* StikerIndicator = nullptr;  // the sticker hint on the phone
+    SceneObject* accessories = nullptr;      // the placed accessory, detached at the landing
+    Vec3 ScaleTo{1, 1, 1};                   // local scale of the placed sticker
+    SceneObject* panal = nullptr;            // controls panel moved down at the landing
+    AudioSource* pickup = nullptr;           // optional sounds
+    AudioSource* Appling = nullptr;
+    Vec3 toposition{};  // local; set for each level by the controller
+    bool detectSwipeOnlyAfterRelease = false;
+    float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
+    Collider* boxCollider = nullptr;  // the trigger, switched off at the landing
+
+    // ---- operations ----
+    void SetIndiPosition();
+    void Setpos();
+    void CallUpOnTriggerFun();
+    void SetLevelLanding(Vec3 local) override { toposition = local; }
+
+    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
+        return ActionDownEvent.Add(std::move(f));
+    }
+    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
+        return ActionMoveEvent.Add(std::move(f));
+    }
+    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
+        return ActionUpEvent.Add(std::move(f));
+    }
+
+    // ---- state, for the scene and tests ----
+    Vec3 startposition() const { return startposition_; }
+    Vec3 StartScale() const { return StartScale_; }
+    bool ApplyStiker() const { return ApplyStiker_; }
+    bool IsTriggerPlace() const { return isTriggerPlace; }
+    bool Landed() const { return CallsOnlyOnce; }
+
+    void OnEnabled() override;
+    void OnStarted() override;
+    void OnPressBegan() override;
+    void OnPressDragged() override;
+    void OnPressReleased() override;
+    void OnTriggerStart(Collider& other) override;
+    void OnTriggerEnd(Collider& other) override;
+    const OperationTable* Operations() const override;
+
+private:
+    bool CanAct() const;
+    void LandOrReturn();
+    void Land();
+    void AfterLanding();
+    void SendHome();
+
+    Vec3 startposition_{};
+    Vec3 StartScale_{1, 1, 1};
+    ToolDrag drag_;
+    ToolSwipe swipe_;
+    bool ApplyStiker_ = false;
+    bool isTriggerPlace = false;
+    bool CallsOnlyOnce = false;
+    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+};
+
+}  // namespace cs

@@ -1,0 +1,62 @@
+#include "level/Stikers.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+
+namespace cs {
+
+SceneObject* Stikers::InstanObj() {
+    return Place(false);
+}
+
+SceneObject* Stikers::InstanAccess() {
+    return Place(true);
+}
+
+SceneObject* Stikers::Place(bool accessory) {
+    if (Appling && !Appling->IsPlaying()) Appling->Play();
+    Engine& engine = Object().GetEngine();
+    if (SceneObject* cage = engine.Find("Cage")) cage->SetActive(false);
+    if (!prefab) {
+        Log::Error(Str("Stikers on '", Object().Name(), "': no item template"));
+        return nullptr;
+    }
+
+    int& count = accessory ? Dragobj::b : Dragobj::a;
+    Vec3 at{};
+    if (count != 0) {
+        float hx = accessory ? kAccessoryHalfWidth : kStickerHalfWidth;
+        float hy = accessory ? kAccessoryHalfHeight : kStickerHalfHeight;
+        at = {Random::Range(-hx, hx), Random::Range(-hy, hy), 0};
+    }
+
+    SceneObject& item = engine.Instantiate(prefab);
+    item.GetTransform().SetPosition(at);
+    item.GetTransform().SetRotation(0);
+    if (SceneObject* picture = item.Child(1)) {
+        if (accessory) picture->GetTransform().SetLocalScale({scalevalue, scalevalue, 0});
+        if (auto* r = picture->Get<SpriteRenderer>())
+            r->sprite = img;
+        else
+            Log::Error(Str("Stikers: child 1 of '", item.Name(), "' has no sprite renderer"));
+    } else {
+        Log::Error(Str("Stikers: '", item.Name(), "' has no picture child"));
+    }
+    if (PP) item.GetTransform().SetParent(&PP->GetTransform(), true);
+    item.GetTransform().SetLocalScale({kPlacedScale, kPlacedScale, 0});
+    ++count;
+    if (AnimNextbtn && !AnimNextbtn->Enabled()) AnimNextbtn->SetEnabled(true);
+    return &item;
+}
+
+const OperationTable* Stikers::Operations() const {
+    static const OperationTable table = OperationTable::Of<Stikers>()
+                                            .Add("InstanObj", &Stikers::OpInstanObj)
+                                            .Add("InstanAccess", &Stikers::OpInstanAccess);
+    return &table;
+}
+
+}  // namespace cs
