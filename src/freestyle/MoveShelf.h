@@ -1,0 +1,32 @@
+// MoveShelf: a two-page shelf of interface buttons. NextPanal slides the shelf content to its
+// second page and PrivPanal back to the first, each over 0.3 s; when a slide ends, the button
+// that leads further the same way stops being interactable and the other one becomes so.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace cs {
+
+class Button;
+class SceneObject;
+
+class MoveShelf : public Behaviour {
+public:
+    static constexpr float kSecondPageX = -788.0f;  // local x of the content, canvas units
+    static constexpr float kFirstPageX = 0.0f;
+    static constexpr float kSlideTime = 0.3f;  // seconds
+
+    SceneObject* target = nullptr;  // the shelf content
+    Button* Next = nullptr;
+    Button* Priv = nullptr;
+
+    void NextPanal();
+    void PrivPanal();
+
+    const OperationTable* Operations() const override;
+
+private:
+    void Slide(float x, bool nextStaysOpen);
+};
+
+}  // namespace cs

@@ -1,0 +1,122 @@
+#include "platform/spline/Spline.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+namespace cs {
+
+// ---------------------------------------------------------------- path
+
+void SplinePath::SetPoints(std::vector<Vec3> points) {
+    points_ = std::move(points);
+    tableValid_ = false;
+}
+
+Vec3 SplinePath::LocalPoint(int seg, float u) const {
+    const Vec3& p1 = points_[seg];
+    const Vec3& p2 = points_[seg + 1];
+    Vec3 p0 = seg > 0 ? points_[seg - 1] : p1 + (p1 - p2);
+    Vec3 p3 = seg + 2 < static_cast<int>(points_.size()) ? points_[seg + 2] : p2 + (p2 - p1);
+    float u2 = u * u, u3 = u2 * u;
+    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
+           0.5f;
+}
+
+void SplinePath::BuildTable() const {
+    const Transform& t = GetTransform();
+    const Affine2& m = t.WorldMatrix();
+    float z = t.Position().z;
+    bool same = tableValid_ && m.a == tableMatrix_.a && m.b == tableMatrix_.b &&
+                m.c == tableMatrix_.c && m.d == tableMatrix_.d && m.tx == tableMatrix_.tx &&
+                m.ty == tableMatrix_.ty && z == tableZ_;
+    if (same) return;
+    table_.clear();
+    auto toWorld = [&](Vec3 local) {
+        Vec2 w = m.Apply(local.xy());
+        return Vec3{w.x, w.y, local.z + z};
+    };
+    if (!points_.empty()) table_.push_back({0, toWorld(points_.front())});
+    float length = 0;
+    for (int s = 0; s + 1 < static_cast<int>(points_.size()); ++s) {
+        for (int k = 1; k <= kSamplesPerSegment; ++k) {
+            Vec3 q = toWorld(LocalPoint(s, static_cast<float>(k) / kSamplesPerSegment));
+            length += Distance(table_.back().world, q);
+            table_.push_back({length, q});
+        }
+    }
+    tableMatrix_ = m;
+    tableZ_ = z;
+    tableValid_ = true;
+}
+
+float SplinePath::Length() const {
+    BuildTable();
+    return table_.empty() ? 0.0f : table_.back().length;
+}
+
+Vec3 SplinePath::PointAtDistance(float distance) const {
+    BuildTable();
+    if (table_.empty()) return GetTransform().Position();
+    if (distance <= 0) return table_.front().world;
+    if (distance >= table_.back().length) return table_.back().world;
+    auto it = std::lower_bound(table_.begin(), table_.end(), distance,
+                               [](const Sample& s, float d) { return s.length < d; });
+    const Sample& b = *it;
+    const Sample& a = *(it - 1);
+    float span = b.length - a.length;
+    return span > 0 ? Lerp(a.world, b.world, (distance - a.length) / span) : b.world;
+}
+
+Vec3 SplinePath::PointAtParameter(float u) const {
+    if (points_.size() < 2) return PointAtDistance(0);
+    int segments = static_cast<int>(points_.size()) - 1;
+    float x = Clamp01(u) * segments;
+    int seg = std::min(static_cast<int>(x), segments - 1);
+    Vec3 local = LocalPoint(seg, x - seg);
+    Vec2 w = GetTransform().TransformPoint(local.xy());
+    return {w.x, w.y, local.z + GetTransform().Position().z};
+}
+
+// ---------------------------------------------------------------- follower
+
+void SplineFollower::Reset() {
+    distance_ = startOffset;
+    running_ = true;
+    completed_ = false;
+    Place();
+}
+
+void SplineFollower::Place() {
+    SplinePath* p = path.Get();
+    if (!p || p->Points().size() < 2) return;
+    GetTransform().SetPosition(p->PointAtDistance(distance_));
+    placed_ = true;
+}
+
+void SplineFollower::OnFrame() {
+    SplinePath* p = path.Get();
+    if (!p || p->Points().size() < 2) return;
+    if (!placed_) distance_ = startOffset;
+    if (running_ && !completed_) {
+        distance_ += speed * Object().GetEngine().DeltaTime();
+        float length = p->Length();
+        if (loop && length > 0) {
+            distance_ = std::fmod(distance_, length);
+            if (distance_ < 0) distance_ += length;
+        } else if (distance_ >= length) {
+            distance_ = length;
+            completed_ = true;
+            running_ = false;
+        } else if (distance_ < 0) {
+            distance_ = 0;
+        }
+    }
+    Place();
+}
+
+}  // namespace cs
