@@ -84,8 +84,9 @@ TEST(Level1, NoPatternOrGlueHintShowsBeforeItsStep) {
     EXPECT_EQ(w.Select("name:PatternHand"), nullptr);
     EXPECT_EQ(w.Select("name:GlueGun"), nullptr);
     for (const char* name : {"GlueHint", "uperPattern", "PattranPanal"})
-        if (SceneObject* o = w.Select(std::string("name:") + name))
+        if (SceneObject* o = w.Select(std::string("name:") + name)) {
             EXPECT_FLOAT_EQ(Alpha(o), 0) << name;
+        }
 }
 
 TEST(Level3, ScenarioPlaysThePatternAndGlueSteps) {
