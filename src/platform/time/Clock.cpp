@@ -8,10 +8,13 @@ void Clock::UseFixedStep(double seconds) {
     fixed_ = true;
     exactStep_ = seconds > 0 ? seconds : 1.0 / 60.0;
     step_ = static_cast<float>(exactStep_);
+    fixedSince_ = now_;
+    fixedFrames_ = 0;
 }
 
 void Clock::UseRealTime() {
     fixed_ = false;
+    fixedFrames_ = 0;
     started_ = false;
 }
 
@@ -19,7 +22,8 @@ float Clock::Advance() {
     if (fixed_) {
         delta_ = step_;
         ++frame_;
-        now_ += exactStep_;
+        // Counted, not summed: 45 frames at 1/60 s are 0.75 s, not 0.7500000004.
+        now_ = fixedSince_ + static_cast<double>(++fixedFrames_) * exactStep_;
         return delta_;
     } else {
         auto t = std::chrono::steady_clock::now();

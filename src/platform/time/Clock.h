@@ -29,6 +29,8 @@ private:
     bool fixed_ = true;
     float step_ = kDefaultStep;
     double exactStep_ = 1.0 / 60.0;  // the fixed step as asked, so that time does not drift
+    double fixedSince_ = 0;          // clock time when the fixed step was last set
+    int64_t fixedFrames_ = 0;        // frames run at that step since then
     float delta_ = 0;
     double now_ = 0;
     int64_t frame_ = 0;
