@@ -102,6 +102,15 @@ SceneObject& SlideHint(LevelBuild& b, Transform* space, const std::string& name)
     return hint;
 }
 
+// Shows another object whenever its own object is shown (the sticker brings its ghost).
+class ShowWhenEnabled : public Behaviour {
+public:
+    Handle<SceneObject> target;
+    void OnEnabled() override {
+        if (auto* t = target.Get()) t->SetActive(true);
+    }
+};
+
 // A ghost of the item on the phone, which the item lands on when it touches it. Whatever its
 // parent's scale, it keeps the placed item's size.
 void Ghost(SceneObject& ghost, const char* tag) {
@@ -203,7 +212,12 @@ void BuildSticker(LevelBuild& b) {
     entrance.Event(kStickerEntranceTime, "Setpos").Event(kStickerEntranceTime, "SetIndiPosition");
     sticker->Add<Animator>().AddState(std::move(entrance));
 
-    if (s.StikerInd) Ghost(*s.StikerInd, "StikerInd");
+    if (s.StikerInd) {
+        Ghost(*s.StikerInd, "StikerInd");
+        // The ghost on the phone waits for the sticker step.
+        s.StikerInd->SetActive(false);
+        sticker->Add<ShowWhenEnabled>().target = s.StikerInd;
+    }
 }
 
 void BuildCelebration(LevelBuild& b) {
