@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     Engine engine;
     BootOptions boot;
     boot.headless = options.headless || !options.screenshot.empty();
-    boot.nullBackends = options.headless && options.screenshot.empty();
+    boot.nullBackends = options.headless && options.screenshot.empty() && !options.render;
     boot.dataDir = options.dataDir;
     boot.seed = options.seed;
     InstallSystems(engine, boot);

@@ -29,6 +29,7 @@ const char* AppUsage() {
            "  --screenshot FILE     render one frame to a PNG and quit\n"
            "  --scene NAME          open this scene first\n"
            "  --after S             screenshot: run S simulated seconds first\n"
+           "  --render              scripted runs: draw frames (needed by 'screenshot')\n"
            "  --keep-log            keep printing the log after the game switches it off\n"
            "  --help                this text\n";
 }
@@ -67,6 +68,8 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& o)
         const std::string& a = args[i];
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--render") {
+            o.render = true;
         } else if (a == "--keep-log") {
             o.keepLog = true;
         } else if (a == "--help" || a == "-h") {

@@ -23,6 +23,7 @@ struct AppOptions {
     std::string screenshot; // render one frame to this PNG
     std::string scene;      // scene to open instead of the start scene
     double after = 0;       // screenshot: simulated seconds to run first
+    bool render = false;    // scripted runs: draw with GL (for the screenshot command)
     bool keepLog = false;   // print the log even after the game switches it off
     bool help = false;
 };

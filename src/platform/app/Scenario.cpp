@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/app/Report.h"
+#include "platform/app/Screenshot.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/services/AnalyticsLog.h"
@@ -111,6 +112,10 @@ public:
                     store.SetInt(c.name, c.value.number);
                 return true;
             }
+            case CommandKind::Screenshot:
+                // Needs the drawing renderer: run the script with --render.
+                if (!SaveScreenshot(e_, c.name)) return Fail(c, "cannot save a screenshot to '" + c.name + "'");
+                return true;
             case CommandKind::Remote:
             case CommandKind::Ads: {
                 auto* sim = e_.GetSystem<SimulationSettings>();

@@ -129,6 +129,12 @@ public:
             cmd_.kind = CommandKind::Set;
             return Done(Words(3, "set KEY VALUE") && Key(1) && Value(2));
         }
+        if (w == "screenshot") {
+            cmd_.kind = CommandKind::Screenshot;
+            bool ok = Words(2, "screenshot FILE.png");
+            if (ok) cmd_.name = t_[1].text;
+            return Done(ok);
+        }
         if (w == "remote" || w == "ads") {
             cmd_.kind = w == "remote" ? CommandKind::Remote : CommandKind::Ads;
             bool ok = Words(3, w + " KEY VALUE") && Key(1);

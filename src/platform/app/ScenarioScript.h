@@ -61,6 +61,7 @@ enum class CommandKind {
     Set,
     Remote,
     Ads,
+    Screenshot,
 };
 
 struct Command {
