@@ -1,0 +1,105 @@
+// DragScript: the spray bottle (paint or glitter). While the finger is down the bottle sprays
+// (spray collider on, particles playing, the spray mist faded in) and follows the finger with
+// the tools' drag model; on release it flies home. Presses and drags are ignored while the
+// input gate VideoPanals::touch is false or while the bottle is locked (RurnWhileAnimPlayed);
+// releases only by the lock. Destroying the behaviour ends the step: the bottle flies off to
+// the left and the level controller is told (LevelScene::LevelFun2(2)), guarded.
+#pragma once
+
+#include <functional>
+
+#include "level/LevelScene.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/input/Gestures.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Listeners.h"
+
+namespace cs {
+
+class AudioSource;
+class Animator;
+class CanvasGroup;
+class CircleCollider;
+class ParticleSystem;
+class SpriteRenderer;
+
+class DragScript : public Behaviour, public LevelSprayLoad {
+public:
+    static constexpr const char* kLockedBottleName = "WorkingBottle";
+    static constexpr float kUnlockDelay = 1.0f;      // seconds after start
+    static constexpr float kMistFadeInTime = 0.5f;   // seconds
+    static constexpr float kMistFadeOutTime = 0.1f;  // seconds
+    static constexpr float kScaleTime = 0.5f;        // seconds, grow out of / shrink into a panel
+    static constexpr float kReturnTime = 0.5f;       // seconds, back to the rest position
+    static constexpr float kLeaveTime = 1.0f;        // seconds, off screen at the end
+    static constexpr Vec3 kLeavePosition{-954, 104, 0};  // local: left, off screen
+    static constexpr float kDetachDelay = 0.4f;          // seconds before leaving the panel
+
+    // ---- set by the scene (optional ones may stay null) ----
+    SceneObject* Nextbtn = nullptr;        // optional: shown at the first press
+    AudioSource* SpraySound = nullptr;     // optional: spray loop while pressed
+    SceneObject* HandIndicator = nullptr;  // optional: hint hand with an animator
+    ParticleSystem* ps = nullptr;          // spray particles
+    Vec2 startposition{};                  // world rest position
+    SpriteRenderer* spot = nullptr;        // spray mist under the nozzle
+    bool detectSwipeOnlyAfterRelease = false;
+    float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // pixels
+    CircleCollider* ColliderCircle = nullptr;  // the spray collider, on only while pressed
+    bool inpanal = false;                      // the bottle starts in a scrolling panel
+    Vec3 ScaleTo{1, 1, 1};                     // local scale out of the panel
+    SceneObject* tutorialHand = nullptr;       // optional: hidden at the first press
+    CanvasGroup* canvasGroup = nullptr;        // blocks rays once out of the panel
+    AudioSource* voiceOverPlay = nullptr;      // optional: spoken hint of Setpos
+    Animator* AnimnextBntAinm = nullptr;       // optional: the Next button's animation
+    bool RurnWhileAnimPlayed = false;          // while true every press, drag, release is ignored
+
+    // ---- operations ----
+    void Setpos();
+    void removeTheParent();
+    void DisableDealytoDrag();
+
+    // Listeners raised after the bottle's own handling of press, drag frame and release.
+    // Keep the subscription: resetting or destroying it removes the listener.
+    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> fn) {
+        return ActionDownEvent.Add(std::move(fn));
+    }
+    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> fn) {
+        return ActionMoveEvent.Add(std::move(fn));
+    }
+    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> fn) {
+        return ActionUpEvent.Add(std::move(fn));
+    }
+
+    // The level controller loads a glitter bottle: its particles and its picture.
+    void LoadSpray(SceneObject* particles, const SpriteRef& bottle) override;
+
+    // ---- read by tests ----
+    bool IsDownFirst() const { return IsDownFirst_; }
+    Vec3 StartScale() const { return StartScale_; }
+    Vec3 Offset() const { return drag_.Offset(); }
+
+    void OnStarted() override;
+    void OnDestroyed() override;
+    void OnPressBegan() override;
+    void OnPressDragged() override;
+    void OnPressReleased() override;
+    const OperationTable* Operations() const override;
+
+private:
+    bool Gated() const;
+    void RecordRest();
+    void SwipeCheck();
+    void FadeMist(float alpha, float seconds);
+    void ShrinkIntoPanel();
+    Routine Detach();
+
+    ToolDrag drag_;
+    SwipeStep swipe_;
+    Tween homing_;  // the flight back to the rest position
+    Vec3 StartScale_{1, 1, 1};
+    bool IsDownFirst_ = false;
+    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
+};
+
+}  // namespace cs
