@@ -48,7 +48,7 @@ constexpr float kCellDepth = 0.01f;           // behind the tools, so presses re
 constexpr Vec2 kDefaultCaseSize{2.5f, 5.0f};  // a case without a picture
 
 // ---- the spots ----
-constexpr float kSpotSize = 0.6f;       // world units, the larger side
+constexpr float kSpotSize = 0.95f;      // world units, the larger side: covers the cells the spray used up
 constexpr int kGlitterSpotOrder = 4;    // over the glitter overlay
 constexpr int kGlitterRevealGroup = 2;  // the masks that uncover the glitter overlay
 // A glitter spot draws only a faint shine over the glitter it uncovers.
