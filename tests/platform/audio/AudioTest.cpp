@@ -1,6 +1,7 @@
 // Audio on the null backend (what plays, when, how loud, for how long) and the SDL_mixer
 // backend on SDL's dummy driver.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,10 +20,17 @@ namespace fs = std::filesystem;
 
 constexpr int kRate = 8000;  // frames per second of the test clips
 
+// A folder of this test process's own: CTest runs the tests in parallel processes, and a
+// clip rewritten by one while another reads it would not load.
+fs::path TestFolder() {
+    fs::path dir = fs::temp_directory_path() / ("cs_audio_test_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    return dir;
+}
+
 // Writes a silent mono clip of `seconds` into the test's temporary folder.
 std::string MakeClipFile(const std::string& name, double seconds) {
-    fs::path dir = fs::temp_directory_path() / "cs_audio_test";
-    fs::create_directories(dir);
+    fs::path dir = TestFolder();
     std::string path = (dir / (name + ".wav")).string();
     std::vector<int16_t> samples(static_cast<size_t>(seconds * kRate), 0);
     EXPECT_TRUE(WriteWavPcm16(path, samples, kRate));
@@ -72,7 +80,7 @@ TEST_F(AudioTest, TheGameSoundsLoadFromTheAssetFolder) {
 }
 
 TEST_F(AudioTest, AnUnusableClipIsAnErrorNamingTheFileAndPlaysSilently) {
-    std::string garbage = (fs::temp_directory_path() / "cs_audio_test" / "garbage.wav").string();
+    std::string garbage = (TestFolder() / "garbage.wav").string();
     std::ofstream(garbage) << "this is not a sound";
     for (const std::string& path : {std::string("nowhere/missing_clip.wav"), garbage}) {
         SCOPED_TRACE(path);
