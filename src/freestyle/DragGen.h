@@ -6,6 +6,7 @@
 // moving in the level again.
 #pragma once
 
+#include "level/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
@@ -15,7 +16,7 @@ namespace cs {
 
 class SceneObject;
 
-class DragGen : public Behaviour {
+class DragGen : public Behaviour, public ToolEvents {
 public:
     static constexpr float kTweenTime = 0.5f;     // seconds, scale and the way home
     static constexpr float kFadeTime = 0.1f;      // seconds, at removal
@@ -31,15 +32,6 @@ public:
     Vec3 startposition{};  // local position
     Vec3 StartScale{1, 1, 1};
 
-    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
-        return ActionDownEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
-        return ActionMoveEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
-        return ActionUpEvent.Add(std::move(f));
-    }
     Vec3 offset() const { return drag_.Offset(); }
 
     void OnStarted() override;
@@ -50,7 +42,6 @@ public:
 
 private:
     ToolDrag drag_;
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 }  // namespace cs

@@ -8,6 +8,7 @@
 // so the sticker panel can count without linking the gestures.
 #pragma once
 
+#include "level/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -20,7 +21,7 @@ namespace cs {
 class SceneObject;
 class SpriteRenderer;
 
-class Dragobj : public Behaviour {
+class Dragobj : public Behaviour, public ToolEvents {
 public:
     static constexpr float kLimitX = 2.5f;           // local units either side
     static constexpr float kLimitY = 4.5f;           // local units either side
@@ -47,16 +48,6 @@ public:
     void startthecort();
     void Wait() { startthecort(); }
 
-    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
-        return ActionDownEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
-        return ActionMoveEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
-        return ActionUpEvent.Add(std::move(f));
-    }
-
     bool FrameClosePending() const;
     Vec3 offset() const { return drag_.Offset(); }
 
@@ -72,7 +63,6 @@ private:
 
     ToolDrag drag_;
     RoutineId close_{};
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 
     static inline ResetEntry resetStatics_{[] {
         instance = nullptr;

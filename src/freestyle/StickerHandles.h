@@ -9,6 +9,7 @@
 // and do nothing while there is none; ScaleonTab and ObjectScript use their own `dragobj`.
 #pragma once
 
+#include "level/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -21,7 +22,7 @@ class Dragobj;
 class SceneObject;
 
 // What the three swipe handles share: the samples, the per-touch loop and the step test.
-class SwipeHandle : public Behaviour {
+class SwipeHandle : public Behaviour, public ToolEvents {
 public:
     static constexpr float kMaxScaleX = 0.7f;  // no growing from here up
     static constexpr float kMinScaleX = 0.2f;  // no shrinking from here down
@@ -40,16 +41,6 @@ public:
     float verticalMove() const;       // |dy| between the samples
     float horizontalValMove() const;  // |dx| between the samples
 
-    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
-        return ActionDownEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
-        return ActionMoveEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
-        return ActionUpEvent.Add(std::move(f));
-    }
-
 protected:
     // The sticker whose frame this handle keeps open (null: the hooks do nothing).
     virtual Dragobj* Sticker() const = 0;
@@ -64,7 +55,6 @@ protected:
     void DragFrame();
     void ReleaseFrame();
 
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 // Turns the target's up axis toward the finger on every step.

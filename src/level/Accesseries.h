@@ -3,6 +3,7 @@
 // every press and hides 2 s after the release, unless a new press comes first.
 #pragma once
 
+#include "level/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
@@ -10,7 +11,7 @@
 
 namespace cs {
 
-class Accesseries : public Behaviour {
+class Accesseries : public Behaviour, public ToolEvents {
 public:
     static constexpr float kCrossShowTime = 2.0f;  // seconds after a release
     static constexpr float kLimitX = 2.5f;         // local units either side
@@ -21,16 +22,6 @@ public:
     // Stops the pending cross-hiding routine / starts it.
     void stopthecort();
     void startthecort();
-
-    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
-        return ActionDownEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
-        return ActionMoveEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
-        return ActionUpEvent.Add(std::move(f));
-    }
 
     void OnFrame() override;
     void OnPressBegan() override;
@@ -43,7 +34,6 @@ private:
 
     ToolDrag drag_;
     RoutineId hide_{};
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 }  // namespace cs

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "level/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
@@ -24,7 +25,7 @@ class CircleCollider;
 class ParticleSystem;
 class SpriteRenderer;
 
-class DragScript : public Behaviour, public LevelSprayLoad {
+class DragScript : public Behaviour, public LevelSprayLoad, public ToolEvents {
 public:
     static constexpr const char* kLockedBottleName = "WorkingBottle";
     static constexpr float kUnlockDelay = 1.0f;      // seconds after start
@@ -60,16 +61,6 @@ public:
     void DisableDealytoDrag();
 
     // Listeners raised after the bottle's own handling of press, drag frame and release.
-    // Keep the subscription: resetting or destroying it removes the listener.
-    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> fn) {
-        return ActionDownEvent.Add(std::move(fn));
-    }
-    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> fn) {
-        return ActionMoveEvent.Add(std::move(fn));
-    }
-    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> fn) {
-        return ActionUpEvent.Add(std::move(fn));
-    }
 
     // The level controller loads a glitter bottle: its particles and its picture.
     void LoadSpray(SceneObject* particles, const SpriteRef& bottle) override;
@@ -99,7 +90,6 @@ private:
     Tween homing_;  // the flight back to the rest position
     Vec3 StartScale_{1, 1, 1};
     bool IsDownFirst_ = false;
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 }  // namespace cs

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "level/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
@@ -31,7 +32,7 @@ struct ToolSwipe {
     bool Track();
 };
 
-class LevelAccessories : public Behaviour, public LevelLanding {
+class LevelAccessories : public Behaviour, public LevelLanding, public ToolEvents {
 public:
     static constexpr float kSlideDelay = 0.5f;        // seconds, with accestroyPosition
     static constexpr float kSlideTime = 1.0f;         // seconds, with accestroyPosition
@@ -74,17 +75,6 @@ public:
     void CallUpOnTriggerFun();
     void SetLevelLanding(Vec3 local) override { TargetPosition = local; }
 
-    // ---- listener lists, raised after press, each drag frame and release ----
-    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
-        return ActionDownEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
-        return ActionMoveEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
-        return ActionUpEvent.Add(std::move(f));
-    }
-
     // ---- state, for the scene and tests ----
     Vec3 StartScale() const { return StartScale_; }
     bool IsGrabSound() const { return IsGrabSound_; }
@@ -113,7 +103,6 @@ private:
     bool IsGrabSound_ = false;
     bool isTriggerPlace = false;
     bool CallsOnlyOnce = false;
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 // Shared by the level tools: the running controller's drag permission (false without one).

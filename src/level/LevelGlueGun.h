@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "level/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
@@ -19,7 +20,7 @@ namespace cs {
 
 class AudioSource;
 
-class LevelGlueGun : public Behaviour, public LevelLanding {
+class LevelGlueGun : public Behaviour, public LevelLanding, public ToolEvents {
 public:
     static constexpr float kHeldScaleSeconds = 0.5f;
     static constexpr float kHomeSeconds = 0.5f;
@@ -65,16 +66,6 @@ public:
     // Leaves the drop on the phone, sends the gun off and starts the accessory step.
     void NextAccestriShowAfterAdsCalling();
 
-    [[nodiscard]] Subscription AddActionDownListener(std::function<void()> fn) {
-        return ActionDownEvent.Add(std::move(fn));
-    }
-    [[nodiscard]] Subscription AddActionMoveListener(std::function<void()> fn) {
-        return ActionMoveEvent.Add(std::move(fn));
-    }
-    [[nodiscard]] Subscription AddActionUpListener(std::function<void()> fn) {
-        return ActionUpEvent.Add(std::move(fn));
-    }
-
     bool Landed() const { return CallsOnlyOnce; }
     bool OverBody() const { return BodyCollided; }
     Vec3 RestScale() const { return StartScale; }
@@ -100,7 +91,6 @@ private:
     bool isTriggerPlace = false;
     bool onGlueSpot_ = false;  // touching the glue spot before the body was registered
     bool CallsOnlyOnce = false;
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 }  // namespace cs

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "level/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
@@ -16,7 +17,7 @@ namespace cs {
 
 class AudioSource;
 
-class PattrenLevel : public Behaviour {
+class PattrenLevel : public Behaviour, public ToolEvents {
 public:
     static constexpr float kHeldScaleSeconds = 0.5f;  // grow to ScaleTo at the press
     static constexpr float kHomeSeconds = 0.5f;       // move and shrink home at the release
@@ -43,16 +44,6 @@ public:
     // Records the rest position (world) and the rest scale.
     void Setpos();
 
-    [[nodiscard]] Subscription AddActionDownListener(std::function<void()> fn) {
-        return ActionDownEvent.Add(std::move(fn));
-    }
-    [[nodiscard]] Subscription AddActionMoveListener(std::function<void()> fn) {
-        return ActionMoveEvent.Add(std::move(fn));
-    }
-    [[nodiscard]] Subscription AddActionUpListener(std::function<void()> fn) {
-        return ActionUpEvent.Add(std::move(fn));
-    }
-
     Vec3 RestScale() const { return StartScale; }
     bool OverBody() const { return scalepat; }
 
@@ -74,7 +65,6 @@ private:
     ToolDrag drag_;
     SwipeStep swipe_;  // fingerUp is its reference, fingerDown its latest sample
     bool scalepat = false;
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 }  // namespace cs

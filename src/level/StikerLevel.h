@@ -8,12 +8,13 @@
 // calls Setpos() and SetIndiPosition() when the sticker's entrance ends. The landing happens once.
 #pragma once
 
+#include "level/ToolEvents.h"
 #include "level/LevelAccessories.h"
 #include "level/LevelScene.h"
 
 namespace cs {
 
-class StikerLevel : public Behaviour, public LevelLanding {
+class StikerLevel : public Behaviour, public LevelLanding, public ToolEvents {
 public:
     static constexpr float kHintLoopTime = 2.0f;     // seconds per hint pass
     static constexpr float kSwipeGrowTime = 0.5f;    // seconds
@@ -42,16 +43,6 @@ public:
     void Setpos();
     void CallUpOnTriggerFun();
     void SetLevelLanding(Vec3 local) override { toposition = local; }
-
-    [[nodiscard]] Subscription AddActionDownEvent(std::function<void()> f) {
-        return ActionDownEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionMoveEvent(std::function<void()> f) {
-        return ActionMoveEvent.Add(std::move(f));
-    }
-    [[nodiscard]] Subscription AddActionUpEvent(std::function<void()> f) {
-        return ActionUpEvent.Add(std::move(f));
-    }
 
     // ---- state, for the scene and tests ----
     Vec3 startposition() const { return startposition_; }
@@ -83,7 +74,6 @@ private:
     bool ApplyStiker_ = false;
     bool isTriggerPlace = false;
     bool CallsOnlyOnce = false;
-    Listeners<> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
 };
 
 }  // namespace cs
