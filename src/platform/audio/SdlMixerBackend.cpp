@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -104,6 +106,20 @@ private:
     std::string driver_;
 };
 
+// True when this machine plainly has nowhere to play sound: no sound devices and no sound
+// server. Then SDL's drivers are not tried at all (ALSA would print its own complaints).
+bool NoSoundAnywhere() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    if (fs::exists("/dev/snd", ec)) return false;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        if (fs::exists(fs::path(run) / "pulse" / "native", ec)) return false;
+        if (fs::exists(fs::path(run) / "pipewire-0", ec)) return false;
+    }
+    return true;
+}
+
 bool OpenDevice(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
@@ -125,8 +141,8 @@ std::unique_ptr<AudioBackend> OpenSdlMixerBackend(std::string& error) {
         error = "the SDL_mixer output is already open";
         return nullptr;
     }
-    std::string first;
-    if (!OpenDevice(first)) {
+    std::string first = "no sound device or sound server on this machine";
+    if (NoSoundAnywhere() || !OpenDevice(first)) {
         // No sound card (or no server): keep the game's timing with SDL's silent driver.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
         std::string second;
