@@ -54,14 +54,7 @@ void TweenCore::GotoPos(double newPos) {
         return;
     }
     uint32_t gen = generation;
-    if (!started) {
-        started = true;
-        Startup();
-    }
-    if (!begun) {
-        begun = true;
-        if (!Fire(onStart, gen)) return;
-    }
+    if (!Begin(gen)) return;
     double a = std::max(0.0, newPos - delay);
     int n = EffectiveLoops();
 
@@ -103,6 +96,18 @@ void TweenCore::GotoPos(double newPos) {
     Fire(onUpdate, gen);
 }
 
+bool TweenCore::Begin(uint32_t gen) {
+    if (!started) {
+        started = true;
+        Startup();
+    }
+    if (!begun) {
+        begun = true;
+        return Fire(onStart, gen);
+    }
+    return true;
+}
+
 void TweenCore::CompleteNow() {
     if (killed || complete) return;
     if (EffectiveLoops() >= 0) {
@@ -111,14 +116,7 @@ void TweenCore::CompleteNow() {
     }
     // Looping for ever: the end of the loop it is in.
     uint32_t gen = generation;
-    if (!started) {
-        started = true;
-        Startup();
-    }
-    if (!begun) {
-        begun = true;
-        if (!Fire(onStart, gen)) return;
-    }
+    if (!Begin(gen)) return;
     Render(completedLoops, duration);
     if (killed || generation != gen) return;
     complete = true;

@@ -89,6 +89,8 @@ class TweenCore {
     // A loop has ended and the next one begins.
     virtual void OnLoopBoundary(int nextLoop) {}
     bool Fire(const std::function<void()>& fn, uint32_t gen);
+    // Reads the start values once and fires onStart once; false when the tween died in it.
+    bool Begin(uint32_t gen);
     bool Forward(int loop) const { return loopType == LoopType::Restart || loop % 2 == 0; }
     // Progress 0..1 within loop `loop`, turned around on backward yoyo loops.
     double Progress(int loop, double time) const;
