@@ -1,7 +1,7 @@
 #include "ads/FirebaseInitialize.h"
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/AnalyticsLog.h"

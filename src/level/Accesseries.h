@@ -3,11 +3,11 @@
 // every press and hides 2 s after the release, unless a new press comes first.
 #pragma once
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

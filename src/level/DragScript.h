@@ -8,13 +8,13 @@
 
 #include <functional>
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

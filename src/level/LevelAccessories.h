@@ -10,14 +10,14 @@
 
 #include <vector>
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

@@ -9,12 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

@@ -5,8 +5,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/GameAnalytics.h"
+#include "level/LevelAccessories.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
@@ -147,6 +148,8 @@ bool LevelScene::Fade(SceneObject* o, float alpha, float seconds) {
 
 // ---------------------------------------------------------------- start-up
 
+bool LevelScene::AccessoryCollided() const { return LevelAccessories::collided; }
+
 void LevelScene::OnEnabled() {
     LvlNumber = LevelNumber();
     LevelFun1();
@@ -155,6 +158,7 @@ void LevelScene::OnEnabled() {
 
 void LevelScene::OnStarted() {
     instance = this;
+    LevelGate::Open(*this, *this);
 
     if (auto* ads = AdsManager::Instance.Get()) ads->DisableLastActive();
     Invoke("hidebottomBanner", kBannerHideDelay);

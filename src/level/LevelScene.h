@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gestures/LevelGate.h"
 #include "level/LevelTable.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -37,7 +38,7 @@ class LevelSprayLoad {
     virtual void LoadSpray(SceneObject* particles, const SpriteRef& bottle) = 0;
 };
 
-class LevelScene : public Behaviour {
+class LevelScene : public Behaviour, public LevelGate {
   public:
     static Handle<LevelScene> instance;
 
@@ -109,6 +110,11 @@ class LevelScene : public Behaviour {
     // ---- delayed banner calls of the start-up ----
     void hidebottomBanner();
     void hidebottomBannertwo();
+
+    // ---- the gate of the tools that fly home ----
+    bool MovePermitted() const override { return move; }
+    void PermitMove() override { move = true; }
+    bool AccessoryCollided() const override;
 
     void OnEnabled() override;
     void OnStarted() override;

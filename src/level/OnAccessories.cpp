@@ -1,6 +1,6 @@
 #include "level/OnAccessories.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"

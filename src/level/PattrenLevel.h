@@ -7,11 +7,11 @@
 
 #include <functional>
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

@@ -3,7 +3,7 @@
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"

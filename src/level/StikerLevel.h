@@ -8,7 +8,7 @@
 // calls Setpos() and SetIndiPosition() when the sticker's entrance ends. The landing happens once.
 #pragma once
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "level/LevelAccessories.h"
 #include "level/LevelScene.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 

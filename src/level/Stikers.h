@@ -5,7 +5,7 @@
 // stickers, Dragobj::b for accessories).
 #pragma once
 
-#include "freestyle/Dragobj.h"
+#include "gestures/Dragobj.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Template.h"

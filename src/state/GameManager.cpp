@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/Singleton.h"

@@ -8,7 +8,7 @@
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
 #include "ads/VideoPanals.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "state/CutScene.h"
 #include "state/GameManager.h"
 #include "state/PersistentSingletons.h"

@@ -9,7 +9,7 @@
 
 #include "platform/app/Boot.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"

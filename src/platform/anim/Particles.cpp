@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/anim/AnimationSystem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
 

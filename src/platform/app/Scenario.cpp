@@ -9,7 +9,7 @@
 #include "platform/app/Report.h"
 #include "platform/app/Screenshot.h"
 #include "platform/core/Camera.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/OperationBound.h"
 
 namespace cs {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Camera.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Assets.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/core/Camera.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/ResetList.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace cs {
 namespace {

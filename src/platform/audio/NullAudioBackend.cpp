@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/Wav.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace cs {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace cs {
 namespace {

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #if defined(__GNUG__) || defined(__clang__)
 #include <cxxabi.h>

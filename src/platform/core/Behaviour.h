@@ -20,6 +20,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/core/Operations.h"
+#include "platform/core/RequiredFields.h"
 #include "platform/time/Routine.h"
 
 namespace cs {
@@ -53,6 +54,10 @@ public:
     virtual void OnCollisionStart(const Collision& collision) {}
     virtual void OnFocus(bool hasFocus) {}
     virtual void OnPause(bool paused) {}
+
+    // Lists the references this behaviour cannot work without (see RequiredFields.h); the
+    // engine checks them once the scene or template that made it is built.
+    virtual void RequireFields(RequiredFields& fields) const {}
 
     // The operations this class offers by name (see Operations.h).
     virtual const OperationTable* Operations() const { return nullptr; }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Log.h"
+#include "platform/base/Assert.h"
+#include "platform/base/Log.h"
 #include "platform/core/ResetList.h"
 
 namespace cs {
@@ -29,7 +30,10 @@ Engine::~Engine() {
     if (g_current == this) g_current = nullptr;
 }
 
-Engine& Engine::Current() { return *g_current; }
+Engine& Engine::Current() {
+    CS_ASSERT(g_current, "no engine is running");
+    return *g_current;
+}
 Engine* Engine::CurrentOrNull() { return g_current; }
 
 // ---------------------------------------------------------------- frames
@@ -140,6 +144,28 @@ void Engine::OnObjectActiveChanged(SceneObject& o) {
 
 void Engine::BeginBatch() { ++batchDepth_; }
 
+namespace {
+std::string PathOf(const SceneObject& o) {
+    std::string path = o.Name();
+    for (const SceneObject* p = o.Parent(); p; p = p->Parent()) path = p->Name() + "/" + path;
+    return path;
+}
+}  // namespace
+
+void Engine::CheckRequiredFields(const std::vector<Handle<SceneObject>>& built) const {
+    for (auto& h : built) {
+        const SceneObject* o = h.Get();
+        if (!o) continue;
+        for (auto& b : o->Behaviours()) {
+            RequiredFields fields;
+            b->RequireFields(fields);
+            for (auto& field : fields.Missing())
+                Log::Error(Str("scene '", scenes_.ActiveName(), "': object '", PathOf(*o), "': ",
+                               b->TypeName(), ".", field, " is not set"));
+        }
+    }
+}
+
 void Engine::NoteBatchObject(SceneObject& o) {
     o.inBatch_ = true;
     batch_.push_back(&o);
@@ -150,6 +176,7 @@ void Engine::EndBatch() {
     std::vector<Handle<SceneObject>> built(batch_.begin(), batch_.end());
     for (auto* o : batch_) o->inBatch_ = false;
     batch_.clear();
+    CheckRequiredFields(built);
     // Every OnCreated of the batch first, then every OnEnabled.
     for (auto& h : built) {
         auto* o = h.Get();

@@ -130,6 +130,7 @@ public:
     void NoteBatchObject(SceneObject& o);
 
 private:
+    void CheckRequiredFields(const std::vector<Handle<SceneObject>>& built) const;
     void RunPendingStarts();
     void RunFrameHooks();
     void ProcessDestroyQueue();

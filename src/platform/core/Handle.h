@@ -1,8 +1,12 @@
 // Checked references to things that may be destroyed (scene objects, components).
-// An owner keeps a LifeToken; a Handle<T> reads as null once the token is gone.
+// An owner keeps a LifeToken; a Handle<T> reads as null once the token is gone. Test a handle
+// (or call Get) before use: reaching through one whose target is gone is a programming fault
+// and asserts.
 #pragma once
 
 #include <memory>
+
+#include "platform/base/Assert.h"
 
 namespace cs {
 
@@ -31,12 +35,17 @@ public:
         auto a = alive_.lock();
         return (a && *a) ? ptr_ : nullptr;
     }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* operator->() const { return Checked(); }
+    T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
 
 private:
+    T* Checked() const {
+        T* p = Get();
+        CS_ASSERT(p, "reached through a handle whose target is gone or was never set");
+        return p;
+    }
     T* ptr_ = nullptr;
     std::weak_ptr<bool> alive_;
 };

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "platform/core/Camera.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #ifndef CS_ASSET_DIR
 #define CS_ASSET_DIR "assets"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Shaders.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>

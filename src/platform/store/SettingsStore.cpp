@@ -1,6 +1,6 @@
 #include "platform/store/SettingsStore.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace cs {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {

@@ -1,6 +1,6 @@
 #include "platform/tween/TweenAnimation.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 

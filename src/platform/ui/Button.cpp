@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
 #include "platform/core/Camera.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

@@ -19,7 +19,7 @@
 #include "platform/core/Operations.h"
 #include "platform/input/OperationBound.h"
 #include "platform/render/Renderer.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

@@ -8,7 +8,7 @@
 #include "platform/app/Screenshot.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
 

@@ -8,13 +8,13 @@
 // so the sticker panel can count without linking the gestures.
 #pragma once
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/ResetList.h"
 #include "platform/input/Gestures.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

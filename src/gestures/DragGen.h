@@ -1,16 +1,16 @@
 // DragGen: a level tool the player drags that flies home when released. While the level
-// controller permits moving (LevelScene::instance->move; no controller, no permission) the
+// controller permits moving (its LevelGate; no running level, no permission) the
 // tool follows the finger, and each release tweens it back to where it started: by local
 // position in a panel (`inpanal`, shrinking back unless an accessory is glued), else by world
 // position. Removing the behaviour sends the tool home, fades its sprite to half and permits
 // moving in the level again.
 #pragma once
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

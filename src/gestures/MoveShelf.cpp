@@ -1,6 +1,6 @@
-#include "freestyle/MoveShelf.h"
+#include "gestures/MoveShelf.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"

@@ -4,7 +4,7 @@
 
 #include "GestureWorld.h"
 #include "ads/VideoPanals.h"
-#include "freestyle/Dragobj.h"
+#include "gestures/Dragobj.h"
 
 namespace cs::gestures_test {
 namespace {

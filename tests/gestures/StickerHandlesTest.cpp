@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "GestureWorld.h"
-#include "freestyle/StickerHandles.h"
+#include "gestures/StickerHandles.h"
 
 namespace cs::gestures_test {
 namespace {

@@ -1,7 +1,6 @@
-#include "freestyle/DragGen.h"
+#include "gestures/DragGen.h"
 
-#include "level/LevelAccessories.h"
-#include "level/LevelScene.h"
+#include "gestures/LevelGate.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -9,6 +8,12 @@
 #include "platform/tween/Tweens.h"
 
 namespace cs {
+namespace {
+bool MovePermitted() {
+    LevelGate* gate = LevelGate::Current();
+    return gate && gate->MovePermitted();
+}
+}  // namespace
 
 void DragGen::OnStarted() {
     startposition = GetTransform().LocalPosition();
@@ -24,18 +29,18 @@ void DragGen::OnPressBegan() {
 }
 
 void DragGen::OnPressDragged() {
-    if (!LevelMoveAllowed()) return;
+    if (!MovePermitted()) return;
     drag_.Drag(GetTransform());
     ActionMoveEvent.Call();
 }
 
 void DragGen::OnPressReleased() {
-    if (!LevelMoveAllowed()) return;
+    if (!MovePermitted()) return;
     if (Tweens::Current()) {
         Transform& t = GetTransform();
         if (inpanal) {
             Tweens::LocalMove(t, startposition, kTweenTime);
-            if (!LevelAccessories::collided) Tweens::Scale(t, StartScale, kTweenTime);
+            if (LevelGate* gate = LevelGate::Current(); !gate || !gate->AccessoryCollided()) Tweens::Scale(t, StartScale, kTweenTime);
         } else {
             // The start is kept as a local position and used here as a world one: the two
             // agree for a tool whose parent sits at the origin unscaled.
@@ -56,7 +61,7 @@ void DragGen::OnDestroyed() {
         Tweens::Fade(
             TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, kRemovedAlpha,
             kFadeTime);
-    if (LevelScene* level = LevelScene::instance.Get()) level->move = true;
+    if (LevelGate* gate = LevelGate::Current()) gate->PermitMove();
 }
 
 }  // namespace cs

@@ -1,12 +1,12 @@
-#include "freestyle/StickerHandles.h"
+#include "gestures/StickerHandles.h"
 
 #include <cmath>
 
-#include "freestyle/Dragobj.h"
-#include "freestyle/swipbehave.h"
+#include "gestures/Dragobj.h"
+#include "gestures/swipbehave.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 

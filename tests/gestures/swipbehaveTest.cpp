@@ -4,7 +4,7 @@
 
 #include "GestureWorld.h"
 #include "ads/VideoPanals.h"
-#include "freestyle/swipbehave.h"
+#include "gestures/swipbehave.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/spline/Spline.h"

@@ -1,4 +1,4 @@
-#include "freestyle/swipbehave.h"
+#include "gestures/swipbehave.h"
 
 #include <cmath>
 

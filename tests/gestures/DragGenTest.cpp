@@ -3,18 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "GestureWorld.h"
-#include "freestyle/DragGen.h"
-#include "freestyle/MoveShelf.h"
-#include "level/LevelAccessories.h"
-#include "level/LevelScene.h"
+#include "gestures/DragGen.h"
+#include "gestures/MoveShelf.h"
+#include "gestures/LevelGate.h"
 #include "platform/ui/Button.h"
 
 namespace cs::gestures_test {
 namespace {
 
+// Stands in for the level controller: only its gate is used here.
+class FakeLevel : public Behaviour, public LevelGate {
+public:
+    bool move = true;
+    bool collided = false;
+    bool MovePermitted() const override { return move; }
+    void PermitMove() override { move = true; }
+    bool AccessoryCollided() const override { return collided; }
+};
+
 class DragGenTest : public ::testing::Test, public GestureWorld {
 protected:
-    LevelScene* level = nullptr;
+    FakeLevel* level = nullptr;
     SceneObject* panel = nullptr;
     SceneObject* tool = nullptr;
     SceneObject* indicator = nullptr;
@@ -22,11 +31,9 @@ protected:
     SpriteRenderer* sprite = nullptr;
 
     DragGenTest() {
-        // The controller stays inactive: only its drag permission is used here.
         SceneObject& holder = w.Create("LevelController");
-        holder.SetActive(false);
-        level = &holder.Add<LevelScene>();
-        LevelScene::instance = level;
+        level = &holder.Add<FakeLevel>();
+        LevelGate::Open(*level, *level);
 
         panel = &w.Create("Panel");
         panel->GetTransform().SetPosition({1, -2, 0});
@@ -64,7 +71,7 @@ TEST_F(DragGenTest, InAPanelTheToolGrowsWhileHeldAndSlidesHomeShrinkingOnRelease
 
 TEST_F(DragGenTest, AGluedAccessoryKeepsTheHeldScale) {
     gen->inpanal = true;
-    LevelAccessories::collided = true;
+    level->collided = true;
     w.PressAt({1.5f, -1.5f, 0});
     w.Seconds(0.6);
     w.MoveTo({0, 0, 0}, 2);
@@ -101,7 +108,9 @@ TEST_F(DragGenTest, WithoutPermissionToMoveTheToolNeitherFollowsNorReturns) {
     EXPECT_NEAR(World().y, 1 + 3 / kPixelsPerUnit, 1e-4f);
     EXPECT_EQ(ups, 0);
 
-    LevelScene::instance = nullptr;  // no controller: no permission
+    level->move = true;
+    w.engine().Destroy(&level->Object());  // the level is gone: no permission
+    w.Frames(1);
     w.PressAt(World());
     w.MoveTo({-1, 1, 0}, 2);
     EXPECT_NEAR(World().x, 0, 1e-4f);

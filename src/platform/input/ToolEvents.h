@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

@@ -1,4 +1,4 @@
-#include "freestyle/Dragobj.h"
+#include "gestures/Dragobj.h"
 
 #include <algorithm>
 

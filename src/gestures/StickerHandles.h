@@ -9,12 +9,12 @@
 // and do nothing while there is none; ScaleonTab and ObjectScript use their own `dragobj`.
 #pragma once
 
-#include "level/ToolEvents.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/ui/Listeners.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 

@@ -3,7 +3,7 @@
 // a finger driven in exact screen pixels (192 pixels a world unit, (540, 960) at the origin).
 #pragma once
 
-#include "freestyle/Dragobj.h"
+#include "gestures/Dragobj.h"
 #include "platform/core/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
