@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/base/Assert.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -116,6 +117,14 @@ public:
         systemsByType_[std::type_index(typeid(S))] = system.get();
         systems_.push_back(std::move(system));
         return ref;
+    }
+    // A system every scene needs: the boot step installs it, so its absence is a wiring
+    // fault and asserts. GetSystem is for the systems that are truly optional.
+    template <class S>
+    S& System() const {
+        S* s = GetSystem<S>();
+        CS_ASSERT(s, "engine system ", typeid(S).name(), " is not installed");
+        return *s;
     }
     template <class S>
     S* GetSystem() const {
