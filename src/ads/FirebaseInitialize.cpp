@@ -1,8 +1,9 @@
 #include "ads/FirebaseInitialize.h"
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/AnalyticsLog.h"
 
@@ -31,7 +32,7 @@ void FirebaseInitialize::LogEvent(const std::string& evt) {
 
 void FirebaseInitialize::LogEventGame(const std::string& evt) {
     if (!firebaseInitialized) return;
-    if (auto* log = Object().GetEngine().GetSystem<AnalyticsLog>()) log->Record(kChannel, evt);
+    Object().GetEngine().System<AnalyticsLog>().Record(kChannel, evt);
 }
 
 }  // namespace cs

@@ -1,4 +1,4 @@
-// FirebaseInitialize: the app-analytics wrapper every Part reports events through, via the
+// FirebaseInitialize: the app-analytics wrapper every screen reports events through, via the
 // static `instance`. Events go to the engine's analytics log on the "firebase" channel.
 // Silent until the service is ready (`firebaseInitialized`); the simulated service answers
 // its dependency check at once when the behaviour is created.
@@ -12,7 +12,7 @@
 namespace cs {
 
 class FirebaseInitialize : public Behaviour {
-  public:
+public:
     static constexpr const char* kChannel = "firebase";
     static Handle<FirebaseInitialize> instance;
 

@@ -6,21 +6,19 @@
 
 namespace cs {
 namespace {
-AnalyticsLog* Sink() {
-    Engine* e = Engine::CurrentOrNull();
-    return e ? e->GetSystem<AnalyticsLog>() : nullptr;
+AnalyticsLog& Sink() {
+    return Engine::Current().System<AnalyticsLog>();
 }
 }  // namespace
 
 void GameAnalytics::NewDesignEvent(const std::string& eventId) {
-    if (auto* log = Sink()) log->Record(kChannel, eventId, {{"type", "design"}});
+    Sink().Record(kChannel, eventId, {{"type", "design"}});
 }
 
 void GameAnalytics::NewProgressionEvent(GAProgressionStatus status,
                                         const std::string& progression) {
     const char* text = status == GAProgressionStatus::Start ? "Start" : "Complete";
-    if (auto* log = Sink())
-        log->Record(kChannel, progression, {{"type", "progression"}, {"status", text}});
+    Sink().Record(kChannel, progression, {{"type", "progression"}, {"status", text}});
 }
 
 void LogEventPair(const std::string& evt, const std::string& designId) {

@@ -1,7 +1,8 @@
 // The game-analytics service as the game calls it: design events with a string id and
 // progression events with a status. Each lands in the engine's analytics log on the
 // "gameanalytics" channel, with the parameter "type" ("design" or "progression") and, for
-// progression, "status" ("Start" or "Complete"). Dropped when no log is installed.
+// progression, "status" ("Start" or "Complete"). Called while an engine runs: its log is
+// always installed.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@ namespace cs {
 enum class GAProgressionStatus { Start, Complete };
 
 class GameAnalytics {
-  public:
+public:
     static constexpr const char* kChannel = "gameanalytics";
 
     static void NewDesignEvent(const std::string& eventId);

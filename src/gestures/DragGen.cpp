@@ -21,10 +21,10 @@ void DragGen::OnStarted() {
 }
 
 void DragGen::OnPressBegan() {
-    if (Indicator) Indicator->SetActive(false);
+    if (SceneObject* hint = Indicator.Get()) hint->SetActive(false);
     drag_.depth = screenPoint.z;
     drag_.Press(GetTransform());
-    if (inpanal && Tweens::Current()) Tweens::Scale(GetTransform(), ScaleTo, kTweenTime);
+    if (inpanal) Tweens::Scale(GetTransform(), ScaleTo, kTweenTime);
     ActionDownEvent.Call();
 }
 
@@ -36,16 +36,15 @@ void DragGen::OnPressDragged() {
 
 void DragGen::OnPressReleased() {
     if (!MovePermitted()) return;
-    if (Tweens::Current()) {
-        Transform& t = GetTransform();
-        if (inpanal) {
-            Tweens::LocalMove(t, startposition, kTweenTime);
-            if (LevelGate* gate = LevelGate::Current(); !gate || !gate->AccessoryCollided()) Tweens::Scale(t, StartScale, kTweenTime);
-        } else {
-            // The start is kept as a local position and used here as a world one: the two
-            // agree for a tool whose parent sits at the origin unscaled.
-            Tweens::Move(t, startposition, kTweenTime);
-        }
+    Transform& t = GetTransform();
+    if (inpanal) {
+        Tweens::LocalMove(t, startposition, kTweenTime);
+        LevelGate* gate = LevelGate::Current();
+        if (!gate || !gate->AccessoryCollided()) Tweens::Scale(t, StartScale, kTweenTime);
+    } else {
+        // The start is kept as a local position and used here as a world one: the two
+        // agree for a tool whose parent sits at the origin unscaled.
+        Tweens::Move(t, startposition, kTweenTime);
     }
     drag_.Release();
     ActionUpEvent.Call();
@@ -53,11 +52,10 @@ void DragGen::OnPressReleased() {
 
 void DragGen::OnDestroyed() {
     Transform& t = GetTransform();
-    Tweens* tweens = Tweens::Current();
-    if (tweens) Tweens::LocalMove(t, startposition, kTweenTime);
+    Tweens::LocalMove(t, startposition, kTweenTime);
     drag_.Release();
-    if (tweens && inpanal) Tweens::Scale(t, StartScale, kTweenTime);
-    if (SpriteRenderer* r = Object().Get<SpriteRenderer>(); r && tweens)
+    if (inpanal) Tweens::Scale(t, StartScale, kTweenTime);
+    if (SpriteRenderer* r = Object().Get<SpriteRenderer>())
         Tweens::Fade(
             TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, kRemovedAlpha,
             kFadeTime);

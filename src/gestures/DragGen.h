@@ -6,11 +6,12 @@
 // moving in the level again.
 #pragma once
 
-#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 
@@ -23,10 +24,10 @@ public:
     static constexpr float kRemovedAlpha = 0.5f;  // sprite alpha after removal
 
     // ---- set by the scene ----
-    SceneObject* Indicator = nullptr;  // optional hint, hidden at the press
-    bool inpanal = false;              // the tool sits in an interface panel
-    Vec3 ScaleTo{1, 1, 1};             // local scale while held, when inpanal
-    Vec3 screenPoint{};                // only z is used: the depth of the drag
+    Handle<SceneObject> Indicator;  // optional hint, hidden at the press
+    bool inpanal = false;           // the tool sits in an interface panel
+    Vec3 ScaleTo{1, 1, 1};          // local scale while held, when inpanal
+    Vec3 screenPoint{};             // only z is used: the depth of the drag
 
     // ---- recorded when the behaviour starts ----
     Vec3 startposition{};  // local position

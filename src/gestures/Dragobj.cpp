@@ -9,6 +9,10 @@
 
 namespace cs {
 
+void Dragobj::RequireFields(RequiredFields& fields) const {
+    fields.Need("spriteRenderer", spriteRenderer);
+}
+
 void Dragobj::OnStarted() {
     instance = this;
 }
@@ -19,16 +23,17 @@ void Dragobj::OnFrame() {
     Vec3 c{std::clamp(p.x, -kLimitX, kLimitX), std::clamp(p.y, -kLimitY, kLimitY), p.z};
     if (c.x != p.x || c.y != p.y)
         t.SetLocalPosition({c.x, c.y, 0});  // a clamped sticker sits on z 0
-    if (spriteRenderer)
-        spriteRenderer->sortingOrder =
-            Cage && Cage->ActiveInHierarchy() ? kSelectedOrder : kRestingOrder;
+    SpriteRenderer* picture = missingPicture_.Get(spriteRenderer, *this);
+    if (!picture) return;
+    SceneObject* cage = Cage.Get();
+    picture->sortingOrder = cage && cage->ActiveInHierarchy() ? kSelectedOrder : kRestingOrder;
 }
 
 void Dragobj::OnPressBegan() {
     if (!VideoPanals::touch) return;
     if (SceneObject* open = Object().GetEngine().Find(kFrameName)) open->SetActive(false);
     stopthecort();
-    if (Cage) Cage->SetActive(true);
+    if (SceneObject* cage = Cage.Get()) cage->SetActive(true);
     drag_.depth = screenPoint.z;
     drag_.Press(GetTransform());
     ActionDownEvent.Call();
@@ -48,23 +53,31 @@ void Dragobj::OnPressReleased() {
 
 void Dragobj::stopthecort() {
     StopAllRoutines();
-    close_ = {};
+    closes_.clear();
 }
 
 void Dragobj::startthecort() {
-    // One pending close at a time: the last release decides when the frame closes.
-    if (close_) StopRoutine(close_);
-    close_ = StartRoutine(CloseFrameLater());
+    Wait();
+}
+
+void Dragobj::Wait() {
+    // Closes already on their way keep running: each one shuts the frame at its own time.
+    RoutineRunner& routines = Object().GetEngine().Routines();
+    closes_.erase(std::remove_if(closes_.begin(), closes_.end(),
+                                 [&](RoutineId id) { return !routines.IsRunning(id); }),
+                  closes_.end());
+    if (RoutineId id = StartRoutine(CloseFrameLater())) closes_.push_back(id);
 }
 
 bool Dragobj::FrameClosePending() const {
-    return close_ && Object().GetEngine().Routines().IsRunning(close_);
+    const RoutineRunner& routines = Object().GetEngine().Routines();
+    return std::any_of(closes_.begin(), closes_.end(),
+                       [&](RoutineId id) { return routines.IsRunning(id); });
 }
 
 Routine Dragobj::CloseFrameLater() {
     co_await WaitSeconds{kFrameCloseDelay};
-    close_ = {};
-    if (Cage) Cage->SetActive(false);
+    if (SceneObject* cage = Cage.Get()) cage->SetActive(false);
 }
 
 const OperationTable* Dragobj::Operations() const {

@@ -1,20 +1,25 @@
 // Dragobj: a placed free-style sticker the player drags. Pressing it opens its selection frame
-// (`Cage`) and closes whichever frame was open; releasing it closes its frame 2 s later unless
-// a press or a handle of the sticker cancels that first. Each frame the sticker is kept within
-// +-2.5 by +-4.5 local units and drawn above the others while its frame is open. Presses and
-// drags are ignored while the input gate VideoPanals::touch is closed; releases never are.
+// (`Cage`) and closes whichever frame was open; every release starts a close of its own that
+// shuts the frame 2 s after that release. A new release does not put off a close already on its
+// way, so the earliest pending close decides; a press on the sticker, or a handle at work,
+// stops them all. Each frame the sticker is kept within +-2.5 by +-4.5 local units and drawn
+// above the others while its frame is open. Presses and drags are ignored while the input gate
+// VideoPanals::touch is closed; releases never are.
 //
 // The class-wide counts of placed stickers (`a`) and accessories (`b`) live here, header-only,
 // so the sticker panel can count without linking the gestures.
 #pragma once
 
-#include "platform/input/ToolEvents.h"
+#include <vector>
+
+#include "gestures/MissingReference.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/core/ResetList.h"
 #include "platform/input/Gestures.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 
@@ -37,20 +42,23 @@ public:
     static inline int b = 0;
 
     // ---- set by the scene ----
-    SceneObject* Cage = nullptr;               // the selection frame; optional
-    SpriteRenderer* spriteRenderer = nullptr;  // the sticker picture
-    Vec3 screenPoint{};                        // only z is used: the depth of the drag
+    Handle<SceneObject> Cage;               // the selection frame; optional
+    Handle<SpriteRenderer> spriteRenderer;  // the sticker picture
+    Vec3 screenPoint{};                     // only z is used: the depth of the drag
 
     // ---- operations ----
-    // Stops every timed routine (the pending frame close among them).
+    // Stops every timed routine (every pending frame close among them).
     void stopthecort();
-    // (Re)schedules the frame close kFrameCloseDelay from now.
+    // Starts Wait.
     void startthecort();
-    void Wait() { startthecort(); }
+    // One frame close: kFrameCloseDelay from now, whatever other closes are pending.
+    void Wait();
 
+    // True while any frame close is pending.
     bool FrameClosePending() const;
     Vec3 offset() const { return drag_.Offset(); }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnStarted() override;
     void OnFrame() override;
     void OnPressBegan() override;
@@ -62,7 +70,8 @@ private:
     Routine CloseFrameLater();
 
     ToolDrag drag_;
-    RoutineId close_{};
+    std::vector<RoutineId> closes_;  // started closes; finished or stopped ones drop out
+    MissingReference missingPicture_{"spriteRenderer"};
 
     static inline ResetEntry resetStatics_{[] {
         instance = nullptr;

@@ -1,11 +1,18 @@
 #include "gestures/MoveShelf.h"
 
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 
 namespace cs {
+
+void MoveShelf::RequireFields(RequiredFields& fields) const {
+    fields.Need("target", target);
+    fields.Need("Next", Next);
+    fields.Need("Priv", Priv);
+}
 
 void MoveShelf::NextPanal() {
     Slide(kSecondPageX, false);
@@ -16,18 +23,24 @@ void MoveShelf::PrivPanal() {
 }
 
 void MoveShelf::Slide(float x, bool nextOpen) {
-    if (!target) {
-        Log::Error(Str("MoveShelf on '", Object().Name(), "': no target"));
-        return;
-    }
-    if (!Tweens::Current()) return;
-    Handle<Button> next = Next, priv = Priv;
-    Tweens::LocalMoveX(target->GetTransform(), x, kSlideTime)
+    SceneObject* content = target.Get();
+    CS_FAIL_IF(!content, "MoveShelf on '", Object().Name(), "': target is not set or gone");
+    // Linked to the shelf, so the callback never outlives it; a content destroyed on the way
+    // ends the slide without it.
+    Tweens::LocalMoveX(content->GetTransform(), x, kSlideTime)
         .SetLink(*this)
-        .OnComplete([next, priv, nextOpen] {
-            if (Button* n = next.Get()) n->SetInteractable(nextOpen);
-            if (Button* p = priv.Get()) p->SetInteractable(!nextOpen);
-        });
+        .OnComplete([this, nextOpen] { SwapButtons(nextOpen); });
+}
+
+void MoveShelf::SwapButtons(bool nextOpen) {
+    if (Button* n = Next.Get())
+        n->SetInteractable(nextOpen);
+    else
+        Log::Error(Str("MoveShelf on '", Object().Name(), "': Next is not set or gone"));
+    if (Button* p = Priv.Get())
+        p->SetInteractable(!nextOpen);
+    else
+        Log::Error(Str("MoveShelf on '", Object().Name(), "': Priv is not set or gone"));
 }
 
 const OperationTable* MoveShelf::Operations() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 namespace cs {
 
@@ -16,17 +17,19 @@ public:
     static constexpr float kFirstPageX = 0.0f;
     static constexpr float kSlideTime = 0.3f;  // seconds
 
-    SceneObject* target = nullptr;  // the shelf content
-    Button* Next = nullptr;
-    Button* Priv = nullptr;
+    Handle<SceneObject> target;  // the shelf content
+    Handle<Button> Next;
+    Handle<Button> Priv;
 
     void NextPanal();
     void PrivPanal();
 
+    void RequireFields(RequiredFields& fields) const override;
     const OperationTable* Operations() const override;
 
 private:
     void Slide(float x, bool nextStaysOpen);
+    void SwapButtons(bool nextOpen);
 };
 
 }  // namespace cs

@@ -4,9 +4,9 @@
 
 #include "gestures/Dragobj.h"
 #include "gestures/swipbehave.h"
+#include "platform/base/Assert.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 
@@ -15,17 +15,12 @@ namespace {
 constexpr float kTinyDirection = 0.00001f;  // below this a direction has no angle
 constexpr float kUpAxisTurn = 90.0f;        // degrees from the +x axis to the up axis
 
-Input* InputOf(const Behaviour& b) {
-    return b.Object().GetEngine().GetSystem<Input>();
+Input& InputOf(const Behaviour& b) {
+    return b.Object().GetEngine().System<Input>();
 }
 
 Vec3 PointerWorldOf(const Behaviour& b) {
-    Input* in = InputOf(b);
-    return in ? in->PointerWorld(0) : Vec3{};
-}
-
-void ShowPointer(const Behaviour& b) {
-    if (Input* in = InputOf(b)) in->SetPointerVisible(true);
+    return InputOf(b).PointerWorld(0);
 }
 
 float PlanarDistance(Vec3 p, Vec3 q) {
@@ -54,15 +49,25 @@ float SwipeHandle::horizontalValMove() const {
     return std::fabs(fingerDown.x - fingerUp.x);
 }
 
+void SwipeHandle::RequireFields(RequiredFields& fields) const {
+    fields.Need("target", target);
+}
+
+Transform* SwipeHandle::TargetTransform() const {
+    SceneObject* t = target.Get();
+    CS_FAIL_IF_RETURN(!t, nullptr, TypeName(), " on '", Object().Name(),
+                      "': target is not set or gone");
+    return &t->GetTransform();
+}
+
 void SwipeHandle::BeginSamples() {
-    if (Input* in = InputOf(*this)) fingerUp = fingerDown = in->PointerPosition();
+    fingerUp = fingerDown = InputOf(*this).PointerPosition();
 }
 
 void SwipeHandle::TrackTouches() {
-    Input* in = InputOf(*this);
-    if (!in) return;
-    for (int i = 0; i < in->TouchCount(); ++i) {
-        Touch touch = in->GetTouch(i);
+    Input& in = InputOf(*this);
+    for (int i = 0; i < in.TouchCount(); ++i) {
+        Touch touch = in.GetTouch(i);
         if (touch.phase == TouchPhase::Began) {
             fingerUp = fingerDown = touch.position;
         } else if (touch.phase == TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
@@ -75,11 +80,13 @@ void SwipeHandle::TrackTouches() {
 }
 
 bool SwipeHandle::CanGrow() const {
-    return target && target->GetTransform().LocalScale().x < kMaxScaleX;
+    Transform* t = TargetTransform();
+    return t && t->LocalScale().x < kMaxScaleX;
 }
 
 bool SwipeHandle::CanShrink() const {
-    return target && target->GetTransform().LocalScale().x > kMinScaleX;
+    Transform* t = TargetTransform();
+    return t && t->LocalScale().x > kMinScaleX;
 }
 
 void SwipeHandle::PressDone() {
@@ -99,7 +106,7 @@ void SwipeHandle::ReleaseFrame() {
     Dragobj* sticker = Sticker();
     if (!sticker) return;
     sticker->startthecort();
-    ShowPointer(*this);
+    InputOf(*this).SetPointerVisible(true);
     ActionUpEvent.Call();
 }
 
@@ -110,9 +117,10 @@ Dragobj* RotateonTab::Sticker() const {
 }
 
 void RotateonTab::ABC() {
-    if (!target) return;
+    Transform* t = TargetTransform();
+    if (!t) return;
     float angle = FacingAngle(PointerWorldOf(*this) - GetTransform().LocalPosition());
-    target->GetTransform().SetLocalRotation(angle - kUpAxisTurn);
+    t->SetLocalRotation(angle - kUpAxisTurn);
 }
 
 void RotateonTab::OnStep(SwipeDirection) {
@@ -146,20 +154,25 @@ Dragobj* ScaleonTab::Sticker() const {
     return dragobj.Get();
 }
 
+void ScaleonTab::RequireFields(RequiredFields& fields) const {
+    SwipeHandle::RequireFields(fields);
+    fields.Need("dragobj", dragobj);
+}
+
 void ScaleonTab::OnSwipeUp() {
-    if (!target) return;
-    Transform& t = target->GetTransform();
-    Vec3 s = t.LocalScale();
+    Transform* t = TargetTransform();
+    if (!t) return;
+    Vec3 s = t->LocalScale();
     float dt = Object().GetEngine().DeltaTime();
-    t.SetLocalScale({s.x + dt, s.y + dt, 0});
+    t->SetLocalScale({s.x + dt, s.y + dt, 0});
 }
 
 void ScaleonTab::OnSwipeDown() {
-    if (!target) return;
-    Transform& t = target->GetTransform();
-    Vec3 s = t.LocalScale();
+    Transform* t = TargetTransform();
+    if (!t) return;
+    Vec3 s = t->LocalScale();
     float dt = Object().GetEngine().DeltaTime();
-    t.SetLocalScale({s.x - dt, s.y - dt, 0});
+    t->SetLocalScale({s.x - dt, s.y - dt, 0});
 }
 
 void ScaleonTab::OnStep(SwipeDirection d) {
@@ -168,12 +181,11 @@ void ScaleonTab::OnStep(SwipeDirection d) {
     if (!grow && CanShrink()) OnSwipeDown();
 }
 
+// A missing sticker is reported at the press and at the release; the drag frames between
+// them pass quietly rather than once a frame.
 void ScaleonTab::OnPressBegan() {
     Dragobj* sticker = Sticker();
-    if (!sticker) {
-        Log::Error(Str("ScaleonTab on '", Object().Name(), "': no dragobj"));
-        return;
-    }
+    CS_FAIL_IF(!sticker, "ScaleonTab on '", Object().Name(), "': dragobj is not set or gone");
     sticker->stopthecort();
     PressDone();
 }
@@ -183,6 +195,7 @@ void ScaleonTab::OnPressDragged() {
 }
 
 void ScaleonTab::OnPressReleased() {
+    CS_FAIL_IF(!Sticker(), "ScaleonTab on '", Object().Name(), "': dragobj is not set or gone");
     ReleaseFrame();
 }
 
@@ -202,19 +215,19 @@ Dragobj* ScaleExperi::Sticker() const {
 
 void ScaleExperi::OnStarted() {
     // Distances are taken in the world's xy plane: z is only a drawing depth here.
-    if (target)
-        Distance = PlanarDistance(target->GetTransform().Position(), GetTransform().Position());
+    if (Transform* t = TargetTransform())
+        Distance = PlanarDistance(t->Position(), GetTransform().Position());
 }
 
 void ScaleExperi::OnSwipeUp() {
-    if (!target) return;
+    Transform* t = TargetTransform();
+    if (!t) return;
     // The finger's sample is in screen pixels; it is brought into the world, where Distance
     // was measured, so the rule does not change with the window size.
     Vec3 finger = Camera::Main().ScreenToWorld({fingerDown.x, fingerDown.y, 0});
-    Transform& t = target->GetTransform();
-    float step = PlanarDistance(t.Position(), finger) > Distance ? kStep : -kStep;
-    Vec3 s = t.LocalScale();
-    t.SetLocalScale({s.x + step, s.y + step, s.z});
+    float step = PlanarDistance(t->Position(), finger) > Distance ? kStep : -kStep;
+    Vec3 s = t->LocalScale();
+    t->SetLocalScale({s.x + step, s.y + step, s.z});
 }
 
 void ScaleExperi::OnStep(SwipeDirection d) {
@@ -246,13 +259,18 @@ const OperationTable* ScaleExperi::Operations() const {
 
 // ---------------------------------------------------------------- ObjectScript
 
+void ObjectScript::RequireFields(RequiredFields& fields) const {
+    fields.Need("target", target);
+}
+
 void ObjectScript::OnPressBegan() {
     if (Dragobj* d = dragobj.Get()) d->stopthecort();
 }
 
 void ObjectScript::OnPressDragged() {
-    if (!target) return;
-    Transform& t = target->GetTransform();
+    SceneObject* o = missingTarget_.Get(target, *this);
+    if (!o) return;
+    Transform& t = o->GetTransform();
     float angle = FacingAngle(PointerWorldOf(*this) - t.Position());
     t.SetRotation(angle - (offset + kUpAxisTurn));
 }

@@ -7,14 +7,17 @@
 //
 // RotateonTab and ScaleExperi keep the frame of Dragobj::instance (the newest sticker) open,
 // and do nothing while there is none; ScaleonTab and ObjectScript use their own `dragobj`.
+// A `target` (or ScaleonTab's `dragobj`) that is unset or gone is an error logged where the
+// handle would have used it; the gesture goes on without it.
 #pragma once
 
-#include "platform/input/ToolEvents.h"
+#include "gestures/MissingReference.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 
@@ -28,7 +31,7 @@ public:
     static constexpr float kMinScaleX = 0.2f;  // no shrinking from here down
 
     // ---- set by the scene ----
-    SceneObject* target = nullptr;  // the sticker turned or resized
+    Handle<SceneObject> target;  // the sticker turned or resized
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
 
@@ -40,6 +43,8 @@ public:
     void checkSwipe();
     float verticalMove() const;       // |dy| between the samples
     float horizontalValMove() const;  // |dx| between the samples
+
+    void RequireFields(RequiredFields& fields) const override;
 
 protected:
     // The sticker whose frame this handle keeps open (null: the hooks do nothing).
@@ -54,7 +59,8 @@ protected:
     void PressDone();
     void DragFrame();
     void ReleaseFrame();
-
+    // The target's transform; null, with an error naming this handle, when it is unset or gone.
+    Transform* TargetTransform() const;
 };
 
 // Turns the target's up axis toward the finger on every step.
@@ -84,6 +90,7 @@ public:
     void OnSwipeUp();    // grow by the frame time
     void OnSwipeDown();  // shrink by the frame time
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnPressBegan() override;
     void OnPressDragged() override;
     void OnPressReleased() override;
@@ -120,13 +127,17 @@ protected:
 // down axis points at the finger) on every drag frame.
 class ObjectScript : public Behaviour {
 public:
-    SceneObject* target = nullptr;
-    Handle<Dragobj> dragobj;
-    float offset = 180;  // degrees
+    Handle<SceneObject> target;
+    Handle<Dragobj> dragobj;  // optional: the sticker whose frame stays open while turning
+    float offset = 180;       // degrees
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnPressBegan() override;
     void OnPressDragged() override;
     void OnPressReleased() override;
+
+private:
+    MissingReference missingTarget_{"target"};
 };
 
 // The angle, in degrees, of the direction of `d` in the xy plane (0 for a vanishing d).

@@ -4,6 +4,7 @@
 
 #include "ads/VideoPanals.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -21,17 +22,20 @@ SwipeDirection StepBetween(Vec2& fingerUp, Vec2 fingerDown, float threshold) {
     return d;
 }
 
+void swipbehave::RequireFields(RequiredFields& fields) const {
+    fields.Need("cumb", cumb);
+}
+
 void swipbehave::OnStarted() {
-    if (Input* in = Object().GetEngine().GetSystem<Input>()) in->SetMultiTouch(false);
+    Object().GetEngine().System<Input>().SetMultiTouch(false);
 }
 
 void swipbehave::OnFrame() {
     if (!VideoPanals::touch) return;
     Engine& engine = Object().GetEngine();
-    Input* in = engine.GetSystem<Input>();
-    if (!in) return;
-    for (int i = 0; i < in->TouchCount(); ++i) {
-        Touch touch = in->GetTouch(i);
+    Input& in = engine.System<Input>();
+    for (int i = 0; i < in.TouchCount(); ++i) {
+        Touch touch = in.GetTouch(i);
         // The first cutter input of the scene holds the switch for all of them.
         swipbehave* first = engine.FindBehaviour<swipbehave>();
         bool active = first && first->isSwipeActive;
@@ -79,7 +83,7 @@ void swipbehave::checkSwipe() {
 
 void swipbehave::setCumbSpeed() {
     SetFollowerSpeed(kCutterSpeed);
-    if (Papercut && !Papercut->IsPlaying()) Papercut->Play();
+    if (AudioSource* sound = Papercut.Get(); sound && !sound->IsPlaying()) sound->Play();
 }
 
 float swipbehave::verticalMove() const {
@@ -90,16 +94,23 @@ float swipbehave::horizontalValMove() const {
     return std::fabs(fingerDown.x - fingerUp.x);
 }
 
-SplineFollower* swipbehave::Follower() const {
-    return cumb ? cumb->Get<SplineFollower>() : nullptr;
+SplineFollower* swipbehave::Follower() {
+    SceneObject* carrier = missingCumb_.Get(cumb, *this);
+    if (!carrier) return nullptr;
+    SplineFollower* f = carrier->Get<SplineFollower>();
+    if (!f && !followerReported_)
+        Log::Error(Str("swipbehave on '", Object().Name(), "': cumb '", carrier->Name(),
+                       "' has no SplineFollower"));
+    followerReported_ = !f;
+    return f;
 }
 
-void swipbehave::SetFollowerSpeed(float speed) const {
+void swipbehave::SetFollowerSpeed(float speed) {
     if (SplineFollower* f = Follower()) f->speed = speed;
 }
 
 void swipbehave::StopSound() const {
-    if (Papercut) Papercut->Stop();
+    if (AudioSource* sound = Papercut.Get()) sound->Stop();
 }
 
 const OperationTable* swipbehave::Operations() const {

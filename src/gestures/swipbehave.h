@@ -4,9 +4,13 @@
 // in any direction, runs the cutter's spline follower at kCutterSpeed and keeps the paper
 // cutting sound going; a finger that has not yet moved a step from its reference, or that
 // lifts, stops the cutter. Multi-touch is switched off for the whole program when it starts.
+// A `cumb` that is unset, gone or without a spline follower is logged (once, until it is back)
+// and the cutter input goes on without moving anything.
 #pragma once
 
+#include "gestures/MissingReference.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
 
@@ -21,11 +25,11 @@ public:
     static constexpr float kCutterSpeed = 7.0f;  // world units per second along the path
 
     // ---- set by the scene ----
-    SceneObject* cumb = nullptr;  // carries the cutter's spline follower
+    Handle<SceneObject> cumb;  // carries the cutter's spline follower
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
     bool isSwipeActive = true;
-    AudioSource* Papercut = nullptr;  // optional cutting sound
+    Handle<AudioSource> Papercut;  // optional cutting sound
 
     // ---- samples, screen pixels ----
     Vec2 fingerDown{};  // latest
@@ -41,15 +45,19 @@ public:
     void OnSwipeLeft() { setCumbSpeed(); }
     void OnSwipeRight() { setCumbSpeed(); }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnStarted() override;
     void OnFrame() override;
     void OnDisabled() override;
     const OperationTable* Operations() const override;
 
 private:
-    SplineFollower* Follower() const;
-    void SetFollowerSpeed(float speed) const;
+    SplineFollower* Follower();
+    void SetFollowerSpeed(float speed);
     void StopSound() const;
+
+    MissingReference missingCumb_{"cumb"};
+    bool followerReported_ = false;
 };
 
 // One swipe step test on a pair of samples (the rule the cutter and the sticker handles

@@ -2,10 +2,11 @@
 
 #include <sstream>
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/ResetList.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/store/SettingsStore.h"
 
@@ -36,7 +37,7 @@ void GameManager::OnCreated() {
 
     Log::SetOutputEnabled(false);
 
-    auto& store = SettingsStore::Current();
+    auto& store = Object().GetEngine().System<SettingsStore>();
     coins = store.GetInt("coins");
     if (store.GetInt("FirstTime") == 0) {
         std::string name = "phone" + RealText(Random::Range(kFileNumberLow, kFileNumberHigh));
@@ -52,12 +53,12 @@ void GameManager::OnDestroyed() {
 
 void GameManager::AddCoins(int amount) {
     coins += amount;
-    SettingsStore::Current().SetInt("coins", coins);
+    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins);
 }
 
 void GameManager::RemoveCoins(int amount) {
     coins -= amount;
-    SettingsStore::Current().SetInt("coins", coins);
+    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins);
 }
 
 }  // namespace cs

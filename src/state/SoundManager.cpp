@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/store/SettingsStore.h"
 
@@ -12,11 +13,11 @@ Handle<SoundManager> SoundManager::instance;
 namespace {
 ResetEntry resetSoundManager{[] { SoundManager::instance = nullptr; }};
 
-bool SoundOff() {
-    return SettingsStore::Current().GetInt("Soundoff") != 0;
+bool SoundOff(const Behaviour& b) {
+    return b.Object().GetEngine().System<SettingsStore>().GetInt("Soundoff") != 0;
 }
-bool MusicOff() {
-    return SettingsStore::Current().GetInt("Musicoff") != 0;
+bool MusicOff(const Behaviour& b) {
+    return b.Object().GetEngine().System<SettingsStore>().GetInt("Musicoff") != 0;
 }
 }  // namespace
 
@@ -29,7 +30,7 @@ void SoundManager::OnDestroyed() {
 }
 
 void SoundManager::PlaySound(AudioSource* Sound) {
-    if (Sound && !SoundOff()) Sound->Play();
+    if (Sound && !SoundOff(*this)) Sound->Play();
 }
 
 void SoundManager::StopSound(AudioSource* Sound) {
@@ -37,7 +38,7 @@ void SoundManager::StopSound(AudioSource* Sound) {
 }
 
 void SoundManager::PlayBGMusic(AudioSource* Sound) {
-    if (Sound && !MusicOff()) Sound->Play();
+    if (Sound && !MusicOff(*this)) Sound->Play();
 }
 
 void SoundManager::StopBGMusic(AudioSource* Sound) {
@@ -45,11 +46,11 @@ void SoundManager::StopBGMusic(AudioSource* Sound) {
 }
 
 void SoundManager::PlayTabSound() {
-    if (tapAudio && !SoundOff()) tapAudio->PlayOneShot(TabAudioClip);
+    if (AudioSource* tap = tapAudio.Get(); tap && !SoundOff(*this)) tap->PlayOneShot(TabAudioClip);
 }
 
 void SoundManager::PlayWithClip(const ClipRef& Clip) {
-    if (PlayWithClipAudio) PlayWithClipAudio->PlayOneShot(Clip);
+    if (AudioSource* source = PlayWithClipAudio.Get()) source->PlayOneShot(Clip);
 }
 
 }  // namespace cs

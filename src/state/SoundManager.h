@@ -1,4 +1,4 @@
-// SoundManager: the persistent sound singleton every Part plays through. PlaySound and
+// SoundManager: the persistent sound singleton every screen plays through. PlaySound and
 // PlayTabSound stay silent while the key "Soundoff" is 1, PlayBGMusic while "Musicoff" is 1;
 // sounds played straight on its audio sources are never gated. A duplicate made by a later
 // scene destroys its own scene object.
@@ -12,20 +12,21 @@
 namespace cs {
 
 class SoundManager : public Behaviour {
-  public:
+public:
     static Handle<SoundManager> instance;
 
-    // Audio sources set by the scene (any may be null).
-    AudioSource* BG = nullptr;
-    AudioSource* tapAudio = nullptr;
-    AudioSource* pop_up_open = nullptr;
-    AudioSource* pop_up_close = nullptr;
-    AudioSource* UiClick = nullptr;
-    AudioSource* Click = nullptr;
-    AudioSource* PlayWithClipAudio = nullptr;
-    AudioSource* EnouhCoins = nullptr;
+    // Audio sources set by the scene; any may be unset or gone, and is then not played.
+    Handle<AudioSource> BG;
+    Handle<AudioSource> tapAudio;
+    Handle<AudioSource> pop_up_open;
+    Handle<AudioSource> pop_up_close;
+    Handle<AudioSource> UiClick;
+    Handle<AudioSource> Click;
+    Handle<AudioSource> PlayWithClipAudio;
+    Handle<AudioSource> EnouhCoins;
     ClipRef TabAudioClip;
 
+    // `Sound` may be null: nothing is played or stopped.
     void PlaySound(AudioSource* Sound);
     void StopSound(AudioSource* Sound);
     void PlayBGMusic(AudioSource* Sound);

@@ -29,7 +29,7 @@ TEST_F(DragobjTest, PressOpensItsFrameAndClosesTheOtherOneDrawingTheSelectedOnTo
     EXPECT_EQ(two.picture->sortingOrder, Dragobj::kSelectedOrder);
 }
 
-TEST_F(DragobjTest, TheFrameClosesTwoSecondsAfterTheLastReleaseUnlessAPressComesFirst) {
+TEST_F(DragobjTest, TheFrameClosesTwoSecondsAfterTheFirstReleaseSinceTheLastPress) {
     Sticker s = MakeSticker("Sticker", {0, 0, 0});
     w.TapAt({0, 0, 0});
     w.Seconds(1.5);
@@ -42,10 +42,10 @@ TEST_F(DragobjTest, TheFrameClosesTwoSecondsAfterTheLastReleaseUnlessAPressComes
     s.cage->SetActive(true);
     s.drag->startthecort();
     w.Seconds(1.0);
-    s.drag->startthecort();  // a later schedule replaces the earlier one
-    w.Seconds(1.5);
+    s.drag->startthecort();  // a later release does not put off the pending close
+    w.Seconds(0.9);
     EXPECT_TRUE(s.cage->ActiveSelf());
-    w.Seconds(0.6);
+    w.Seconds(0.2);
     EXPECT_FALSE(s.cage->ActiveSelf());
 }
 
