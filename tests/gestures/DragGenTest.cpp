@@ -2,11 +2,13 @@
 // panel and in the world, the scale while held, and what removing the behaviour does.
 #include <gtest/gtest.h>
 
-#include "GestureWorld.h"
 #include "gestures/DragGen.h"
-#include "gestures/MoveShelf.h"
 #include "gestures/LevelGate.h"
+#include "gestures/MoveShelf.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "testworld/TestWorld.h"
 
 namespace cs::gestures_test {
 namespace {
@@ -21,8 +23,9 @@ public:
     bool AccessoryCollided() const override { return collided; }
 };
 
-class DragGenTest : public ::testing::Test, public GestureWorld {
+class DragGenTest : public ::testing::Test {
 protected:
+    TestWorld w;
     FakeLevel* level = nullptr;
     SceneObject* panel = nullptr;
     SceneObject* tool = nullptr;
@@ -61,7 +64,7 @@ TEST_F(DragGenTest, InAPanelTheToolGrowsWhileHeldAndSlidesHomeShrinkingOnRelease
     EXPECT_NEAR(tool->GetTransform().LocalScale().x, 0.8f, 1e-5f);
     w.MoveTo({0, 2, 0}, 5);
     EXPECT_NEAR(World().x, 0, 1e-4f);
-    EXPECT_NEAR(World().y, 2 + 3 / kPixelsPerUnit, 1e-4f);
+    EXPECT_NEAR(World().y, 2 + 3 / kScreenPixelsPerUnit, 1e-4f);
     w.Release();
     w.Seconds(0.6);
     EXPECT_NEAR(Local().x, 0.5f, 1e-5f);
@@ -105,7 +108,7 @@ TEST_F(DragGenTest, WithoutPermissionToMoveTheToolNeitherFollowsNorReturns) {
     level->move = false;
     w.Release();
     w.Seconds(0.6);
-    EXPECT_NEAR(World().y, 1 + 3 / kPixelsPerUnit, 1e-4f);
+    EXPECT_NEAR(World().y, 1 + 3 / kScreenPixelsPerUnit, 1e-4f);
     EXPECT_EQ(ups, 0);
 
     level->move = true;

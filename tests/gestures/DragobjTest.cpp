@@ -2,14 +2,22 @@
 // the clamp box, the input gate and the class-wide counters.
 #include <gtest/gtest.h>
 
-#include "GestureWorld.h"
 #include "ads/VideoPanals.h"
 #include "gestures/Dragobj.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs::gestures_test {
 namespace {
 
-class DragobjTest : public ::testing::Test, public GestureWorld {};
+class DragobjTest : public ::testing::Test {
+protected:
+    using Sticker = LevelWorld::PlacedSticker;
+    Sticker MakeSticker(const std::string& name, Vec3 local) {
+        return w.PlaceSticker(casePanel, name, local);
+    }
+    LevelWorld w;
+    SceneObject& casePanel = w.CasePanel();
+};
 
 TEST_F(DragobjTest, PressOpensItsFrameAndClosesTheOtherOneDrawingTheSelectedOnTop) {
     Sticker one = MakeSticker("One", {-1.5f, 0, 0});
@@ -61,7 +69,7 @@ TEST_F(DragobjTest, DraggedStickerFollowsTheFingerLiftedByThreePixels) {
     w.MoveTo({1, 1, 0}, 2);
     Vec3 p = s.object->GetTransform().Position();
     EXPECT_NEAR(p.x, 1.25f, 1e-4f);
-    EXPECT_NEAR(p.y, 1 + 3 / kPixelsPerUnit, 1e-4f);
+    EXPECT_NEAR(p.y, 1 + 3 / kScreenPixelsPerUnit, 1e-4f);
     EXPECT_EQ(p.z, 0);
     w.Release();
     EXPECT_TRUE(w.input().PointerVisible());

@@ -4,21 +4,22 @@
 
 #include <cmath>
 
-#include "GestureWorld.h"
 #include "gestures/StickerHandles.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs::gestures_test {
 namespace {
 
 constexpr Vec3 kHandleAt{1.5f, 1.5f, 0};  // world, clear of the sticker's collider
 
-class HandleTest : public ::testing::Test, public GestureWorld {
+class HandleTest : public ::testing::Test {
 protected:
-    Sticker sticker = MakeSticker("Sticker", {0, 0, 0});
+    LevelWorld w;
+    LevelWorld::PlacedSticker sticker = w.PlaceSticker(w.CasePanel(), "Sticker", {0, 0, 0});
 
     void SetScale(float s) { sticker.object->GetTransform().SetLocalScale({s, s, 1}); }
     Vec3 Scale() const { return sticker.object->GetTransform().LocalScale(); }
-    void PressHandle() { PressPixels(Pixels(kHandleAt)); }
+    void PressHandle() { w.PressPixels(w.Pixels(kHandleAt)); }
 };
 
 // ---------------------------------------------------------------- ScaleonTab
@@ -31,13 +32,13 @@ struct StepCase {
 class ScaleonTabStepTest : public HandleTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(ScaleonTabStepTest, OneStepResizesByOneFrameTime) {
-    auto& h = MakeHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
     h.dragobj = sticker.drag;
     SetScale(0.5f);
     PressHandle();
-    MoveBy(GetParam().move);
-    EXPECT_NEAR(Scale().x, 0.5f + GetParam().change * kDt, 1e-6f);
-    EXPECT_NEAR(Scale().y, 0.5f + GetParam().change * kDt, 1e-6f);
+    w.MoveBy(GetParam().move);
+    EXPECT_NEAR(Scale().x, 0.5f + GetParam().change * kTestStep, 1e-6f);
+    EXPECT_NEAR(Scale().y, 0.5f + GetParam().change * kTestStep, 1e-6f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,17 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{{22, -21}, -1}));  // the larger axis decides
 
 TEST_F(HandleTest, ScaleonTabZScaleBecomesZeroAndTheReferenceStaysUntilAStep) {
-    auto& h = MakeHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
     h.dragobj = sticker.drag;
     SetScale(0.5f);
     PressHandle();
-    MoveBy({0, 12});
-    MoveBy({0, 12});  // 24 pixels from the press: one step
-    EXPECT_NEAR(Scale().x, 0.5f + kDt, 1e-6f);
+    w.MoveBy({0, 12});
+    w.MoveBy({0, 12});  // 24 pixels from the press: one step
+    EXPECT_NEAR(Scale().x, 0.5f + kTestStep, 1e-6f);
     EXPECT_EQ(Scale().z, 0);
-    MoveBy({0, 12});  // 12 from the new reference
-    EXPECT_NEAR(Scale().x, 0.5f + kDt, 1e-6f);
-    EXPECT_EQ(h.fingerUp, Finger() - Vec2(0, 12));
+    w.MoveBy({0, 12});  // 12 from the new reference
+    EXPECT_NEAR(Scale().x, 0.5f + kTestStep, 1e-6f);
+    EXPECT_EQ(h.fingerUp, w.Finger() - Vec2(0, 12));
     EXPECT_FLOAT_EQ(h.verticalMove(), 12);
 }
 
@@ -77,39 +78,39 @@ struct BoundCase {
 class ScaleonTabBoundTest : public HandleTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(ScaleonTabBoundTest, BoundsAreTestedBeforeTheStep) {
-    auto& h = MakeHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
     h.dragobj = sticker.drag;
     SetScale(GetParam().scale);
     PressHandle();
-    MoveBy(GetParam().move);
+    w.MoveBy(GetParam().move);
     EXPECT_NEAR(Scale().x, GetParam().expected, 1e-6f);
     // the reference moves on even when a bound blocked the step
-    EXPECT_EQ(h.fingerUp, Finger());
+    EXPECT_EQ(h.fingerUp, w.Finger());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, ScaleonTabBoundTest,
-    ::testing::Values(BoundCase{0.7f, {0, 30}, 0.7f},          // no growing at 0.7
-                      BoundCase{0.7f, {-30, 0}, 0.7f},         //
-                      BoundCase{0.69f, {0, 30}, 0.69f + kDt},  // passes 0.7 by one step
-                      BoundCase{0.2f, {0, -30}, 0.2f},         // no shrinking at 0.2
-                      BoundCase{0.2f, {30, 0}, 0.2f},          //
-                      BoundCase{0.21f, {30, 0}, 0.21f - kDt},  //
-                      BoundCase{0.7f, {0, -30}, 0.7f - kDt},   // shrinking at 0.7 is fine
-                      BoundCase{0.2f, {0, 30}, 0.2f + kDt}));  // growing at 0.2 too
+    ::testing::Values(BoundCase{0.7f, {0, 30}, 0.7f},                // no growing at 0.7
+                      BoundCase{0.7f, {-30, 0}, 0.7f},               //
+                      BoundCase{0.69f, {0, 30}, 0.69f + kTestStep},  // passes 0.7 by one step
+                      BoundCase{0.2f, {0, -30}, 0.2f},               // no shrinking at 0.2
+                      BoundCase{0.2f, {30, 0}, 0.2f},                //
+                      BoundCase{0.21f, {30, 0}, 0.21f - kTestStep},  //
+                      BoundCase{0.7f, {0, -30}, 0.7f - kTestStep},   // shrinking at 0.7 is fine
+                      BoundCase{0.2f, {0, 30}, 0.2f + kTestStep}));  // growing at 0.2 too
 
 // ---------------------------------------------------------------- ScaleExperi
 
 class ScaleExperiBoundTest : public HandleTest, public ::testing::WithParamInterface<BoundCase> {};
 
 TEST_P(ScaleExperiBoundTest, BoundsFollowTheStepDirection) {
-    auto& h = MakeHandle<ScaleExperi>("Experi", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<ScaleExperi>("Experi", kHandleAt, sticker.object);
     w.Frames(1);
     SetScale(GetParam().scale);
     PressHandle();
-    MoveBy(GetParam().move);
+    w.MoveBy(GetParam().move);
     EXPECT_NEAR(Scale().x, GetParam().expected, 1e-6f);
-    EXPECT_EQ(h.fingerUp, Finger());
+    EXPECT_EQ(h.fingerUp, w.Finger());
 }
 
 // From the handle, up and right take the finger away from the sticker (grow 0.02), down and
@@ -124,17 +125,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BoundCase{0.2f, {30, 0}, 0.2f}));
 
 TEST_F(HandleTest, ScaleExperiComparesTheFingerWithTheStartDistanceInWorldUnits) {
-    auto& h = MakeHandle<ScaleExperi>("Experi", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<ScaleExperi>("Experi", kHandleAt, sticker.object);
     w.Frames(1);
     EXPECT_NEAR(h.Distance, std::sqrt(2.0f) * 1.5f, 1e-5f);
     SetScale(0.5f);
     sticker.object->GetTransform().SetLocalScale({0.5f, 0.5f, 2});
 
     PressHandle();
-    MoveBy({-40, -40 + 1});  // up the line toward the sticker: nearer, so it shrinks
+    w.MoveBy({-40, -40 + 1});  // up the line toward the sticker: nearer, so it shrinks
     EXPECT_NEAR(Scale().x, 0.48f, 1e-6f);
     EXPECT_EQ(Scale().z, 2);  // depth scale untouched
-    MoveBy({100, 101});       // back out past the handle: farther, so it grows
+    w.MoveBy({100, 101});     // back out past the handle: farther, so it grows
     EXPECT_NEAR(Scale().x, 0.50f, 1e-6f);
     EXPECT_NEAR(Scale().y, 0.50f, 1e-6f);
 }
@@ -149,10 +150,10 @@ struct TurnCase {
 class RotateonTabTest : public HandleTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(RotateonTabTest, TargetUpAxisPointsFromTheHandleToTheFinger) {
-    MakeHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
+    w.StickerHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
     w.Frames(1);
     PressHandle();
-    MoveBy(GetParam().move);
+    w.MoveBy(GetParam().move);
     EXPECT_NEAR(sticker.object->GetTransform().LocalRotation(), GetParam().degrees, 1e-3f);
 }
 
@@ -167,17 +168,17 @@ INSTANTIATE_TEST_SUITE_P(Directions, RotateonTabTest,
 TEST_F(HandleTest, RotateonTabAimsFromItsLocalPositionNotItsWorldPosition) {
     SceneObject& holder = w.Create("Holder");
     holder.GetTransform().SetPosition({1, 0, 0});
-    auto& h = MakeHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
     h.Object().GetTransform().SetParent(&holder.GetTransform());  // local (0.5, 1.5)
     w.Frames(1);
     PressHandle();
-    MoveBy({0, 192});  // finger at world (1.5, 2.5): from local (0.5, 1.5) that is up-right
+    w.MoveBy({0, 192});  // finger at world (1.5, 2.5): from local (0.5, 1.5) that is up-right
     EXPECT_NEAR(sticker.object->GetTransform().LocalRotation(), -45, 1e-3f);
 }
 
 TEST_F(HandleTest, RotateAndScaleKeepTheStickerFrameOpenWhileUsed) {
-    auto& rotate = MakeHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
-    auto& scale = MakeHandle<ScaleonTab>("Scale", {-1.5f, 1.5f, 0}, sticker.object);
+    auto& rotate = w.StickerHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
+    auto& scale = w.StickerHandle<ScaleonTab>("Scale", {-1.5f, 1.5f, 0}, sticker.object);
     scale.dragobj = sticker.drag;
     w.Frames(1);
     (void)rotate;
@@ -186,11 +187,11 @@ TEST_F(HandleTest, RotateAndScaleKeepTheStickerFrameOpenWhileUsed) {
     w.Seconds(1.5);
     PressHandle();  // the rotate handle: a press alone does not cancel the close
     EXPECT_TRUE(sticker.drag->FrameClosePending());
-    MoveBy({0, 5});  // any drag frame does
+    w.MoveBy({0, 5});  // any drag frame does
     EXPECT_FALSE(sticker.drag->FrameClosePending());
     w.Seconds(1.0);
     EXPECT_TRUE(sticker.cage->ActiveSelf());
-    ReleaseFinger();
+    w.ReleaseFinger();
     w.Seconds(1.9);
     EXPECT_TRUE(sticker.cage->ActiveSelf());
     w.Seconds(0.2);
@@ -198,15 +199,15 @@ TEST_F(HandleTest, RotateAndScaleKeepTheStickerFrameOpenWhileUsed) {
 
     sticker.cage->SetActive(true);
     sticker.drag->startthecort();
-    PressPixels(Pixels({-1.5f, 1.5f, 0}));  // the scale handle: its press cancels at once
+    w.PressPixels(w.Pixels({-1.5f, 1.5f, 0}));  // the scale handle: its press cancels at once
     EXPECT_FALSE(sticker.drag->FrameClosePending());
-    ReleaseFinger();
+    w.ReleaseFinger();
     EXPECT_TRUE(sticker.drag->FrameClosePending());
 }
 
 TEST_F(HandleTest, WithoutAStickerInstanceRotateAndScaleExperiDoNothing) {
-    auto& rotate = MakeHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
-    auto& experi = MakeHandle<ScaleExperi>("Experi", {-1.5f, 1.5f, 0}, sticker.object);
+    auto& rotate = w.StickerHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
+    auto& experi = w.StickerHandle<ScaleExperi>("Experi", {-1.5f, 1.5f, 0}, sticker.object);
     int moves = 0;
     auto m = experi.AddActionMoveEvent([&] { ++moves; });
     (void)rotate;
@@ -215,11 +216,11 @@ TEST_F(HandleTest, WithoutAStickerInstanceRotateAndScaleExperiDoNothing) {
     SetScale(0.5f);
 
     PressHandle();
-    MoveBy({40, 0});
-    ReleaseFinger();
-    PressPixels(Pixels({-1.5f, 1.5f, 0}));
-    MoveBy({0, 40});
-    ReleaseFinger();
+    w.MoveBy({40, 0});
+    w.ReleaseFinger();
+    w.PressPixels(w.Pixels({-1.5f, 1.5f, 0}));
+    w.MoveBy({0, 40});
+    w.ReleaseFinger();
     EXPECT_EQ(sticker.object->GetTransform().LocalRotation(), 0);
     EXPECT_EQ(Scale().x, 0.5f);
     EXPECT_EQ(moves, 0);
@@ -228,24 +229,24 @@ TEST_F(HandleTest, WithoutAStickerInstanceRotateAndScaleExperiDoNothing) {
 // ---------------------------------------------------------------- two fingers
 
 TEST_F(HandleTest, TheTurnFollowsTheFirstFingerWhateverTheSecondDoes) {
-    MakeHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
+    w.StickerHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
     w.Frames(1);
     PressHandle();
-    PressPixels(Pixels({-2, -3, 0}), 1);  // a second finger lands elsewhere
-    MoveBoth({50, 0}, {0, 80});
+    w.PressPixels(w.Pixels({-2, -3, 0}), 1);  // a second finger lands elsewhere
+    w.MoveBoth({50, 0}, {0, 80});
     EXPECT_NEAR(sticker.object->GetTransform().LocalRotation(), -90, 1e-3f);
-    MoveBoth({-50, 50}, {-70, 0});
+    w.MoveBoth({-50, 50}, {-70, 0});
     EXPECT_NEAR(sticker.object->GetTransform().LocalRotation(), 0, 1e-3f);
 }
 
 TEST_F(HandleTest, ARestingSecondFingerLeavesTheAmountUnchanged) {
-    auto& h = MakeHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
     h.dragobj = sticker.drag;
     SetScale(0.3f);
     PressHandle();
-    PressPixels(Pixels({-2, -3, 0}), 1);
-    for (int i = 0; i < 3; ++i) MoveBy({0, 25});
-    EXPECT_NEAR(Scale().x, 0.3f + 3 * kDt, 1e-6f);
+    w.PressPixels(w.Pixels({-2, -3, 0}), 1);
+    for (int i = 0; i < 3; ++i) w.MoveBy({0, 25});
+    EXPECT_NEAR(Scale().x, 0.3f + 3 * kTestStep, 1e-6f);
 }
 
 class TwoFingerScaleTest : public HandleTest, public ::testing::WithParamInterface<bool> {};
@@ -253,16 +254,16 @@ class TwoFingerScaleTest : public HandleTest, public ::testing::WithParamInterfa
 TEST_P(TwoFingerScaleTest, EveryReportedTouchIsTestedInOrderAgainstOneReference) {
     bool multiTouch = GetParam();
     w.input().SetMultiTouch(multiTouch);
-    auto& h = MakeHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
+    auto& h = w.StickerHandle<ScaleonTab>("Scale", kHandleAt, sticker.object);
     h.dragobj = sticker.drag;
     SetScale(0.3f);
     PressHandle();
-    PressPixels(Finger() - Vec2(300, 0), 1);  // a second finger 300 pixels to the left
+    w.PressPixels(w.Finger() - Vec2(300, 0), 1);  // a second finger 300 pixels to the left
     // Both move up: the first finger makes an up step from the press (grow); the second,
     // when it is reported, a left step from the first finger's sample (grow again).
-    MoveBoth({0, 30}, {0, 30});
-    EXPECT_NEAR(Scale().x, 0.3f + (multiTouch ? 2 : 1) * kDt, 1e-6f);
-    EXPECT_EQ(h.fingerUp, multiTouch ? Finger(1) : Finger(0));
+    w.MoveBoth({0, 30}, {0, 30});
+    EXPECT_NEAR(Scale().x, 0.3f + (multiTouch ? 2 : 1) * kTestStep, 1e-6f);
+    EXPECT_EQ(h.fingerUp, multiTouch ? w.Finger(1) : w.Finger(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(MultiTouch, TwoFingerScaleTest, ::testing::Values(true, false));
@@ -282,14 +283,14 @@ TEST_F(HandleTest, ObjectScriptPointsTheTargetsDownAxisAtTheFinger) {
 
     PressHandle();
     EXPECT_FALSE(sticker.drag->FrameClosePending());
-    MoveBy({0, 1});  // finger at (1.5, 1.5 + 1/192): up and to the right of the target
+    w.MoveBy({0, 1});  // finger at (1.5, 1.5 + 1/192): up and to the right of the target
     float r = sticker.object->GetTransform().Rotation() * kDegToRad;
     Vec2 down{std::sin(r), -std::cos(r)};
-    Vec2 toFinger =
-        Vec2(1, 1 + 1 / kPixelsPerUnit) * (1 / Vec2(1, 1 + 1 / kPixelsPerUnit).Length());
+    Vec2 toFinger = Vec2(1, 1 + 1 / kScreenPixelsPerUnit) *
+                    (1 / Vec2(1, 1 + 1 / kScreenPixelsPerUnit).Length());
     EXPECT_NEAR(down.x, toFinger.x, 1e-4f);
     EXPECT_NEAR(down.y, toFinger.y, 1e-4f);
-    ReleaseFinger();
+    w.ReleaseFinger();
     EXPECT_TRUE(sticker.drag->FrameClosePending());
 }
 

@@ -2,20 +2,21 @@
 // finger, the release, the input gate, the shared switch and multi-touch.
 #include <gtest/gtest.h>
 
-#include "GestureWorld.h"
 #include "ads/VideoPanals.h"
 #include "gestures/swipbehave.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/spline/Spline.h"
+#include "testworld/TestWorld.h"
 
 namespace cs::gestures_test {
 namespace {
 
 constexpr Vec2 kStart{300, 600};  // pixels: anywhere on screen will do
 
-class SwipbehaveTest : public ::testing::Test, public GestureWorld {
+class SwipbehaveTest : public ::testing::Test {
 protected:
+    TestWorld w;
     SplineFollower* follower = nullptr;
     AudioSource* papercut = nullptr;
     swipbehave* swipe = nullptr;
@@ -48,8 +49,8 @@ class SwipeStepTest : public SwipbehaveTest, public ::testing::WithParamInterfac
 
 TEST_P(SwipeStepTest, AStepInAnyDirectionRunsTheCutterAndNoStepStopsIt) {
     follower->speed = 3;  // whatever it was before
-    PressPixels(kStart);
-    MoveBy(GetParam().move);
+    w.PressPixels(kStart);
+    w.MoveBy(GetParam().move);
     EXPECT_EQ(follower->speed, GetParam().speed);
     EXPECT_EQ(papercut->IsPlaying(), GetParam().speed > 0);
 }
@@ -66,66 +67,66 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{{-40, 40}, 0}));
 
 TEST_F(SwipbehaveTest, ASlowFingerDrivesTheCutterInBursts) {
-    PressPixels(kStart);
+    w.PressPixels(kStart);
     const float expected[] = {0, swipbehave::kCutterSpeed, 0, swipbehave::kCutterSpeed, 0};
     const Vec2 moves[] = {{0, 15}, {0, 10}, {0, 10}, {0, 15}, {0, 15}};
     for (int i = 0; i < 5; ++i) {
-        MoveBy(moves[i]);
+        w.MoveBy(moves[i]);
         EXPECT_EQ(follower->speed, expected[i]) << "move " << i;
     }
     EXPECT_EQ(swipe->fingerUp, kStart + Vec2(0, 50));  // where the last step was taken
-    EXPECT_EQ(swipe->fingerDown, Finger());
+    EXPECT_EQ(swipe->fingerDown, w.Finger());
 }
 
 TEST_F(SwipbehaveTest, TheCutterRidesThePathAtItsSpeedWhileTheFingerSwipes) {
-    PressPixels(kStart);
-    for (int i = 0; i < 30; ++i) MoveBy({0, 30});
-    ReleaseFinger();
+    w.PressPixels(kStart);
+    for (int i = 0; i < 30; ++i) w.MoveBy({0, 30});
+    w.ReleaseFinger();
     // The follower moves before the input sets its speed within a frame, so the 30 frames it
     // rides are the last 29 swipe frames and the release frame.
     float ridden = follower->DistanceTravelled();
-    EXPECT_NEAR(ridden, 30 * kDt * swipbehave::kCutterSpeed, 1e-3f);
+    EXPECT_NEAR(ridden, 30 * kTestStep * swipbehave::kCutterSpeed, 1e-3f);
     EXPECT_NEAR(follower->GetTransform().Position().x, ridden, 1e-3f);
     w.Frames(10);
     EXPECT_EQ(follower->DistanceTravelled(), ridden);
 }
 
 TEST_F(SwipbehaveTest, ReleaseStopsTheCutterAndItsSound) {
-    PressPixels(kStart);
-    MoveBy({0, 40});
+    w.PressPixels(kStart);
+    w.MoveBy({0, 40});
     ASSERT_EQ(follower->speed, swipbehave::kCutterSpeed);
     ASSERT_TRUE(papercut->IsPlaying());
-    ReleaseFinger();
+    w.ReleaseFinger();
     EXPECT_EQ(follower->speed, 0);
     EXPECT_FALSE(papercut->IsPlaying());
 }
 
 TEST_F(SwipbehaveTest, WhenOnlyReleasesCountTheStepOfTheReleaseIsStoppedAtOnce) {
     swipe->detectSwipeOnlyAfterRelease = true;
-    PressPixels(kStart);
-    MoveBy({0, 100});
+    w.PressPixels(kStart);
+    w.MoveBy({0, 100});
     EXPECT_EQ(follower->speed, 0);
     EXPECT_EQ(swipe->fingerDown, kStart);  // moves are not even sampled
-    ReleaseFinger();
+    w.ReleaseFinger();
     EXPECT_EQ(follower->speed, 0);
     EXPECT_EQ(swipe->fingerUp, kStart + Vec2(0, 100));  // the release made a step
     EXPECT_FALSE(papercut->IsPlaying());
 }
 
 TEST_F(SwipbehaveTest, WhileTheGateIsClosedTheCutterKeepsItsSpeed) {
-    PressPixels(kStart);
-    MoveBy({0, 40});
+    w.PressPixels(kStart);
+    w.MoveBy({0, 40});
     VideoPanals::touch = false;
-    MoveBy({0, 5});  // would stop it with the gate open
+    w.MoveBy({0, 5});  // would stop it with the gate open
     EXPECT_EQ(follower->speed, swipbehave::kCutterSpeed);
-    ReleaseFinger();
+    w.ReleaseFinger();
     EXPECT_EQ(follower->speed, swipbehave::kCutterSpeed);
     EXPECT_TRUE(papercut->IsPlaying());
 }
 
 TEST_F(SwipbehaveTest, ACancelledTouchLeavesTheSpeedAsItWas) {
-    PressPixels(kStart);
-    MoveBy({0, 40});
+    w.PressPixels(kStart);
+    w.MoveBy({0, 40});
     w.input().CancelFinger(0);
     w.Frames(1);
     EXPECT_EQ(follower->speed, swipbehave::kCutterSpeed);
@@ -142,34 +143,34 @@ TEST_F(SwipbehaveTest, TheFirstCutterInputsSwitchGovernsEveryOneButEndsStillSile
     w.Frames(1);
 
     second.isSwipeActive = false;  // the second's own switch does not matter
-    PressPixels(kStart);
-    MoveBy({0, 40});
+    w.PressPixels(kStart);
+    w.MoveBy({0, 40});
     EXPECT_EQ(follower2.speed, swipbehave::kCutterSpeed);
 
     swipe->isSwipeActive = false;  // the first's switch stops both
     follower2.speed = 0;
-    MoveBy({0, 40});
+    w.MoveBy({0, 40});
     EXPECT_EQ(follower->speed, swipbehave::kCutterSpeed);
     EXPECT_EQ(follower2.speed, 0);
     ASSERT_TRUE(papercut->IsPlaying());
-    ReleaseFinger();
+    w.ReleaseFinger();
     EXPECT_FALSE(papercut->IsPlaying());  // an end stops the sound whatever the switch
     EXPECT_EQ(follower->speed, swipbehave::kCutterSpeed);
 }
 
 TEST_F(SwipbehaveTest, StartingSwitchesMultiTouchOffAndDisablingSilences) {
     EXPECT_FALSE(w.input().MultiTouch());
-    PressPixels(kStart);
-    MoveBy({0, 40});
+    w.PressPixels(kStart);
+    w.MoveBy({0, 40});
     ASSERT_TRUE(papercut->IsPlaying());
     swipe->SetEnabled(false);
     EXPECT_FALSE(papercut->IsPlaying());
 }
 
 TEST_F(SwipbehaveTest, ASecondFingerIsNotReadOnceMultiTouchIsOff) {
-    PressPixels(kStart);
-    PressPixels(kStart + Vec2(400, 0), 1);
-    MoveBoth({0, 10}, {0, 40});  // only the first finger counts: 10 pixels is no step
+    w.PressPixels(kStart);
+    w.PressPixels(kStart + Vec2(400, 0), 1);
+    w.MoveBoth({0, 10}, {0, 40});  // only the first finger counts: 10 pixels is no step
     EXPECT_EQ(follower->speed, 0);
 }
 

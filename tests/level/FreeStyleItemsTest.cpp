@@ -219,7 +219,9 @@ TEST_P(OnAccessoriesShuffle, RewardedItemsTakeTheEvenPositions) {
                 EXPECT_EQ(o->Name().rfind("Filler", 0), 0u) << "seed " << seed << " pos " << pos;
         }
         EXPECT_EQ(static_cast<int>(on.Normal.size()), GetParam().normal - moved);
-        if (GetParam().normal < 2) EXPECT_EQ(moved, 0) << "the only entry is never drawn";
+        if (GetParam().normal < 2) {
+            EXPECT_EQ(moved, 0) << "the only entry is never drawn";
+        }
         EXPECT_EQ(w.Errors().empty(), GetParam().rewarded >= 4);
     }
 }

@@ -3,9 +3,13 @@
 // the input gate.
 #include <gtest/gtest.h>
 
-#include "StepWorld.h"
+#include "ads/VideoPanals.h"
+#include "platform/anim/Animator.h"
+#include "state/GameManager.h"
+#include "testworld/Expect.h"
+#include "testworld/ToolScenes.h"
 
-namespace cs::testing_glue {
+namespace cs::pattern_glue {
 namespace {
 
 class GlueGun : public ::testing::Test {
@@ -14,54 +18,55 @@ protected:
         s.spot->SetActive(true);
         s.ShowGun();
     }
-    StepWorld s;
+    LevelWorld w;
+    Scene s{w};
 };
 
 TEST_F(GlueGun, TouchingTheGlueSpotOverTheBodyLandsBeforeTheRelease) {
-    s.Drag(s.gunObj, {kOnBody, kSpot}, false);
+    w.DragObject(*s.gunObj, {kOnBody, kSpot}, false);
     EXPECT_TRUE(s.gun->Landed());
     EXPECT_FALSE(s.gunHand->ActiveSelf());
-    s.w.Seconds(0.55);
+    w.Seconds(0.55);
     ExpectNear(s.GunLocal(), kLanding);
 
-    s.w.MoveTo(kAway, 10);  // the finger goes on; the gun stays
+    w.MoveTo(kAway, 10);  // the finger goes on; the gun stays
     ExpectNear(s.GunLocal(), kLanding);
-    s.w.Release();
-    s.w.Seconds(0.3);
+    w.Release();
+    w.Seconds(0.3);
     ExpectNear(s.GunLocal(), kLanding);
 }
 
 TEST_F(GlueGun, ReleaseOverTheBodyLandsWithoutTheGlueSpot) {
-    s.Drag(s.gunObj, {kOnBody});
+    w.DragObject(*s.gunObj, {kOnBody});
     EXPECT_TRUE(s.gun->Landed());
-    s.w.Seconds(0.55);
+    w.Seconds(0.55);
     ExpectNear(s.GunLocal(), kLanding);
 }
 
 TEST_F(GlueGun, ReleaseAwayFromTheBodySendsItHomeAndShowsTheHintAgain) {
     const Vec3 home = s.GunLocal();
-    s.Drag(s.gunObj, {kBodyCentre, kAway}, false);
+    w.DragObject(*s.gunObj, {kBodyCentre, kAway}, false);
     EXPECT_FALSE(s.hint->ActiveSelf()) << "the hint hides while the gun is held";
-    s.w.Release();
+    w.Release();
     EXPECT_FALSE(s.gun->Landed());
-    s.w.Seconds(0.4);
+    w.Seconds(0.4);
     EXPECT_FALSE(s.hint->ActiveSelf()) << "shown only when the gun is home";
-    s.w.Seconds(0.15);
+    w.Seconds(0.15);
     ExpectNear(s.GunLocal(), home);
     EXPECT_FLOAT_EQ(s.gunObj->GetTransform().LocalScale().x, kGunRestScale);
     EXPECT_TRUE(s.hint->ActiveSelf());
 
-    s.Drag(s.gunObj, {kOnBody});  // and it can still be landed afterwards
+    w.DragObject(*s.gunObj, {kOnBody});  // and it can still be landed afterwards
     EXPECT_TRUE(s.gun->Landed());
 }
 
 TEST_F(GlueGun, GlueSpotBeforeTheBodyDoesNotStopTheGun) {
     s.spot->GetTransform().SetPosition(kAway);  // a spot placed off the body
-    s.Drag(s.gunObj, {kAway, kAway + Vec3{0.3f, -0.6f, 0}}, false);
+    w.DragObject(*s.gunObj, {kAway, kAway + Vec3{0.3f, -0.6f, 0}}, false);
     EXPECT_FALSE(s.gun->Landed());
     ExpectNear(s.GunWorld(), kAway + Vec3{0.3f, -0.6f, 0}, 0.02f);
-    s.w.MoveTo(kOnBody, 20);
-    s.w.Release();
+    w.MoveTo(kOnBody, 20);
+    w.Release();
     EXPECT_TRUE(s.gun->Landed());
 }
 
@@ -78,8 +83,9 @@ class GlueHandOver : public ::testing::TestWithParam<HandOverCase> {};
 
 TEST_P(GlueHandOver, NextStepWaitsOneSecondOrTwoWhenTheCountdownStarted) {
     const HandOverCase& c = GetParam();
-    StepWorld s;
-    s.w.store().SetInt("FirstTime", c.firstTime);
+    LevelWorld w;
+    Scene s(w);
+    w.store().SetInt("FirstTime", c.firstTime);
     GameManager::Instance->SetIsInGameAdsOn(c.inGameAds);
     std::vector<std::string> asked;
     s.gun->inGameCountdown = [&](const std::string& placement) {
@@ -87,16 +93,16 @@ TEST_P(GlueHandOver, NextStepWaitsOneSecondOrTwoWhenTheCountdownStarted) {
         return c.countdownAnswer;
     };
     s.ShowGun();
-    s.Drag(s.gunObj, {kOnBody});
+    w.DragObject(*s.gunObj, {kOnBody});
     ASSERT_TRUE(s.gun->Landed());
 
-    s.w.Seconds(LevelGlueGun::kLandSeconds + c.seconds - 0.1);
+    w.Seconds(LevelGlueGun::kLandSeconds + c.seconds - 0.1);
     EXPECT_FALSE(s.accessory->ActiveSelf());
-    EXPECT_FLOAT_EQ(StepWorld::Alpha(s.accessoryPanel), 0);
-    s.w.Seconds(0.2);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.accessoryPanel), 0);
+    w.Seconds(0.2);
     EXPECT_TRUE(s.accessory->ActiveSelf());
     EXPECT_TRUE(s.accessoryHint->ActiveSelf());
-    EXPECT_GT(StepWorld::Alpha(s.accessoryPanel), 0) << "LevelFun3 fades the accessory panel in";
+    EXPECT_GT(LevelWorld::Alpha(s.accessoryPanel), 0) << "LevelFun3 fades the accessory panel in";
 
     if (c.asked)
         EXPECT_EQ(asked, std::vector<std::string>{"GlueGunToPhone_end_inter"});
@@ -113,21 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlueGun, TheDropStaysOnThePhoneShrunkWhenTheGunFliesOff) {
-    s.Drag(s.gunObj, {kOnBody, kSpot}, false);
-    s.w.Release();
-    s.w.Seconds(LevelGlueGun::kLandSeconds);
+    w.DragObject(*s.gunObj, {kOnBody, kSpot}, false);
+    w.Release();
+    w.Seconds(LevelGlueGun::kLandSeconds);
     const float gunWorldScale = s.gunObj->GetTransform().LossyScale().x;
-    s.w.Seconds(LevelGlueGun::kHandOverSeconds + 0.1);
+    w.Seconds(LevelGlueGun::kHandOverSeconds + 0.1);
 
     ASSERT_TRUE(s.accessory->ActiveSelf());
     EXPECT_NE(s.drop->GetTransform().Parent(), &s.gunObj->GetTransform());
     ExpectNear(s.drop->GetTransform().Position(), ToWorld(kLanding));
     // Shrunk to half in the gun's space, then kept at that size on its own.
     EXPECT_NEAR(s.drop->GetTransform().LossyScale().x, 0.5f * gunWorldScale, 1e-4f);
-    EXPECT_EQ(s.EventCount("GlueGunToPhone_end"), 1);
-    EXPECT_EQ(s.EventCount("glueguntophone_end"), 1);
+    EXPECT_EQ(w.EventCount("GlueGunToPhone_end"), 1);
+    EXPECT_EQ(w.EventCount("glueguntophone_end"), 1);
 
-    s.w.Seconds(LevelGlueGun::kLeaveSeconds + 0.1);
+    w.Seconds(LevelGlueGun::kLeaveSeconds + 0.1);
     ExpectNear(s.GunLocal(), LevelGlueGun::kLeavePosition);
     EXPECT_FLOAT_EQ(s.gunObj->GetTransform().LocalScale().x, kGunRestScale);
     ExpectNear(s.drop->GetTransform().Position(), ToWorld(kLanding));
@@ -137,10 +143,10 @@ TEST_F(GlueGun, TheDropStaysOnThePhoneShrunkWhenTheGunFliesOff) {
 TEST_F(GlueGun, HintSlidesFromTheGunToTheLandingAndStartsOver) {
     s.gun->SetIndiPosition();
     ExpectNear(s.hint->GetTransform().Position(), s.GunWorld());
-    EXPECT_FLOAT_EQ(StepWorld::Alpha(s.hint), 1);
-    s.w.Seconds(LevelGlueGun::kHintSlideSeconds / 2);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.hint), 1);
+    w.Seconds(LevelGlueGun::kHintSlideSeconds / 2);
     ExpectNear(s.hint->GetTransform().LocalPosition(), (kGunLocal + kLanding) * 0.5f, 2);
-    s.w.Seconds(LevelGlueGun::kHintSlideSeconds / 2 + 0.05);
+    w.Seconds(LevelGlueGun::kHintSlideSeconds / 2 + 0.05);
     ExpectNear(s.hint->GetTransform().LocalPosition(), kGunLocal, 40);
     EXPECT_FALSE(s.hint->Get<Animator>()->Enabled()) << "the hint's own animator stays off";
 }
@@ -148,29 +154,29 @@ TEST_F(GlueGun, HintSlidesFromTheGunToTheLandingAndStartsOver) {
 TEST_F(GlueGun, ClosedGateHoldsPressAndDragButTheReleaseStillSendsItHome) {
     const Vec3 home = s.GunLocal();
     VideoPanals::touch = false;
-    s.Drag(s.gunObj, {kOnBody});
+    w.DragObject(*s.gunObj, {kOnBody});
     EXPECT_FALSE(s.gun->Landed());
     ExpectNear(s.GunLocal(), home);
-    s.w.Seconds(LevelGlueGun::kHomeSeconds + 0.05);  // the release's trip home ends
+    w.Seconds(LevelGlueGun::kHomeSeconds + 0.05);  // the release's trip home ends
 
     VideoPanals::touch = true;
-    s.Drag(s.gunObj, {kAway}, false);
+    w.DragObject(*s.gunObj, {kAway}, false);
     VideoPanals::touch = false;
-    s.w.MoveTo(kOnBody, 20);
+    w.MoveTo(kOnBody, 20);
     ExpectNear(s.GunWorld(), kAway, 0.02f);
-    s.w.Release();
+    w.Release();
     EXPECT_FALSE(s.gun->Landed());
-    s.w.Seconds(0.55);
+    w.Seconds(0.55);
     ExpectNear(s.GunLocal(), home);
 }
 
 TEST_F(GlueGun, ControllerForbiddingMovesFreezesTheGun) {
     LevelScene::instance->move = false;
     const Vec3 home = s.GunLocal();
-    s.Drag(s.gunObj, {kOnBody});
+    w.DragObject(*s.gunObj, {kOnBody});
     EXPECT_FALSE(s.gun->Landed());
     ExpectNear(s.GunLocal(), home);
 }
 
 }  // namespace
-}  // namespace cs::testing_glue
+}  // namespace cs::pattern_glue

@@ -80,9 +80,8 @@ class LevelAdvance : public ::testing::TestWithParam<Advance> {};
 TEST_P(LevelAdvance, WritesTheKeysAndLeavesThroughLoading) {
     const Advance& a = GetParam();
     TestWorld w;
-    for (const char* scene :
-         {"Loading", "LevelCut", "LevelSelection", "ModeSelection", "FreeStyleSelection"})
-        w.engine().Scenes().Register(scene, [](Engine&) {});
+    w.RegisterEmptyScenes(
+        {"Loading", "LevelCut", "LevelSelection", "ModeSelection", "FreeStyleSelection"});
     GameManager& gm = w.Create("GameManager").Add<GameManager>();
     w.store().DeleteAll();  // the device's first start is not what is tested here
     for (auto& [k, v] : a.before) w.store().SetInt(k, v);
@@ -106,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LevelAdvance, ::testing::ValuesIn(kAdvances),
 
 TEST(LevelAdvance, WithoutGameManagerEveryLevelCountsAsOrdinary) {
     TestWorld w;
-    w.engine().Scenes().Register("Loading", [](Engine&) {});
+    w.RegisterEmptyScenes({"Loading"});
     w.store().SetInt("LevelNumber", 9);
     w.store().SetInt("UserFlowCanged", 2);
     w.Create("RewardPanal").Add<KeysScript>().Next();

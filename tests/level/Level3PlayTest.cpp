@@ -14,7 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/LevelSceneBuilder.h"
-#include "testworld/TestWorld.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
@@ -24,12 +24,8 @@ float Alpha(SceneObject* o) {
 }
 
 TEST(Level3, PatternThenGlueStartsTheAccessoryStep) {
-    TestWorld w;
-    RegisterLevelScene(w.engine());
-    w.store().SetInt("LevelNumber", 3);
-    w.engine().Scenes().Load("LevelScene");
-    w.Frames(2);
-    LevelScene& s = *LevelScene::instance;
+    LevelWorld w;
+    LevelScene& s = *w.OpenLevel(3);
     SceneObject* sheet = w.Select("name:PatternTool");
     SceneObject* phone = w.Select("name:PhoneCase0");
     ASSERT_TRUE(sheet && phone);
@@ -75,11 +71,8 @@ TEST(Level3, PatternThenGlueStartsTheAccessoryStep) {
 
 // A paint level: the sheet never shows, so neither may its hints or layers.
 TEST(Level1, NoPatternOrGlueHintShowsBeforeItsStep) {
-    TestWorld w;
-    RegisterLevelScene(w.engine());
-    w.store().SetInt("LevelNumber", 1);
-    w.engine().Scenes().Load("LevelScene");
-    w.Frames(2);
+    LevelWorld w;
+    w.OpenLevel(1);
     EXPECT_EQ(w.Select("name:PatternTool"), nullptr);
     EXPECT_EQ(w.Select("name:PatternHand"), nullptr);
     EXPECT_EQ(w.Select("name:GlueGun"), nullptr);

@@ -3,20 +3,17 @@
 // end follows, with the in-game advert countdown asked for only at the level's end.
 #include <gtest/gtest.h>
 
-#include "ToolFixture.h"
 #include "ads/VideoPanals.h"
+#include "state/GameManager.h"
+#include "testworld/Expect.h"
+#include "testworld/ToolScenes.h"
 
-namespace cs::testing_level {
+namespace cs::accessory_sticker {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-}
-
 TEST(LevelAccessories, SlidesInThenWaitsWithItsHintAndCollider) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.accessory->GetTransform().SetPosition({0, -7, 0});
     f.accessory->SetActive(true);
     w.Frames(2);
@@ -36,8 +33,8 @@ TEST(LevelAccessories, SlidesInThenWaitsWithItsHintAndCollider) {
 }
 
 TEST(LevelAccessories, TouchingTheGlueSpotOverTheBodyLandsAtOnce) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ArriveAccessory();
     w.PressAt(kAccessoryRest);
     w.MoveTo({0, 0, 0}, 10);  // into the body
@@ -66,8 +63,8 @@ struct ReleaseCase {
 class AccessoryRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(AccessoryRelease, LandsOnlyAfterTheBodyWasTouched) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ArriveAccessory();
     w.PressAt(kAccessoryRest);
     for (Vec3 p : GetParam().path) w.MoveTo(p, 8);
@@ -89,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelAccessories, GlueSpotBeforeTheBodySendsItHomeAndItStopsFollowing) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     // A glue spot outside the body, as a badly placed scene would have it.
-    f.Trigger("StrayGlue", "Gluetask", {-2, -2.5f, 0}, {0.4f, 0.4f});
+    w.Area("StrayGlue", "Gluetask", {-2, -2.5f, 0}, {0.4f, 0.4f});
     f.ArriveAccessory();
     w.PressAt(kAccessoryRest);
     w.MoveTo({-2, -2.5f, 0}, 10);
@@ -106,8 +103,8 @@ TEST(LevelAccessories, GlueSpotBeforeTheBodySendsItHomeAndItStopsFollowing) {
 }
 
 TEST(LevelAccessories, WithAStickerNextTheStickerStepStartsAndTheLevelGoesOn) {
-    TestWorld w;
-    ToolFixture f(w, 2);
+    LevelWorld w;
+    Scene f(w, 2);
     ASSERT_TRUE(f.controller->IsStiker);
     w.store().SetInt("FirstTime", 1);
     GameManager::Instance->SetIsInGameAdsOn(true);
@@ -117,10 +114,11 @@ TEST(LevelAccessories, WithAStickerNextTheStickerStepStartsAndTheLevelGoesOn) {
     w.Release();
     w.Seconds(0.7);
     EXPECT_TRUE(f.stickerObj->ActiveSelf()) << "the sticker is shown";
-    EXPECT_GT(LevelFixture::R(f.controller->panalObjs[4]).color.a, 1) << "LevelStiker faded it in";
+    EXPECT_GT(LevelWorld::Renderer(f.controller->panalObjs[4]).color.a, 1)
+        << "LevelStiker faded it in";
     EXPECT_FALSE(f.acc->AccessoriesInd->ActiveSelf());
     EXPECT_FALSE(f.Completed());
-    EXPECT_FALSE(f.DesignEvent("accessoriestophone_end"));
+    EXPECT_EQ(w.EventCount("accessoriestophone_end", "gameanalytics"), 0);
     EXPECT_TRUE(f.timer->AdPlacemnt.empty()) << "no advert countdown before the sticker";
     EXPECT_NEAR(f.panel->GetTransform().Position().y, 0, 1e-4f) << "the panel stays";
 }
@@ -134,8 +132,8 @@ struct EndCase {
 class AccessoryLevelEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(AccessoryLevelEnd, WithoutAStickerTheLevelCompletes) {
-    TestWorld w;
-    ToolFixture f(w, 1);
+    LevelWorld w;
+    Scene f(w, 1);
     ASSERT_FALSE(f.controller->IsStiker);
     w.store().SetInt("FirstTime", GetParam().firstTime);
     GameManager::Instance->SetIsInGameAdsOn(GetParam().inGameAds);
@@ -148,7 +146,7 @@ TEST_P(AccessoryLevelEnd, WithoutAStickerTheLevelCompletes) {
     EXPECT_EQ(w.store().GetInt("playVoiceOverFirtTime"), 1);
     EXPECT_FALSE(f.stickerObj->ActiveSelf());
     EXPECT_FALSE(f.acc->AccessoriesInd->ActiveSelf());
-    EXPECT_TRUE(f.DesignEvent("accessoriestophone_end"));
+    EXPECT_GT(w.EventCount("accessoriestophone_end", "gameanalytics"), 0);
     EXPECT_EQ(f.timer->AdPlacemnt == "AccessoriesToPhone_end", GetParam().countdownAsked);
     w.Seconds(1.1);
     EXPECT_NEAR(f.panel->GetTransform().Position().y, -7, 1e-3f) << "the panel slid away";
@@ -159,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(Adverts, AccessoryLevelEnd,
                                            EndCase{1, false, false}));
 
 TEST(LevelAccessories, ClosedInputGateIgnoresPressAndDragButNotTheRelease) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ArriveAccessory();
     VideoPanals::touch = false;
     w.PressAt(kAccessoryRest);
@@ -180,8 +178,8 @@ TEST(LevelAccessories, ClosedInputGateIgnoresPressAndDragButNotTheRelease) {
 }
 
 TEST(LevelAccessories, UpwardSwipeGrowsItAndTheWayHomeShrinksIt) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ArriveAccessory();
     Vec3 rest = f.accessory->GetTransform().LocalScale();
     w.PressAt(kAccessoryRest);
@@ -197,4 +195,4 @@ TEST(LevelAccessories, UpwardSwipeGrowsItAndTheWayHomeShrinksIt) {
 }
 
 }  // namespace
-}  // namespace cs::testing_level
+}  // namespace cs::accessory_sticker

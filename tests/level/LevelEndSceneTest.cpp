@@ -7,25 +7,20 @@
 #include "level/LevelScene.h"
 #include "level/StikerLevel.h"
 #include "platform/anim/Particles.h"
-#include "scenes/LevelSceneBuilder.h"
 #include "state/loadingScene.h"
-#include "testworld/TestWorld.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
 
 struct LevelEnd {
-    TestWorld w;
+    LevelWorld w;
     LevelScene* s = nullptr;
 
     explicit LevelEnd(int level) {
-        RegisterLevelScene(w.engine());
-        w.engine().Scenes().Register("Loading", [](Engine&) {});
-        w.store().SetInt("LevelNumber", level);
+        w.RegisterEmptyScenes({"Loading"});
         w.store().SetInt("UserFlowCanged", 2);
-        w.engine().Scenes().Load("LevelScene");
-        w.Frames(2);
-        s = LevelScene::instance.Get();
+        s = w.OpenLevel(level).Get();
     }
 
     // What the glue gun does when it leaves (the glue spot was shown by the earlier step).
@@ -38,9 +33,7 @@ struct LevelEnd {
     }
 
     void Drag(SceneObject* tool, SceneObject* onto) {
-        w.PressAt(tool->GetTransform().Position());
-        w.MoveTo(onto->GetTransform().Position(), 30);
-        w.Release();
+        w.DragObject(*tool, {onto->GetTransform().Position()}, true, 30);
     }
 };
 

@@ -3,28 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
-#include "level/LevelFixture.h"
 #include "platform/services/AnalyticsLog.h"
 #include "state/GameManager.h"
 #include "state/PersistentSingletons.h"
 #include "state/SoundManager.h"
 #include "state/loadingScene.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
 
-using testing_level::LevelFixture;
-
-void RegisterEmptyScenes(Engine& e) {
-    for (const char* name : {"LevelScene", "Loading", "LevelSelection"})
-        e.Scenes().Register(name, [](Engine&) {});
-}
-
 TEST(LevelSceneStart, RunsItsStartUpInOrder) {
-    TestWorld w;
+    LevelWorld w;
     EnsurePersistentSingletons(w.engine());
     w.store().SetInt("UserFlowCanged", 0);
-    LevelFixture f(w);
+    StandInLevel f(w);
     LevelScene& s = f.Start(3);
     EXPECT_FALSE(LevelScene::instance) << "set when the behaviour starts, not when enabled";
     w.Frames(1);
@@ -58,11 +51,11 @@ TEST(LevelSceneStart, FlagsFollowTheStore) {
     };
     for (Case c : {Case{0, 0, 0, false, true, false}, Case{1, 1, 2, true, false, true},
                    Case{1, 0, 1, true, true, true}}) {
-        TestWorld w;
+        LevelWorld w;
         w.store().SetInt("FirstTime", c.firstTime);
         w.store().SetInt("playVoiceOverFirtTime", c.voiceOverPlayed);
         w.store().SetInt("UserFlowCanged", c.userFlow);
-        LevelFixture f(w);
+        StandInLevel f(w);
         LevelScene& s = f.Start(5);
         w.Frames(1);
         EXPECT_EQ(s.homebtn->ActiveSelf(), c.homeShown);
@@ -72,15 +65,13 @@ TEST(LevelSceneStart, FlagsFollowTheStore) {
 }
 
 TEST(LevelSceneButtons, HomeButtonLeavesThroughLoadingToTheLevelList) {
-    TestWorld w;
-    RegisterEmptyScenes(w.engine());
-    w.engine().Scenes().Load("LevelScene");
-    w.Frames(1);
+    LevelWorld w;
+    w.RegisterEmptyScenes({"Loading", "LevelSelection"});
     EnsurePersistentSingletons(w.engine());
     GameManager& gm = *GameManager::Instance;
     gm.IsSpecialvlOrRewardedLvl = true;
     gm.RewardedLvl = true;
-    LevelFixture f(w);
+    StandInLevel f(w);
     LevelScene& s = f.Start(4);
     w.Frames(1);
 
@@ -100,9 +91,9 @@ TEST(LevelSceneButtons, HomeButtonLeavesThroughLoadingToTheLevelList) {
 }
 
 TEST(LevelSceneButtons, LoadNextSceneReloadsDirectlyWithTheNextNumber) {
-    TestWorld w;
-    RegisterEmptyScenes(w.engine());
-    LevelFixture f(w);
+    LevelWorld w;
+    w.RegisterEmptyScenes({"Loading", "LevelSelection"});
+    StandInLevel f(w);
     LevelScene& s = f.Start(23);
     w.Frames(1);
     s.LoadNextScene();

@@ -2,18 +2,12 @@
 // pattern, per level; the panel fades of LevelFun3 and LevelStiker; and the completion.
 #include <gtest/gtest.h>
 
-#include "level/LevelFixture.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/tween/TweenAnimation.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
-
-using testing_level::LevelFixture;
-
-float Alpha(SceneObject* o) {
-    return o->Get<SpriteRenderer>()->color.a;
-}
 
 struct AfterBottle {
     int level;
@@ -37,10 +31,10 @@ const AfterBottle kAfterBottle[] = {
 
 TEST(LevelFun2, AfterABottleEachLevelRevealsItsNextStep) {
     for (const AfterBottle& e : kAfterBottle) {
-        TestWorld w;
-        LevelFixture f(w);
+        LevelWorld w;
+        StandInLevel f(w);
         LevelScene& s = f.Start(e.level);
-        if (e.level == 22) f.R(s.bgcolor[7]).color.a = 1;
+        if (e.level == 22) LevelWorld::Renderer(s.bgcolor[7]).color.a = 1;
         s.bgcolor[6]->SetActive(false);
         SCOPED_TRACE("level " + std::to_string(e.level));
 
@@ -56,31 +50,32 @@ TEST(LevelFun2, AfterABottleEachLevelRevealsItsNextStep) {
         EXPECT_EQ(s.uper->ActiveSelf(), e.uper);
         EXPECT_EQ(s.panalObjs[0]->ActiveSelf(), e.patternTool);
         if (e.pattern >= 0) {
-            EXPECT_EQ(LevelFixture::SpriteName(s.panalObjs[0]),
+            EXPECT_EQ(LevelWorld::SpriteName(s.panalObjs[0]),
                       "Pattren_images" + std::to_string(e.pattern));
             EXPECT_EQ(s.PattranPanal->sprite->name, "Pattren_images" + std::to_string(e.pattern));
         }
         for (int i = 0; i < 8; ++i)
-            EXPECT_FLOAT_EQ(Alpha(s.bgcolor[static_cast<size_t>(i)]), i == e.fadedLayer ? 1.f : 0.f)
+            EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.bgcolor[static_cast<size_t>(i)]),
+                            i == e.fadedLayer ? 1.f : 0.f)
                 << "bgcolor " << i;
         EXPECT_EQ(s.bgcolor[6]->ActiveSelf(), e.level == 22);
         if (e.level == 23) {
-            EXPECT_EQ(LevelFixture::SpriteName(s.uper->Child(1)), "Color");
+            EXPECT_EQ(LevelWorld::SpriteName(s.uper->Child(1)), "Color");
         }
     }
 }
 
 TEST(LevelFun2, LayersFadeOverHalfASecond) {
-    TestWorld w;
-    LevelFixture f(w);
+    LevelWorld w;
+    StandInLevel f(w);
     LevelScene& s = f.Start(8);
     s.LevelFun2(2);
     w.Seconds(0.25);
-    float mid = Alpha(s.bgcolor[2]);
+    float mid = LevelWorld::Alpha(s.bgcolor[2]);
     EXPECT_GT(mid, 0.f);
     EXPECT_LT(mid, 1.f);
     w.Seconds(0.3);
-    EXPECT_FLOAT_EQ(Alpha(s.bgcolor[2]), 1.f);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.bgcolor[2]), 1.f);
 }
 
 TEST(LevelFun2, Level1And2SwallowAFaultOfTheirOwnBranch) {
@@ -89,8 +84,8 @@ TEST(LevelFun2, Level1And2SwallowAFaultOfTheirOwnBranch) {
         bool logged;
     };
     for (Case c : {Case{1, false}, Case{2, false}, Case{8, true}}) {
-        TestWorld w;
-        LevelFixture f(w);
+        LevelWorld w;
+        StandInLevel f(w);
         LevelScene& s = f.Start(c.level);
         s.bgcolor.clear();  // the fade of every one of these branches fails
         s.LevelFun2(2);
@@ -103,8 +98,8 @@ TEST(LevelFun2, Level1And2SwallowAFaultOfTheirOwnBranch) {
 
 TEST(LevelFun2, AfterThePatternTheGlueSpotShowsAndLevel22GoesToTheSticker) {
     for (int level : {3, 22}) {
-        TestWorld w;
-        LevelFixture f(w);
+        LevelWorld w;
+        StandInLevel f(w);
         LevelScene& s = f.Start(level);
         s.panalObjs[2]->SetActive(true);
         s.LevelFun2(3);
@@ -116,8 +111,8 @@ TEST(LevelFun2, AfterThePatternTheGlueSpotShowsAndLevel22GoesToTheSticker) {
 }
 
 TEST(LevelFun2, ReadsTheLevelNumberWhenCalledNotWhenOpened) {
-    TestWorld w;
-    LevelFixture f(w);
+    LevelWorld w;
+    StandInLevel f(w);
     LevelScene& s = f.Start(3);
     w.store().SetInt("LevelNumber", 15);
     s.LevelFun2(2);
@@ -125,23 +120,23 @@ TEST(LevelFun2, ReadsTheLevelNumberWhenCalledNotWhenOpened) {
 }
 
 TEST(LevelFun3AndLevelStiker, FadeInTheirPanels) {
-    TestWorld w;
-    LevelFixture f(w);
+    LevelWorld w;
+    StandInLevel f(w);
     LevelScene& s = f.Start(2);
-    f.R(s.panalObjs[3]).color.a = 0;
-    f.R(s.panalObjs[4]).color.a = 0;
+    LevelWorld::Renderer(s.panalObjs[3]).color.a = 0;
+    LevelWorld::Renderer(s.panalObjs[4]).color.a = 0;
     s.LevelFun3();
     w.Seconds(0.15);
-    EXPECT_FLOAT_EQ(Alpha(s.panalObjs[3]), 3.f);
-    EXPECT_FLOAT_EQ(Alpha(s.panalObjs[4]), 0.f);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.panalObjs[3]), 3.f);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.panalObjs[4]), 0.f);
     s.CallOperation("LevelStiker");
     w.Seconds(0.15);
-    EXPECT_FLOAT_EQ(Alpha(s.panalObjs[4]), 3.f);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.panalObjs[4]), 3.f);
 }
 
 TEST(playPartical, CelebratesThenOpensTheRewardPanelAfterOneAndAHalfSeconds) {
-    TestWorld w;
-    LevelFixture f(w);
+    LevelWorld w;
+    StandInLevel f(w);
     LevelScene& s = f.Start(2);
     s.mobile->GetTransform().SetLocalPosition({0.5f, -1, 0});
     s.mobile->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
@@ -182,8 +177,8 @@ TEST(playPartical, CelebratesThenOpensTheRewardPanelAfterOneAndAHalfSeconds) {
 }
 
 TEST(playPartical, AMissingDecorationStillReachesTheRewardPanel) {
-    TestWorld w;
-    LevelFixture f(w);
+    LevelWorld w;
+    StandInLevel f(w);
     LevelScene& s = f.Start(1);
     s.stricker = nullptr;
     s.playPartical();

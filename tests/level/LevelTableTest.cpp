@@ -3,12 +3,10 @@
 // sticker hint go, what each tool is told, and whether a sticker step follows.
 #include <gtest/gtest.h>
 
-#include "level/LevelFixture.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
-
-using testing_level::LevelFixture;
 
 constexpr int kNone = -1;
 enum Stk { Unchanged = -1, No = 0, Yes = 1 };
@@ -69,8 +67,8 @@ class LevelTableRows : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
     const Expected& e = GetParam();
-    TestWorld w;
-    LevelFixture f(w);
+    LevelWorld w;
+    StandInLevel f(w);
     LevelScene& s = f.Start(e.level);
     SCOPED_TRACE("level " + std::to_string(e.level));
     EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
@@ -86,7 +84,7 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
     }
     if (e.caseCall == 'C')
         ExpectNear(s.PattranPanal->GetTransform().LocalScale(), e.scale, "scale");
-    for (int c = 0; c < LevelFixture::kCases; ++c)
+    for (int c = 0; c < LevelStandIns::kCases; ++c)
         EXPECT_EQ(s.PhoneCase[static_cast<size_t>(c)]->ActiveSelf(), c == shownCase)
             << "case " << c;
     ASSERT_NE(shownCase, kNone);
@@ -99,8 +97,8 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
             EXPECT_TRUE(tools[1]->ActiveSelf());
             EXPECT_FALSE(tools[0]->ActiveSelf());
             EXPECT_TRUE(s.ProgressBar->ActiveSelf());
-            EXPECT_EQ(LevelFixture::SpriteName(s.prefab), "PrefabImg" + std::to_string(e.a));
-            EXPECT_EQ(LevelFixture::R(s.prefab).color, s.paintcolor[static_cast<size_t>(e.b)]);
+            EXPECT_EQ(LevelWorld::SpriteName(s.prefab), "PrefabImg" + std::to_string(e.a));
+            EXPECT_EQ(LevelWorld::Renderer(s.prefab).color, s.paintcolor[static_cast<size_t>(e.b)]);
             break;
         case 'g':
             EXPECT_TRUE(tools[5]->ActiveSelf());
@@ -109,18 +107,18 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
             EXPECT_FALSE(s.Mask->ActiveSelf());
             EXPECT_TRUE(s.mobile->Child(1)->ActiveSelf());
             EXPECT_TRUE(s.forGliter[static_cast<size_t>(e.a)]->ActiveSelf());
-            EXPECT_EQ(LevelFixture::SpriteName(s.forGliter[static_cast<size_t>(e.a)]),
+            EXPECT_EQ(LevelWorld::SpriteName(s.forGliter[static_cast<size_t>(e.a)]),
                       "GliterImages" + std::to_string(e.a));
             EXPECT_TRUE(s.ParticalsSpray[static_cast<size_t>(e.a)]->ActiveSelf());
             EXPECT_EQ(f.spray->particles, s.ParticalsSpray[static_cast<size_t>(e.a)]);
             EXPECT_EQ(f.spray->bottle->name, "BotolImg" + std::to_string(e.a));
-            EXPECT_EQ(LevelFixture::SpriteName(s.Can), "images" + std::to_string(e.a));
+            EXPECT_EQ(LevelWorld::SpriteName(s.Can), "images" + std::to_string(e.a));
             break;
         case 't':
             EXPECT_TRUE(tools[0]->ActiveSelf());
             EXPECT_FALSE(tools[1]->ActiveSelf());
             EXPECT_FALSE(s.ProgressBar->ActiveSelf());
-            EXPECT_EQ(LevelFixture::SpriteName(tools[0]), "Pattren_images" + std::to_string(e.a));
+            EXPECT_EQ(LevelWorld::SpriteName(tools[0]), "Pattren_images" + std::to_string(e.a));
             EXPECT_EQ(s.PattranPanal->sprite->name, "Pattren_images" + std::to_string(e.a));
             break;
     }
@@ -138,13 +136,13 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
         ExpectNear(s.Steps[0]->GetTransform().Position(), e.spot, "glue spot");
         ExpectNear(s.AccessLocation, e.spot, "AccessLocation");
         std::string pic = "Access_images" + std::to_string(e.acc);
-        EXPECT_EQ(LevelFixture::SpriteName(s.Accessories), pic);
-        EXPECT_EQ(LevelFixture::SpriteName(s.AccessoriesIndicator), pic);
+        EXPECT_EQ(LevelWorld::SpriteName(s.Accessories), pic);
+        EXPECT_EQ(LevelWorld::SpriteName(s.AccessoriesIndicator), pic);
         ASSERT_EQ(f.accessoryTool->landings.size(), 1u);
         ExpectNear(f.accessoryTool->landings[0], e.accLanding, "accessory landing");
     }
     ExpectNear(s.AccessoriesIndicator->GetTransform().LocalPosition(),
-               e.level == 11 ? Vec3{0.02f, 0.72f, 0} : LevelFixture::kIndicatorStart,
+               e.level == 11 ? Vec3{0.02f, 0.72f, 0} : LevelStandIns::kIndicatorStart,
                "accessory hint");
 
     // Sticker step.
@@ -152,8 +150,8 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
         EXPECT_TRUE(f.stickerTool->landings.empty());
     } else {
         std::string pic = "Sticker_images" + std::to_string(e.sticker);
-        EXPECT_EQ(LevelFixture::SpriteName(tools[4]), pic);
-        EXPECT_EQ(LevelFixture::SpriteName(s.StikerInd), pic);
+        EXPECT_EQ(LevelWorld::SpriteName(tools[4]), pic);
+        EXPECT_EQ(LevelWorld::SpriteName(s.StikerInd), pic);
         ExpectNear(s.StikerInd->GetTransform().Position(), e.hint, "sticker hint");
         ExpectNear(s.StikerLocation, e.hint, "StikerLocation");
         ASSERT_EQ(f.stickerTool->landings.size(), 1u);
@@ -191,22 +189,22 @@ TEST(LevelTable, ExtraCaseActions) {
          {Case{1, true, true, false, false, false}, Case{4, false, false, false, false, false},
           Case{23, false, false, false, false, false}, Case{22, false, true, true, true, true},
           Case{3, false, true, false, false, false}}) {
-        TestWorld w;
-        LevelFixture f(w);
+        LevelWorld w;
+        StandInLevel f(w);
         LevelScene& s = f.Start(c.level);
         SCOPED_TRACE("level " + std::to_string(c.level));
         EXPECT_EQ(s.PhoneCase[0]->Child(1)->ActiveSelf(), c.caseZeroLayerShown);
         EXPECT_EQ(s.uper->ActiveSelf(), c.uperShown);
         EXPECT_EQ(s.PhoneCase[5]->Child(0)->Get<SpriteMask>()->Enabled(), c.case5MaskOn);
-        EXPECT_EQ(LevelFixture::SpriteName(s.panalObjs[1]) == "images6", c.bottleHasImage6);
-        EXPECT_EQ(LevelFixture::SpriteName(s.bgcolor[7]) == "images7", c.bg7HasImage7);
+        EXPECT_EQ(LevelWorld::SpriteName(s.panalObjs[1]) == "images6", c.bottleHasImage6);
+        EXPECT_EQ(LevelWorld::SpriteName(s.bgcolor[7]) == "images7", c.bg7HasImage7);
     }
 }
 
 TEST(LevelTable, LevelsWithoutAStickerStepKeepWhatIsStikerWasFor5And21Only) {
     for (int level : {5, 21, 15, 22, 13}) {
-        TestWorld w;
-        LevelFixture f(w);
+        LevelWorld w;
+        StandInLevel f(w);
         f.level->IsStiker = true;
         LevelScene& s = f.Start(level);
         EXPECT_EQ(s.IsStiker, level != 13) << "level " << level;
@@ -215,8 +213,8 @@ TEST(LevelTable, LevelsWithoutAStickerStepKeepWhatIsStikerWasFor5And21Only) {
 
 TEST(LevelTable, LevelOutsideTheTableSetsNothingUp) {
     for (int level : {0, 24}) {
-        TestWorld w;
-        LevelFixture f(w);
+        LevelWorld w;
+        StandInLevel f(w);
         LevelScene& s = f.Start(level);
         EXPECT_EQ(s.mobile, nullptr);
         EXPECT_TRUE(s.panalObjs[0]->ActiveSelf());
@@ -228,8 +226,8 @@ TEST(LevelTable, LevelOutsideTheTableSetsNothingUp) {
 }
 
 TEST(LevelTable, MissingReferenceIsLoggedByNameAndStopsTheRow) {
-    TestWorld w;
-    LevelFixture f(w);
+    LevelWorld w;
+    StandInLevel f(w);
     f.level->Access_images.resize(2);  // level 3 needs Access_images[3]
     LevelScene& s = f.Start(3);
     ASSERT_EQ(w.Errors().size(), 1u);

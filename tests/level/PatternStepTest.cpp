@@ -3,9 +3,12 @@
 // release.
 #include <gtest/gtest.h>
 
-#include "StepWorld.h"
+#include "ads/VideoPanals.h"
+#include "platform/anim/Animator.h"
+#include "testworld/Expect.h"
+#include "testworld/ToolScenes.h"
 
-namespace cs::testing_glue {
+namespace cs::pattern_glue {
 namespace {
 
 struct ReleaseCase {
@@ -19,30 +22,31 @@ class PatternRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(PatternRelease, OnlyTheReleaseDecides) {
     const ReleaseCase& c = GetParam();
-    StepWorld s(c.level);
+    LevelWorld w;
+    Scene s(w, c.level);
     const Vec3 home = s.SheetWorld();
-    s.Drag(s.sheetObj, c.path);
+    w.DragObject(*s.sheetObj, c.path);
 
     EXPECT_EQ(s.sheetObj->ActiveSelf(), !c.applied);
     EXPECT_EQ(s.gunObj->ActiveSelf(), c.applied);
     EXPECT_FALSE(s.spot->ActiveSelf()) << "the controller hears of it only when the fade ends";
-    s.w.Seconds(0.25);
+    w.Seconds(0.25);
 
     const bool upper = c.level == PattrenLevel::kUpperLayerLevel;
-    EXPECT_FLOAT_EQ(StepWorld::Alpha(s.patren), c.applied && !upper ? 1.0f : 0.0f);
-    EXPECT_FLOAT_EQ(StepWorld::Alpha(s.uperpart), c.applied && upper ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.patren), c.applied && !upper ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.uperpart), c.applied && upper ? 1.0f : 0.0f);
     EXPECT_EQ(s.spot->ActiveSelf(), c.applied);
     // Level 22 has no glue step: the controller swaps the gun for the stickers.
     EXPECT_EQ(s.stickerPanel->ActiveSelf(), c.applied && upper);
     EXPECT_EQ(s.gunObj->ActiveSelf(), c.applied && !upper);
 
-    s.w.Seconds(0.3);
+    w.Seconds(0.3);
     if (!c.applied) {
         ExpectNear(s.SheetWorld(), home);
         EXPECT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetRestScale);
         EXPECT_TRUE(s.sheetHand->ActiveSelf()) << "the hint hand returns after a release";
     }
-    EXPECT_TRUE(s.w.Errors().empty()) << s.w.Errors().front();
+    EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,23 +69,24 @@ class PatternSwipe : public ::testing::TestWithParam<SwipeCase> {};
 // Held at 42, upward swipes give 47, then 52, then stop: at most one step past 50.
 TEST_P(PatternSwipe, UpwardSwipesGrowTheSheetUntilItPassesFifty) {
     const SwipeCase& c = GetParam();
-    StepWorld s;
+    LevelWorld w;
+    Scene s(w);
     s.sheet->detectSwipeOnlyAfterRelease = c.onlyAfterRelease;
     Vec3 finger = s.SheetWorld();
-    s.w.PressAt(finger);
-    s.w.Seconds(0.6);
+    w.PressAt(finger);
+    w.Seconds(0.6);
     ASSERT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetHeldScale);
     for (int i = 0; i < 5; ++i) {
         finger = finger + c.step;
-        s.w.MoveTo(finger, 1);
-        s.w.Seconds(0.3);
+        w.MoveTo(finger, 1);
+        w.Seconds(0.3);
     }
     Vec3 held = s.sheetObj->GetTransform().LocalScale();
     EXPECT_FLOAT_EQ(held.x, c.finalScale);
     EXPECT_FLOAT_EQ(held.y, c.finalScale) << "the sheet grows uniformly";
 
-    s.w.Release();
-    s.w.Seconds(0.6);
+    w.Release();
+    w.Seconds(0.6);
     EXPECT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetRestScale);
 }
 
@@ -95,42 +100,44 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PatternGate, ClosedGateHoldsPressAndDragButNotTheRelease) {
-    StepWorld s;
+    LevelWorld w;
+    Scene s(w);
     const Vec3 home = s.SheetWorld();
 
     VideoPanals::touch = false;
-    s.Drag(s.sheetObj, {kBodyCentre});
-    s.w.Seconds(0.6);
+    w.DragObject(*s.sheetObj, {kBodyCentre});
+    w.Seconds(0.6);
     ExpectNear(s.SheetWorld(), home);
     EXPECT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetRestScale);
     EXPECT_TRUE(s.sheetObj->ActiveSelf());
 
     // Brought over the body with the gate open, then a panel closes it before the release.
     VideoPanals::touch = true;
-    s.Drag(s.sheetObj, {kBodyCentre}, false);
+    w.DragObject(*s.sheetObj, {kBodyCentre}, false);
     VideoPanals::touch = false;
-    s.w.MoveTo(kBodyCentre + Vec3{0, 0.5f, 0}, 5);
+    w.MoveTo(kBodyCentre + Vec3{0, 0.5f, 0}, 5);
     ExpectNear(s.SheetWorld(), kBodyCentre, 0.02f);
-    s.w.Release();
+    w.Release();
     EXPECT_FALSE(s.sheetObj->ActiveSelf());
     EXPECT_TRUE(s.gunObj->ActiveSelf());
-    s.w.Seconds(0.25);
-    EXPECT_FLOAT_EQ(StepWorld::Alpha(s.patren), 1);
+    w.Seconds(0.25);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.patren), 1);
 }
 
 TEST(PatternLifecycle, HandHiddenUntilReleasedAndEventsFramedByTheStep) {
-    StepWorld s;
+    LevelWorld w;
+    Scene s(w);
     EXPECT_FALSE(s.sheetHand->ActiveSelf());
     EXPECT_TRUE(s.sheetHand->Get<Animator>()->Enabled()) << "the hand's animator runs";
-    EXPECT_EQ(s.EventCount("PatternToPhone_start"), 1);
-    EXPECT_EQ(s.EventCount("patterntophone_start"), 1);
-    EXPECT_EQ(s.EventCount("PatternToPhone_end"), 0);
+    EXPECT_EQ(w.EventCount("PatternToPhone_start"), 1);
+    EXPECT_EQ(w.EventCount("patterntophone_start"), 1);
+    EXPECT_EQ(w.EventCount("PatternToPhone_end"), 0);
 
-    s.Drag(s.sheetObj, {kBodyCentre});
+    w.DragObject(*s.sheetObj, {kBodyCentre});
     EXPECT_FALSE(s.sheetHand->ActiveSelf()) << "hidden again once the pattern is applied";
-    EXPECT_EQ(s.EventCount("PatternToPhone_end"), 1);
-    EXPECT_EQ(s.EventCount("patterntophone_end"), 1);
+    EXPECT_EQ(w.EventCount("PatternToPhone_end"), 1);
+    EXPECT_EQ(w.EventCount("patterntophone_end"), 1);
 }
 
 }  // namespace
-}  // namespace cs::testing_glue
+}  // namespace cs::pattern_glue

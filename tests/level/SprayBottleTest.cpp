@@ -3,14 +3,14 @@
 // takes a bottle out of its panel.
 #include <gtest/gtest.h>
 
-#include "SprayFixture.h"
 #include "ads/VideoPanals.h"
 #include "platform/core/Camera.h"
+#include "testworld/ToolScenes.h"
 
 namespace cs {
 namespace {
 
-using spray_testing::SprayFixture;
+using spray_paint::Scene;
 
 constexpr float kNear = 1e-3f;  // world units
 
@@ -25,8 +25,8 @@ void ExpectAt(const SceneObject& o, Vec3 p, const char* what) {
 }
 
 TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
-    TestWorld w;
-    SprayFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     std::vector<std::string> events;
     Subscription down = f.drag->AddActionDownEvent([&] { events.push_back("down"); });
     Subscription moved = f.drag->AddActionMoveEvent([&] {
@@ -50,7 +50,7 @@ TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
     EXPECT_FALSE(f.Spraying());
     EXPECT_FALSE(f.particles->IsEmitting());
     w.Seconds(0.5);
-    ExpectAt(*f.bottle, SprayFixture::kRest, "home");
+    ExpectAt(*f.bottle, spray_paint::kRest, "home");
     EXPECT_NEAR(f.mist->color.a, 0, 1e-4f);
     EXPECT_EQ(events, (std::vector<std::string>{"down", "move", "up"}));
 
@@ -62,8 +62,8 @@ TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
 }
 
 TEST(SprayBottle, APressDuringTheFlightHomeTakesTheBottleBack) {
-    TestWorld w;
-    SprayFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.Press();
     w.MoveTo({1.5f, 1.0f, 0}, 10);
     w.Release();
@@ -76,15 +76,15 @@ TEST(SprayBottle, APressDuringTheFlightHomeTakesTheBottleBack) {
 }
 
 TEST(SprayBottle, WhileTheGateIsClosedPressesAndDragsAreIgnoredButAReleaseSendsItHome) {
-    TestWorld w;
-    SprayFixture f(w);
+    LevelWorld w;
+    Scene f(w);
 
     VideoPanals::touch = false;
     f.Press();
     w.MoveTo({1.0f, 0, 0}, 10);
     EXPECT_FALSE(f.Spraying());
     EXPECT_FALSE(f.drag->IsDownFirst());
-    ExpectAt(*f.bottle, SprayFixture::kRest, "a gated press does not grab");
+    ExpectAt(*f.bottle, spray_paint::kRest, "a gated press does not grab");
     w.Release();
 
     VideoPanals::touch = true;
@@ -98,7 +98,7 @@ TEST(SprayBottle, WhileTheGateIsClosedPressesAndDragsAreIgnoredButAReleaseSendsI
     w.Release();
     EXPECT_FALSE(f.Spraying());
     w.Seconds(0.5);
-    ExpectAt(*f.bottle, SprayFixture::kRest, "the release is not gated");
+    ExpectAt(*f.bottle, spray_paint::kRest, "the release is not gated");
 }
 
 TEST(SprayBottle, TheWorkingBottleIgnoresInputForItsFirstSecond) {
@@ -114,8 +114,8 @@ TEST(SprayBottle, TheWorkingBottleIgnoresInputForItsFirstSecond) {
         {"SprayBottle", 0.1, true},
     };
     for (const Case& c : cases) {
-        TestWorld w;
-        SprayFixture f(w, c.name);
+        LevelWorld w;
+        Scene f(w, c.name);
         w.Seconds(c.pressAfter);
         f.Press();
         w.MoveTo({1.0f, 0, 0}, 3);
@@ -126,8 +126,8 @@ TEST(SprayBottle, TheWorkingBottleIgnoresInputForItsFirstSecond) {
 }
 
 TEST(SprayBottle, WhileLockedEvenTheReleaseIsIgnored) {
-    TestWorld w;
-    SprayFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.Press();
     w.MoveTo({1.0f, 0, 0}, 3);
     f.drag->RurnWhileAnimPlayed = true;
@@ -153,8 +153,8 @@ TEST(SprayBottle, AnUpwardSwipeGrowsOnlyABottleInAPanel) {
     };
     const Vec3 kOut{1.5f, 1.5f, 1};
     for (const Case& c : cases) {
-        TestWorld w;
-        SprayFixture f(w);
+        LevelWorld w;
+        Scene f(w);
         f.drag->inpanal = c.inpanal;
         f.drag->ScaleTo = kOut;
         f.drag->detectSwipeOnlyAfterRelease = c.onlyAfterRelease;

@@ -11,8 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/LevelSceneBuilder.h"
-#include "testworld/TestWorld.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
@@ -24,7 +23,7 @@ struct Level {
 };
 
 // Rows of the case from the top down, swept side to side, as a player scrubs.
-bool ScrubUntilDone(TestWorld& w, SceneObject& bottle, const Rect& area, int maxRows) {
+bool ScrubUntilDone(LevelWorld& w, SceneObject& bottle, const Rect& area, int maxRows) {
     const float kRowStep = 0.2f;  // world units between passes
     const int kFramesPerPass = 20;
     for (int row = 0; row < maxRows; ++row) {
@@ -40,13 +39,10 @@ bool ScrubUntilDone(TestWorld& w, SceneObject& bottle, const Rect& area, int max
 TEST(SprayLevel, ScrubbingTheBottleOverTheCaseEndsTheStepAndShowsTheGlueGun) {
     const Level levels[] = {{1, "SprayBottle", "PhoneCase0"}, {2, "GlitterBottle", "PhoneCase1"}};
     for (const Level& l : levels) {
-        TestWorld w;
-        RegisterLevelScene(w.engine());
-        w.store().SetInt("LevelNumber", l.number);
-        w.engine().Scenes().Load("LevelScene");
-        w.Frames(2);
-        ASSERT_TRUE(LevelScene::instance) << l.number;
-        LevelScene& s = *LevelScene::instance;
+        LevelWorld w;
+        Handle<LevelScene> level = w.OpenLevel(l.number);
+        ASSERT_TRUE(level) << l.number;
+        LevelScene& s = *level;
         SceneObject* bottle = w.Select(std::string("name:") + l.bottle);
         SceneObject* phone = w.Select(std::string("name:") + l.phoneCase);
         ASSERT_NE(bottle, nullptr) << l.number;
@@ -79,12 +75,8 @@ TEST(SprayLevel, ScrubbingTheBottleOverTheCaseEndsTheStepAndShowsTheGlueGun) {
 }
 
 TEST(SprayLevel, GlitterLevelsArmTheBottleWithTheLevelsParticlesAndPicture) {
-    TestWorld w;
-    RegisterLevelScene(w.engine());
-    w.store().SetInt("LevelNumber", 8);  // glitter 1 on case 1
-    w.engine().Scenes().Load("LevelScene");
-    w.Frames(2);
-    LevelScene& s = *LevelScene::instance;
+    LevelWorld w;
+    LevelScene& s = *w.OpenLevel(8);  // glitter 1 on case 1
     auto* drag = s.panalObjs[5]->Get<DragScript>();
     ASSERT_NE(drag, nullptr);
     EXPECT_EQ(drag->ps, s.ParticalsSpray[1]->Get<ParticleSystem>());

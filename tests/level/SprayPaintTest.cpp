@@ -3,23 +3,28 @@
 // and with no bottle to finish (free style) spots are laid without end.
 #include <gtest/gtest.h>
 
-#include "SprayFixture.h"
 #include "ads/FirebaseInitialize.h"
 #include "ads/GameAnalytics.h"
 #include "platform/services/AnalyticsLog.h"
+#include "testworld/ToolScenes.h"
 
 namespace cs {
 namespace {
 
-using spray_testing::HideCounter;
-using spray_testing::SprayFixture;
+using spray_paint::Scene;
+
+// Counts how often its object is hidden (the progress bar hidden by LevelFun2(2)).
+struct HideCounter : Behaviour {
+    int hides = 0;
+    void OnDisabled() override { ++hides; }
+};
 
 constexpr int kRow = 9;
 constexpr float kRowY = 0;
 
 TEST(SprayPaint, EachCellCountsOnceHoweverOftenItIsSwept) {
-    TestWorld w;
-    SprayFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.CellRow(kRowY, kRow);
     f.Press();
     ASSERT_TRUE(f.Spraying());
@@ -65,8 +70,8 @@ TEST(SprayPaint, CellsAndSpotsAreToldApartByTagAndName) {
         {"Cell", "Untagged", false},
     };
     for (const Case& c : cases) {
-        TestWorld w;
-        SprayFixture f(w);
+        LevelWorld w;
+        Scene f(w);
         SceneObject& other = w.Create(c.name);
         other.SetTag(c.tag);
         other.GetTransform().SetPosition({0, kRowY, 0});
@@ -84,19 +89,12 @@ void LaySpots(collisionScript& paint, int n) {
 }
 
 TEST(SprayPaint, The81stSpotEndsTheStepDuringTheDragAndTellsTheLevelOnce) {
-    TestWorld w;
-    w.store().SetInt("LevelNumber", 7);  // a level with nothing more to show after a bottle
-    SceneObject& holder = w.Create("Level");
-    holder.SetActive(false);
-    auto& level = holder.Add<LevelScene>();
-    SceneObject& bar = w.Create("ProgressBar");
-    auto& hides = bar.Add<HideCounter>();
-    level.ProgressBar = &bar;
-    holder.SetActive(true);
-    w.Frames(1);
+    LevelWorld w;
+    Scene f(w, "SprayBottle", true, 7);  // a level with nothing more to show after a bottle
     ASSERT_TRUE(LevelScene::instance);
-
-    SprayFixture f(w);
+    SceneObject& bar = *f.level.level->ProgressBar;
+    bar.SetActive(true);
+    auto& hides = bar.Add<HideCounter>();
     f.CellRow(kRowY, kRow);
     f.Press();
     LaySpots(*f.paint, 80);
@@ -128,8 +126,8 @@ TEST(SprayPaint, The81stSpotEndsTheStepDuringTheDragAndTellsTheLevelOnce) {
 }
 
 TEST(SprayPaint, WithNoBottleToFinishSpotsAreLaidWithoutEnd) {
-    TestWorld w;
-    SprayFixture f(w, "SprayBottle", /*withCan=*/false);
+    LevelWorld w;
+    Scene f(w, "SprayBottle", /*withCan=*/false);
     f.paint->Loading = nullptr;  // free style has no progress bar
     for (int row = 0; row < 12; ++row) f.CellRow(-2.0f + row * 0.4f, kRow);
     f.Press();
@@ -145,8 +143,8 @@ TEST(SprayPaint, WithNoBottleToFinishSpotsAreLaidWithoutEnd) {
 }
 
 TEST(SprayPaint, ANewColourRetintsTheSpotsAlreadyLaid) {
-    TestWorld w;
-    SprayFixture f(w, "SprayBottle", false);
+    LevelWorld w;
+    Scene f(w, "SprayBottle", false);
     f.CellRow(kRowY, 3, -0.4f);
     f.Press();
     f.Sweep(kRowY, -1.0f, 1.0f);
@@ -164,14 +162,14 @@ TEST(SprayPaint, ANewColourRetintsTheSpotsAlreadyLaid) {
 }
 
 TEST(SprayPaint, ClosingTheSceneRunsTheTeardownAndReportsTheEnd) {
-    TestWorld w;
-    w.engine().Scenes().Register("Empty", [](Engine&) {});
+    LevelWorld w;
+    w.RegisterEmptyScenes({"Empty"});
     SceneObject& services = w.Create("FirebaseInitialize");
     w.engine().KeepAcrossScenes(services);
     services.Add<FirebaseInitialize>();
     auto* log = w.engine().GetSystem<AnalyticsLog>();
     ASSERT_NE(log, nullptr);
-    SprayFixture f(w);
+    Scene f(w);
     f.bottle->GetTransform().SetParent(nullptr);
 
     w.engine().Scenes().Load("Empty");

@@ -3,20 +3,16 @@
 // leaves it and the accessory on the phone and completes the level.
 #include <gtest/gtest.h>
 
-#include "ToolFixture.h"
 #include "ads/VideoPanals.h"
+#include "testworld/Expect.h"
+#include "testworld/ToolScenes.h"
 
-namespace cs::testing_level {
+namespace cs::accessory_sticker {
 namespace {
 
-void ExpectNear(Vec3 a, Vec3 b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-}
-
 TEST(StikerLevel, ShowingItHidesTheGlueGun) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     ASSERT_TRUE(f.st->Gun->ActiveSelf());
     f.ShowSticker();
     EXPECT_FALSE(f.st->Gun->ActiveSelf());
@@ -24,8 +20,8 @@ TEST(StikerLevel, ShowingItHidesTheGlueGun) {
 }
 
 TEST(StikerLevel, TouchingTheHintLandsAtOnceAndCompletesTheLevel) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ShowSticker();
     Vec3 accessoryWorld = f.accessory->GetTransform().Position();
     w.PressAt(kStickerRest);
@@ -37,7 +33,7 @@ TEST(StikerLevel, TouchingTheHintLandsAtOnceAndCompletesTheLevel) {
     EXPECT_FALSE(f.Completed()) << "the level ends when the move ends";
     w.Seconds(0.6);
     EXPECT_TRUE(f.Completed());
-    EXPECT_TRUE(f.DesignEvent("stikertophone_end"));
+    EXPECT_GT(w.EventCount("stikertophone_end", "gameanalytics"), 0);
     // Both stay on the phone while the panel slides away.
     EXPECT_EQ(f.stickerObj->Parent(), nullptr);
     EXPECT_EQ(f.accessory->Parent(), nullptr);
@@ -59,8 +55,8 @@ struct StickerRelease {
 class StickerReleaseAt : public ::testing::TestWithParam<StickerRelease> {};
 
 TEST_P(StickerReleaseAt, LandsOnlyOverTheBody) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ShowSticker();
     w.PressAt(kStickerRest);
     for (Vec3 p : GetParam().path) w.MoveTo(p, 8);
@@ -81,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StikerLevel, SwipeGrowsItAndItShrinksBackOnlyAfterTheMoveHome) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ShowSticker();
     float rest = f.stickerObj->GetTransform().LocalScale().x;
     w.PressAt(kStickerRest);
@@ -99,8 +95,8 @@ TEST(StikerLevel, SwipeGrowsItAndItShrinksBackOnlyAfterTheMoveHome) {
 }
 
 TEST(StikerLevel, ClosedInputGateIgnoresPressAndDrag) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ShowSticker();
     VideoPanals::touch = false;
     w.PressAt(kStickerRest);
@@ -113,8 +109,8 @@ TEST(StikerLevel, ClosedInputGateIgnoresPressAndDrag) {
 }
 
 TEST(StikerLevel, NothingHappensWhileTheControllerForbidsMoving) {
-    TestWorld w;
-    ToolFixture f(w);
+    LevelWorld w;
+    Scene f(w);
     f.ShowSticker();
     f.controller->move = false;
     w.PressAt(kStickerRest);
@@ -125,4 +121,4 @@ TEST(StikerLevel, NothingHappensWhileTheControllerForbidsMoving) {
 }
 
 }  // namespace
-}  // namespace cs::testing_level
+}  // namespace cs::accessory_sticker

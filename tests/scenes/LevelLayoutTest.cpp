@@ -14,9 +14,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/LevelSceneBuilder.h"
 #include "scenes/level/LevelArt.h"
-#include "testworld/TestWorld.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
@@ -68,14 +67,10 @@ struct Probe {
 
 class LevelLayout : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterLevelScene(w.engine()); }
-
     LevelScene& Open(int level) {
-        w.store().SetInt("LevelNumber", level);
-        w.engine().Scenes().Load("LevelScene");
-        w.Frames(2);
-        EXPECT_TRUE(LevelScene::instance) << "level " << level;
-        return *LevelScene::instance.Get();
+        Handle<LevelScene> s = w.OpenLevel(level);
+        EXPECT_TRUE(s) << "level " << level;
+        return *s;
     }
     const MaskPicture& MaskOf(const SpritePtr& s) {
         auto it = masks.find(s->name);
@@ -86,7 +81,7 @@ protected:
         return it->second;
     }
 
-    TestWorld w;
+    LevelWorld w;
     std::map<std::string, MaskPicture> masks;
 };
 

@@ -4,35 +4,26 @@
 
 #include "level/KeysScript.h"
 #include "level/LevelScene.h"
-#include "scenes/LevelSceneBuilder.h"
 #include "state/loadingScene.h"
-#include "testworld/TestWorld.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 namespace {
 
 TEST(LevelSceneBuilder, EveryLevelOpensCleanly) {
     for (int level = 1; level <= 23; ++level) {
-        TestWorld w;
-        RegisterLevelScene(w.engine());
-        w.store().SetInt("LevelNumber", level);
-        w.engine().Scenes().Load("LevelScene");
-        w.Frames(2);
-        ASSERT_TRUE(LevelScene::instance) << "level " << level;
+        LevelWorld w;
+        ASSERT_TRUE(w.OpenLevel(level)) << "level " << level;
         EXPECT_NE(LevelScene::instance->mobile, nullptr) << "level " << level;
         EXPECT_TRUE(w.Errors().empty()) << "level " << level << ": " << w.Errors().front();
     }
 }
 
 TEST(LevelSceneBuilder, Level2PlaysThroughToTheCutScene) {
-    TestWorld w;
-    RegisterLevelScene(w.engine());
-    w.engine().Scenes().Register("Loading", [](Engine&) {});
-    w.store().SetInt("LevelNumber", 2);
+    LevelWorld w;
+    w.RegisterEmptyScenes({"Loading"});
     w.store().SetInt("UserFlowCanged", 2);
-    w.engine().Scenes().Load("LevelScene");
-    w.Frames(2);
-    LevelScene& s = *LevelScene::instance;
+    LevelScene& s = *w.OpenLevel(2);
 
     s.LevelFun2(2);
     EXPECT_TRUE(s.panalObjs[2]->ActiveSelf());

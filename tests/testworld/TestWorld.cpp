@@ -1,7 +1,7 @@
 #include "TestWorld.h"
 
 #include "platform/app/ScenarioScript.h"
-#include "platform/core/Camera.h"
+#include "platform/services/AnalyticsLog.h"
 
 namespace cs {
 
@@ -26,14 +26,22 @@ SceneObject& TestWorld::Create(const std::string& name, SceneObject* parent) {
 }
 
 namespace {
-Vec2 ToScreen(Vec3 world) {
-    return Camera::Main().WorldToScreen(world).xy();
+// The world point under a screen pixel, in the plane z = 0 the game's objects lie in.
+Vec3 OnTable(Vec2 pixel) {
+    Vec3 p = Camera::Main().ScreenToWorld({pixel.x, pixel.y, 0});
+    p.z = 0;
+    return p;
 }
 }  // namespace
 
-void TestWorld::PressAt(Vec3 world) {
+void TestWorld::AimFinger(Vec3 world) {
     finger_ = world;
-    input().PressFinger(0, ToScreen(world));
+    pixels_[0] = Pixels(world);
+}
+
+void TestWorld::PressAt(Vec3 world) {
+    AimFinger(world);
+    input().PressFinger(0, pixels_[0]);
     Frames(1);
 }
 
@@ -41,8 +49,8 @@ void TestWorld::MoveTo(Vec3 world, int frames) {
     Vec3 from = finger_;
     if (frames < 1) frames = 1;
     for (int i = 1; i <= frames; ++i) {
-        finger_ = Lerp(from, world, static_cast<float>(i) / frames);
-        input().MoveFinger(0, ToScreen(finger_));
+        AimFinger(Lerp(from, world, static_cast<float>(i) / frames));
+        input().MoveFinger(0, pixels_[0]);
         Frames(1);
     }
 }
@@ -79,8 +87,8 @@ bool TestWorld::Press(const std::string& selector) {
     SceneObject* o = Select(selector);
     if (!o) return false;
     Vec2 p = input().Locate(*o).point;
-    finger_ = Camera::Main().ScreenToWorld({p.x, p.y, 0});
-    finger_.z = 0;
+    finger_ = OnTable(p);
+    pixels_[0] = p;
     input().PressFinger(0, p);
     Frames(1);
     return true;
@@ -90,6 +98,55 @@ bool TestWorld::Tap(const std::string& selector) {
     if (!Press(selector)) return false;
     Release();
     return true;
+}
+
+void TestWorld::DragObject(const SceneObject& o, const std::vector<Vec3>& path, bool release,
+                           int frames) {
+    PressAt(o.GetTransform().Position());
+    for (Vec3 p : path) MoveTo(p, frames);
+    if (release) Release();
+}
+
+// ---- fingers in pixels ----
+
+void TestWorld::PressPixels(Vec2 p, int finger) {
+    pixels_[finger] = p;
+    if (finger == 0) finger_ = OnTable(p);
+    input().PressFinger(finger, p);
+    Frames(1);
+}
+
+void TestWorld::MoveBy(Vec2 pixels, int finger) {
+    pixels_[finger] = pixels_[finger] + pixels;
+    Vec2 p = pixels_[finger];
+    if (finger == 0) finger_ = OnTable(p);
+    input().MoveFinger(finger, p);
+    Frames(1);
+}
+
+void TestWorld::MoveBoth(Vec2 finger0, Vec2 finger1) {
+    pixels_[0] = pixels_[0] + finger0;
+    pixels_[1] = pixels_[1] + finger1;
+    finger_ = OnTable(pixels_[0]);
+    input().MoveFinger(0, pixels_[0]);
+    input().MoveFinger(1, pixels_[1]);
+    Frames(1);
+}
+
+void TestWorld::ReleaseFinger(int finger) {
+    input().ReleaseFinger(finger);
+    Frames(1);
+}
+
+void TestWorld::RegisterEmptyScenes(std::initializer_list<const char*> names) {
+    for (const char* name : names) engine_->Scenes().Register(name, [](Engine&) {});
+}
+
+int TestWorld::EventCount(const std::string& name, const std::string& channel) const {
+    int n = 0;
+    for (const AnalyticsEvent& e : engine_->System<AnalyticsLog>().Events())
+        if (e.name == name && (channel.empty() || e.channel == channel)) ++n;
+    return n;
 }
 
 }  // namespace cs

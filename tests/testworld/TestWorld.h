@@ -1,20 +1,27 @@
 // A fresh engine for one test: settings in memory, fixed 1/60 s step, no window and no
 // sound device. Construct one at the top of a test; it is the current engine until it
-// goes out of scope.
+// goes out of scope. Two fingers: finger 0 can be aimed at world points or selectors, and
+// both can be moved in exact screen pixels (the two ways of aiming finger 0 agree).
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/app/Boot.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
+
+inline constexpr float kTestStep = 1.0f / 60;  // seconds, the test world's fixed step
+// Screen pixels per world unit on the reference screen (the test world's window size).
+inline constexpr float kScreenPixelsPerUnit = Camera::kReferenceHeight / (2 * Camera::kHalfHeight);
 
 class TestWorld {
 public:
@@ -29,7 +36,7 @@ public:
     void Seconds(double s) { engine_->RunSeconds(s); }
 
     // ---- the finger (finger 0 of Input, aimed at world points through the main camera) ----
-    Input& input() { return *engine_->GetSystem<Input>(); }
+    Input& input() { return engine_->System<Input>(); }
     void PressAt(Vec3 world);                 // runs one frame
     void MoveTo(Vec3 world, int frames = 1);  // spread evenly over the frames
     void Release();                           // runs one frame
@@ -42,15 +49,34 @@ public:
     // Press / tap where Input::Locate puts the selected object; false if nothing matches.
     bool Press(const std::string& selector);
     bool Tap(const std::string& selector);
+    // Presses where `o` is, moves finger 0 through `path` (`frames` for each leg) and lifts
+    // it unless told to hold.
+    void DragObject(const SceneObject& o, const std::vector<Vec3>& path, bool release = true,
+                    int frames = 20);
+
+    // ---- fingers in screen pixels; each call runs one frame ----
+    void PressPixels(Vec2 p, int finger = 0);
+    void MoveBy(Vec2 pixels, int finger = 0);
+    void MoveBoth(Vec2 finger0, Vec2 finger1);  // both fingers in one frame
+    void ReleaseFinger(int finger = 0);
+    Vec2 Finger(int finger = 0) const { return pixels_[finger]; }
+    static Vec2 Pixels(Vec3 world) { return Camera::Main().WorldToScreen(world).xy(); }
+
+    // Scenes that only need to exist (the places a flow leaves to): loading one builds nothing.
+    void RegisterEmptyScenes(std::initializer_list<const char*> names);
 
     // Every error logged since the world was made.
     const std::vector<std::string>& Errors() const { return errors_; }
+    // How many analytics events named `name` were logged (on `channel`, or on any).
+    int EventCount(const std::string& name, const std::string& channel = "") const;
 
 private:
     std::unique_ptr<Engine> engine_;
     std::vector<std::string> errors_;
     int listener_ = 0;
+    void AimFinger(Vec3 world);  // finger 0 at a world point, in world and in pixels
     Vec3 finger_;
+    Vec2 pixels_[2];
 };
 
 }  // namespace cs
