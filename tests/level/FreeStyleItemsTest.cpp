@@ -195,8 +195,8 @@ TEST_P(OnAccessoriesShuffle, RewardedItemsTakeTheEvenPositions) {
         for (int i = 0; i < GetParam().rewarded; ++i)
             rewarded.push_back(&w.Create("Rewarded" + std::to_string(i), &panel));
         auto& on = panel.Add<OnAccessories>();
-        on.Normal = normal;
-        on.Rewarded = rewarded;
+        on.Normal.assign(normal.begin(), normal.end());
+        on.Rewarded.assign(rewarded.begin(), rewarded.end());
         on.ShufleItems();
 
         auto at = [&](int i) { return &panel.GetTransform().Child(i)->Object(); };
@@ -219,7 +219,9 @@ TEST_P(OnAccessoriesShuffle, RewardedItemsTakeTheEvenPositions) {
                 EXPECT_EQ(o->Name().rfind("Filler", 0), 0u) << "seed " << seed << " pos " << pos;
         }
         EXPECT_EQ(static_cast<int>(on.Normal.size()), GetParam().normal - moved);
-        if (GetParam().normal < 2) EXPECT_EQ(moved, 0) << "the only entry is never drawn";
+        if (GetParam().normal < 2) {
+            EXPECT_EQ(moved, 0) << "the only entry is never drawn";
+        }
         EXPECT_EQ(w.Errors().empty(), GetParam().rewarded >= 4);
     }
 }

@@ -91,8 +91,8 @@ class LevelFixture {
         s.Sticker_images = Pics("Sticker_images", 20);
         s.StikerInd = &Drawn("StikerInd");
         s.uper = &w.Create("uper");
-        w.Create("uper0", s.uper);
-        Drawn("uper1", s.uper);
+        w.Create("uper0", s.uper.Get());
+        Drawn("uper1", s.uper.Get());
         s.Color = Pic("Color");
         s.ProgressBar = &w.Create("ProgressBar");
         s.ProgressBar->SetActive(false);
@@ -129,8 +129,8 @@ class LevelFixture {
         o.Add<SpriteRenderer>();
         return o;
     }
-    static SpriteRenderer& R(SceneObject* o) { return *o->Get<SpriteRenderer>(); }
-    static std::string SpriteName(SceneObject* o) {
+    static SpriteRenderer& R(const Handle<SceneObject>& o) { return *o->Get<SpriteRenderer>(); }
+    static std::string SpriteName(const Handle<SceneObject>& o) {
         auto* r = o->Get<SpriteRenderer>();
         return r && r->sprite ? r->sprite->name : "";
     }

@@ -28,7 +28,7 @@ TEST_P(PatternRelease, OnlyTheReleaseDecides) {
     EXPECT_FALSE(s.spot->ActiveSelf()) << "the controller hears of it only when the fade ends";
     s.w.Seconds(0.25);
 
-    const bool upper = c.level == PattrenLevel::kUpperLayerLevel;
+    const bool upper = c.level == 22;
     EXPECT_FLOAT_EQ(StepWorld::Alpha(s.patren), c.applied && !upper ? 1.0f : 0.0f);
     EXPECT_FLOAT_EQ(StepWorld::Alpha(s.uperpart), c.applied && upper ? 1.0f : 0.0f);
     EXPECT_EQ(s.spot->ActiveSelf(), c.applied);
