@@ -442,17 +442,17 @@ void LevelScene::LevelFun2(int num) {
     Report("LevelFun2");
 }
 
-SceneObject* LevelScene::PartOf(LevelPart part, int index) {
-    switch (part) {
-        case LevelPart::Tool:
+SceneObject* LevelScene::TargetOf(StepTarget target, int index) {
+    switch (target) {
+        case StepTarget::Tool:
             return Obj(panalObjs, index, "panalObjs");
-        case LevelPart::Layer:
+        case StepTarget::Layer:
             return Obj(bgcolor, index, "bgcolor");
-        case LevelPart::GlueSpot:
+        case StepTarget::GlueSpot:
             return Obj(Steps, index, "Steps");
-        case LevelPart::Mask:
+        case StepTarget::Mask:
             return Obj(Mask, "Mask");
-        case LevelPart::Uper:
+        case StepTarget::Uper:
             return Obj(uper, "uper");
     }
     return nullptr;
@@ -461,16 +461,16 @@ SceneObject* LevelScene::PartOf(LevelPart part, int index) {
 bool LevelScene::RunAfterBottle(const AfterBottleAction& action, const LevelRow& row) {
     switch (action.verb) {
         case AfterBottleVerb::Show:
-            return Shown(PartOf(action.part, action.index), true);
+            return Shown(TargetOf(action.target, action.index), true);
         case AfterBottleVerb::Hide:
-            return Shown(PartOf(action.part, action.index), false);
+            return Shown(TargetOf(action.target, action.index), false);
         case AfterBottleVerb::Fade:
-            return Fade(PartOf(action.part, action.index), action.alpha, action.seconds);
+            return Fade(TargetOf(action.target, action.index), action.alpha, action.seconds);
         case AfterBottleVerb::LaterPattern:
             return DoSetPetran(row.laterPattern);
         case AfterBottleVerb::UperColor: {
             const SpriteRef colour = Color;
-            return SetSprite(ChildOf(PartOf(action.part, action.index), 1, "uper"), &colour);
+            return SetSprite(ChildOf(TargetOf(action.target, action.index), 1, "uper"), &colour);
         }
     }
     return true;

@@ -139,7 +139,7 @@ private:
     bool RunCaseExtra(CaseExtra extra);
     bool AfterBottle();
     bool RunAfterBottle(const AfterBottleAction& action, const LevelRow& row);
-    SceneObject* PartOf(LevelPart part, int index);
+    SceneObject* TargetOf(StepTarget target, int index);
 
     SceneObject* Obj(const std::vector<Handle<SceneObject>>& list, int i, const char* field);
     template <class T>

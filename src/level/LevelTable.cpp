@@ -62,29 +62,29 @@ constexpr int kPatternTool = 0;  // panalObjs
 constexpr int kGlueGun = 2;
 constexpr int kStickerPanel = 4;
 
-AfterBottleAction Show(LevelPart part, int index = 0) {
-    return {AfterBottleVerb::Show, part, index};
+AfterBottleAction Show(StepTarget target, int index = 0) {
+    return {AfterBottleVerb::Show, target, index};
 }
-AfterBottleAction Hide(LevelPart part, int index = 0) {
-    return {AfterBottleVerb::Hide, part, index};
+AfterBottleAction Hide(StepTarget target, int index = 0) {
+    return {AfterBottleVerb::Hide, target, index};
 }
 AfterBottleAction ShowTool(int i) {
-    return Show(LevelPart::Tool, i);
+    return Show(StepTarget::Tool, i);
 }
 AfterBottleAction HideTool(int i) {
-    return Hide(LevelPart::Tool, i);
+    return Hide(StepTarget::Tool, i);
 }
 AfterBottleAction FadeIn(int layer) {
-    return {AfterBottleVerb::Fade, LevelPart::Layer, layer, 1, kLayerFadeSeconds};
+    return {AfterBottleVerb::Fade, StepTarget::Layer, layer, 1, kLayerFadeSeconds};
 }
 AfterBottleAction ClearAtOnce(int layer) {
-    return {AfterBottleVerb::Fade, LevelPart::Layer, layer, 0, 0};
+    return {AfterBottleVerb::Fade, StepTarget::Layer, layer, 0, 0};
 }
 AfterBottleAction LaterPattern() {
     return {AfterBottleVerb::LaterPattern};
 }
 AfterBottleAction UperColor() {
-    return {AfterBottleVerb::UperColor, LevelPart::Uper};
+    return {AfterBottleVerb::UperColor, StepTarget::Uper};
 }
 
 enum class Faults { Logged, Forgiven };
@@ -97,8 +97,8 @@ LevelRow AfterBottle(LevelRow r, std::vector<AfterBottleAction> actions,
 }
 // The glue step follows the bottle: the gun, a background layer faded in, the glue spot.
 LevelRow ThenGlue(LevelRow r, int layer, Faults faults = Faults::Logged) {
-    return AfterBottle(std::move(r), {ShowTool(kGlueGun), FadeIn(layer), Show(LevelPart::GlueSpot)},
-                       faults);
+    return AfterBottle(std::move(r),
+                       {ShowTool(kGlueGun), FadeIn(layer), Show(StepTarget::GlueSpot)}, faults);
 }
 // The pattern goes on the overlay and is followed by the sticker, not the glue gun.
 LevelRow PatternOnUperThenSticker(LevelRow r) {
@@ -127,7 +127,7 @@ std::array<LevelRow, kLastLevel> MakeTable() {
         AfterBottle(With(Glitter(4, MaskOnly(5, CaseExtra::HideUper), {4, 5}, 21),
                          Acc(4, {309, 1257, 0}, {0.46f, 2.31f, 0}, {185, 1341, 0}),
                          Stk(17, {0.32f, -0.74f, 0}, {65, 656, 0}), T),
-                    {LaterPattern(), FadeIn(4), Show(LevelPart::Mask), Show(LevelPart::Uper),
+                    {LaterPattern(), FadeIn(4), Show(StepTarget::Mask), Show(StepTarget::Uper),
                      HideTool(kGlueGun)}),
         With(Pattern(5, Case(0, 0.6f, 0.75f)),
              Acc(5, {305, 1289, 0}, {0.39f, 2.26f, 0}, {172, 1324, 0}), none, U),
@@ -173,13 +173,13 @@ std::array<LevelRow, kLastLevel> MakeTable() {
         PatternOnUperThenSticker(
             AfterBottle(With(Paint(22, Case(5, 1, 1, CaseExtra::Level22Paint), {2, 2}, 22), none,
                              Stk(19, {0.53f, -0.74f, 0}, {97, 658, 0}), U),
-                        {ClearAtOnce(7), Show(LevelPart::Uper), HideTool(kGlueGun), LaterPattern(),
-                         Show(LevelPart::Layer, 6), FadeIn(6)})),
+                        {ClearAtOnce(7), Show(StepTarget::Uper), HideTool(kGlueGun), LaterPattern(),
+                         Show(StepTarget::Layer, 6), FadeIn(6)})),
         AfterBottle(With(Glitter(23, MaskOnly(5, CaseExtra::HideUper), {5, 5}, 23),
                          Acc(23, {119, 554, 0}, {-0.49f, -1.41f, 0}, {0, 610, 0}),
                          Stk(18, {-0.596f, 1.23f, 0}, {-121, 1020, 0}), T),
-                    {LaterPattern(), FadeIn(6), Show(LevelPart::Mask), UperColor(),
-                     Show(LevelPart::Uper), HideTool(kGlueGun), ShowTool(kPatternTool)}),
+                    {LaterPattern(), FadeIn(6), Show(StepTarget::Mask), UperColor(),
+                     Show(StepTarget::Uper), HideTool(kGlueGun), ShowTool(kPatternTool)}),
     }};
 }
 

@@ -65,7 +65,7 @@ struct StickerSetup {  // SetStikers(index, hint, landing)
 };
 
 // The scene objects an afterBottle action works on.
-enum class LevelPart {
+enum class StepTarget {
     Tool,      // panalObjs[index]
     Layer,     // bgcolor[index]
     GlueSpot,  // Steps[index]
@@ -74,16 +74,16 @@ enum class LevelPart {
 };
 
 enum class AfterBottleVerb {
-    Show,          // the part is switched on
-    Hide,          // the part is switched off
-    Fade,          // the part's sprite alpha goes to `alpha` over `seconds`
+    Show,          // the target is switched on
+    Hide,          // the target is switched off
+    Fade,          // the target's sprite alpha goes to `alpha` over `seconds`
     LaterPattern,  // SetPetran(laterPattern): the pattern tool and the preview take it
     UperColor,     // child 1 of the overlay takes LevelScene.Color
 };
 
 struct AfterBottleAction {
     AfterBottleVerb verb = AfterBottleVerb::Show;
-    LevelPart part = LevelPart::Tool;
+    StepTarget target = StepTarget::Tool;
     int index = 0;
     float alpha = 1;
     float seconds = 0;
