@@ -32,7 +32,8 @@ SceneObject* OpenAndPress(TestWorld& w, int level) {
     w.engine().Scenes().Load("LevelScene");
     w.Frames(2);
     LevelScene& s = *LevelScene::instance;
-    SceneObject* bottle = s.panalObjs[1]->ActiveInHierarchy() ? s.panalObjs[1] : s.panalObjs[5];
+    SceneObject* bottle =
+        (s.panalObjs[1]->ActiveInHierarchy() ? s.panalObjs[1] : s.panalObjs[5]).Get();
     w.Press("name:" + bottle->Name());
     return bottle;
 }
@@ -47,7 +48,7 @@ int DensestLevel(int& cells) {
         w.store().SetInt("LevelNumber", level);
         w.engine().Scenes().Load("LevelScene");
         w.Frames(2);
-        SceneObject* phone = LevelScene::instance ? LevelScene::instance->mobile : nullptr;
+        SceneObject* phone = LevelScene::instance ? LevelScene::instance->mobile.Get() : nullptr;
         if (phone && CellsOf(*phone) > cells) {
             cells = CellsOf(*phone);
             best = level;

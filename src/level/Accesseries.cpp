@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "level/LevelRefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
 namespace cs {
+
+void Accesseries::RequireFields(RequiredFields& f) const {
+    f.Need("Cross", Cross);
+}
 
 void Accesseries::OnFrame() {
     Transform& t = GetTransform();
@@ -20,7 +25,7 @@ void Accesseries::OnFrame() {
 void Accesseries::OnPressBegan() {
     if (SceneObject* cage = Object().GetEngine().Find("Cage")) cage->SetActive(false);
     stopthecort();
-    if (Cross) Cross->SetActive(true);
+    ShowNeeded(*this, Cross, "Cross", true);
     drag_.Press(GetTransform());
     ActionDownEvent.Call();
 }
@@ -49,7 +54,7 @@ void Accesseries::startthecort() {
 Routine Accesseries::HideCrossLater() {
     co_await WaitSeconds{kCrossShowTime};
     hide_ = {};
-    if (Cross) Cross->SetActive(false);
+    ShowNeeded(*this, Cross, "Cross", false);
 }
 
 const OperationTable* Accesseries::Operations() const {

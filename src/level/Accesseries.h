@@ -3,11 +3,11 @@
 // every press and hides 2 s after the release, unless a new press comes first.
 #pragma once
 
-#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 
@@ -17,12 +17,13 @@ public:
     static constexpr float kLimitX = 2.5f;         // local units either side
     static constexpr float kLimitY = 4.5f;         // local units either side
 
-    SceneObject* Cross = nullptr;  // the delete cross
+    Handle<SceneObject> Cross;  // the delete cross; one missing is logged by name
 
     // Stops the pending cross-hiding routine / starts it.
     void stopthecort();
     void startthecort();
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnFrame() override;
     void OnPressBegan() override;
     void OnPressDragged() override;

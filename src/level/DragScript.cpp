@@ -3,11 +3,12 @@
 #include "ads/FirebaseInitialize.h"
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
+#include "level/LevelRefs.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -23,23 +24,21 @@ namespace {
 constexpr const char* kStartEvent = "spray_start";
 constexpr const char* kEndEvent = "spray_end";
 
-bool HasTweens(const Behaviour& b) {
-    return b.Object().GetEngine().GetSystem<Tweens>() != nullptr;
-}
-
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- start-up
 
+void DragScript::RequireFields(RequiredFields& f) const {
+    f.Need("ps", ps);
+    f.Need("spot", spot);
+    f.Need("ColliderCircle", ColliderCircle);
+}
+
 void DragScript::OnStarted() {
     RecordRest();
     LogEventPair(kStartEvent, kStartEvent);
-    if (HandIndicator)
-        if (auto* anim = HandIndicator->Get<Animator>()) anim->SetEnabled(true);
+    if (SceneObject* hand = HandIndicator.Get())
+        if (auto* anim = hand->Get<Animator>()) anim->SetEnabled(true);
     if (Object().Name() == kLockedBottleName) RurnWhileAnimPlayed = true;
     Invoke("DisableDealytoDrag", kUnlockDelay);
 }
@@ -51,7 +50,9 @@ void DragScript::RecordRest() {
 
 void DragScript::Setpos() {
     LevelScene* level = LevelScene::instance.Get();
-    if (level && level->IsVoiceOverPlay && voiceOverPlay && !IsDownFirst_) voiceOverPlay->Play();
+    if (AudioSource* voice = voiceOverPlay.Get();
+        level && level->IsVoiceOverPlay && voice && !IsDownFirst_)
+        voice->Play();
     RecordRest();
 }
 
@@ -81,23 +82,23 @@ void DragScript::OnPressBegan() {
     // A press during the flight home takes the bottle from the tween.
     homing_.Kill();
 
-    if (AnimnextBntAinm) AnimnextBntAinm->SetEnabled(false);
+    if (Animator* next = AnimnextBntAinm.Get()) next->SetEnabled(false);
     IsDownFirst_ = true;
-    Show(Nextbtn, true);
+    ShowIfThere(Nextbtn, true);
     if (auto* sounds = SoundManager::instance.Get(); sounds && SpraySound)
-        sounds->PlaySound(SpraySound);
-    Show(HandIndicator, false);
-    Show(tutorialHand, false);
+        sounds->PlaySound(SpraySound.Get());
+    ShowIfThere(HandIndicator, false);
+    ShowIfThere(tutorialHand, false);
 
-    if (ColliderCircle) ColliderCircle->SetEnabled(true);
-    if (ps) ps->Play();
-    if (spot) {
-        if (!spot->Object().ActiveInHierarchy()) spot->Object().SetActive(true);
+    if (CircleCollider* spray = Needed(*this, ColliderCircle, "ColliderCircle"))
+        spray->SetEnabled(true);
+    if (ParticleSystem* particles = Needed(*this, ps, "ps")) particles->Play();
+    if (SpriteRenderer* mist = Needed(*this, spot, "spot")) {
+        if (!mist->Object().ActiveInHierarchy()) mist->Object().SetActive(true);
         FadeMist(1, kMistFadeInTime);
     }
 
-    Input* in = Object().GetEngine().GetSystem<Input>();
-    Vec2 pointer = in ? in->PointerPosition() : Vec2{};
+    Vec2 pointer = Object().GetEngine().System<Input>().PointerPosition();
     drag_.Press(GetTransform(), pointer);
     swipe_.Begin(pointer);
     ActionDownEvent.Call();
@@ -106,16 +107,15 @@ void DragScript::OnPressBegan() {
 void DragScript::OnPressDragged() {
     if (Gated()) return;
     IsDownFirst_ = true;
-    Show(HandIndicator, false);
+    ShowIfThere(HandIndicator, false);
 
-    Input* in = Object().GetEngine().GetSystem<Input>();
-    drag_.Drag(GetTransform(), in ? in->PointerPosition() : Vec2{});
+    drag_.Drag(GetTransform(), Object().GetEngine().System<Input>().PointerPosition());
     ActionMoveEvent.Call();
-    if (in) SwipeCheck();
+    SwipeCheck();
 }
 
 void DragScript::SwipeCheck() {
-    Input& in = *Object().GetEngine().GetSystem<Input>();
+    Input& in = Object().GetEngine().System<Input>();
     swipe_.threshold = SWIPE_THRESHOLD;
     for (int t = 0; t < in.TouchCount(); ++t) {
         Touch touch = in.GetTouch(t);
@@ -126,7 +126,7 @@ void DragScript::SwipeCheck() {
             case TouchPhase::Moved:
                 if (detectSwipeOnlyAfterRelease) break;
                 swipe_.Sample(touch.position);
-                if (swipe_.Check() == SwipeDirection::Up && inpanal && HasTweens(*this))
+                if (swipe_.Check() == SwipeDirection::Up && inpanal)
                     Tweens::Scale(GetTransform(), ScaleTo, kScaleTime);
                 break;
             case TouchPhase::Ended:
@@ -141,37 +141,32 @@ void DragScript::SwipeCheck() {
 void DragScript::OnPressReleased() {
     if (RurnWhileAnimPlayed) return;
     if (auto* sounds = SoundManager::instance.Get(); sounds && SpraySound)
-        sounds->StopSound(SpraySound);
-    if (AnimnextBntAinm) AnimnextBntAinm->SetEnabled(true);
-    if (ColliderCircle) ColliderCircle->SetEnabled(false);
-    if (ps) ps->Stop();
+        sounds->StopSound(SpraySound.Get());
+    if (Animator* next = AnimnextBntAinm.Get()) next->SetEnabled(true);
+    if (CircleCollider* spray = Needed(*this, ColliderCircle, "ColliderCircle"))
+        spray->SetEnabled(false);
+    if (ParticleSystem* particles = Needed(*this, ps, "ps")) particles->Stop();
     FadeMist(0, kMistFadeOutTime);
     ShrinkIntoPanel();
-    if (HasTweens(*this)) {
-        Handle<SceneObject> hand(HandIndicator);
-        homing_ =
-            Tweens::Move(GetTransform(), Vec3{startposition.x, startposition.y, 0}, kReturnTime)
-                .SetLink(*this)
-                .OnComplete([hand] { Show(hand.Get(), true); });
-    }
+    Handle<SceneObject> hand = HandIndicator;
+    homing_ = Tweens::Move(GetTransform(), Vec3{startposition.x, startposition.y, 0}, kReturnTime)
+                  .SetLink(*this)
+                  .OnComplete([hand] { ShowIfThere(hand, true); });
     drag_.Release();
     ActionUpEvent.Call();
 }
 
+// The mist is checked where the press and the release need it; here what is gone is skipped.
 void DragScript::FadeMist(float alpha, float seconds) {
-    if (!spot) return;
-    if (!HasTweens(*this)) {
-        spot->color.a = alpha;
-        return;
-    }
-    Tweens::KillTweensOf(spot);
-    SpriteRenderer* r = spot;
+    SpriteRenderer* r = spot.Get();
+    if (!r) return;
+    Tweens::KillTweensOf(r);
     Tweens::Fade(
         TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, alpha, seconds);
 }
 
 void DragScript::ShrinkIntoPanel() {
-    if (inpanal && HasTweens(*this)) Tweens::Scale(GetTransform(), StartScale_, kScaleTime);
+    if (inpanal) Tweens::Scale(GetTransform(), StartScale_, kScaleTime);
 }
 
 // ---------------------------------------------------------------- out of the panel
@@ -187,22 +182,22 @@ Routine DragScript::Detach() {
     RecordRest();
     if (auto* box = Object().Get<BoxCollider>()) box->SetEnabled(true);
     GetTransform().SetParent(nullptr, true);
-    Show(tutorialHand, true);
-    if (canvasGroup) canvasGroup->blocksRaycasts = true;
+    ShowIfThere(tutorialHand, true);
+    if (CanvasGroup* group = canvasGroup.Get()) group->blocksRaycasts = true;
 }
 
 // ---------------------------------------------------------------- the end of the step
 
 void DragScript::OnDestroyed() {
     if (auto* sounds = SoundManager::instance.Get(); sounds && SpraySound)
-        sounds->StopSound(SpraySound);
-    if (AnimnextBntAinm) AnimnextBntAinm->SetEnabled(false);
-    Show(HandIndicator, false);
-    if (ps) ps->Stop();
+        sounds->StopSound(SpraySound.Get());
+    if (Animator* next = AnimnextBntAinm.Get()) next->SetEnabled(false);
+    ShowIfThere(HandIndicator, false);
+    if (ParticleSystem* particles = ps.Get()) particles->Stop();
     FadeMist(0, kMistFadeOutTime);
     ShrinkIntoPanel();
     // The spray collider is left as it is: still on, it paints fresh cells on the way out.
-    if (HasTweens(*this)) Tweens::LocalMove(GetTransform(), kLeavePosition, kLeaveTime);
+    Tweens::LocalMove(GetTransform(), kLeavePosition, kLeaveTime);
 
     if (LevelScene* level = LevelScene::instance.Get()) {
         try {

@@ -8,13 +8,13 @@
 
 #include <functional>
 
-#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/tween/Tween.h"
-#include "platform/core/Listeners.h"
 
 namespace cs {
 
@@ -37,23 +37,26 @@ public:
     static constexpr Vec3 kLeavePosition{-954, 104, 0};  // local: left, off screen
     static constexpr float kDetachDelay = 0.4f;          // seconds before leaving the panel
 
-    // ---- set by the scene (optional ones may stay null) ----
-    SceneObject* Nextbtn = nullptr;        // optional: shown at the first press
-    AudioSource* SpraySound = nullptr;     // optional: spray loop while pressed
-    SceneObject* HandIndicator = nullptr;  // optional: hint hand with an animator
-    ParticleSystem* ps = nullptr;          // spray particles
-    Vec2 startposition{};                  // world rest position
-    SpriteRenderer* spot = nullptr;        // spray mist under the nozzle
+    // ---- set by the scene ----
+    // Optional references are skipped when not set or gone. The needed ones (ps, spot,
+    // ColliderCircle) are logged by name when missing at a press or release; at the end of the
+    // step, which also comes when the scene goes, what is gone is skipped.
+    Handle<SceneObject> Nextbtn;        // optional: shown at the first press
+    Handle<AudioSource> SpraySound;     // optional: spray loop while pressed
+    Handle<SceneObject> HandIndicator;  // optional: hint hand with an animator
+    Handle<ParticleSystem> ps;          // spray particles
+    Vec2 startposition{};               // world rest position
+    Handle<SpriteRenderer> spot;        // spray mist under the nozzle
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // pixels
-    CircleCollider* ColliderCircle = nullptr;  // the spray collider, on only while pressed
-    bool inpanal = false;                      // the bottle starts in a scrolling panel
-    Vec3 ScaleTo{1, 1, 1};                     // local scale out of the panel
-    SceneObject* tutorialHand = nullptr;       // optional: hidden at the first press
-    CanvasGroup* canvasGroup = nullptr;        // blocks rays once out of the panel
-    AudioSource* voiceOverPlay = nullptr;      // optional: spoken hint of Setpos
-    Animator* AnimnextBntAinm = nullptr;       // optional: the Next button's animation
-    bool RurnWhileAnimPlayed = false;          // while true every press, drag, release is ignored
+    Handle<CircleCollider> ColliderCircle;  // the spray collider, on only while pressed
+    bool inpanal = false;                   // the bottle starts in a scrolling panel
+    Vec3 ScaleTo{1, 1, 1};                  // local scale out of the panel
+    Handle<SceneObject> tutorialHand;       // optional: hidden at the first press
+    Handle<CanvasGroup> canvasGroup;        // optional: blocks rays once out of the panel
+    Handle<AudioSource> voiceOverPlay;      // optional: spoken hint of Setpos
+    Handle<Animator> AnimnextBntAinm;       // optional: the Next button's animation
+    bool RurnWhileAnimPlayed = false;       // while true every press, drag, release is ignored
 
     // ---- operations ----
     void Setpos();
@@ -70,6 +73,7 @@ public:
     Vec3 StartScale() const { return StartScale_; }
     Vec3 Offset() const { return drag_.Offset(); }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnStarted() override;
     void OnDestroyed() override;
     void OnPressBegan() override;

@@ -9,10 +9,10 @@ namespace cs {
 void DropGlue::OnCollisionStart(const Collision& collision) {
     if (!collision.OtherObject().CompareTag(levelGlue::kGlueTag)) return;
     Object().SetActive(false);
-    for (SceneObject* o : enables)
-        if (o) o->SetActive(true);
-    for (SceneObject* o : disables)
-        if (o) o->SetActive(false);
+    for (auto& o : enables)
+        if (SceneObject* p = o.Get()) p->SetActive(true);
+    for (auto& o : disables)
+        if (SceneObject* p = o.Get()) p->SetActive(false);
 }
 
 void DropGlue::OnDisabled() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 namespace cs {
 
@@ -13,8 +14,9 @@ class DropGlue : public Behaviour {
 public:
     static constexpr float kFadeSeconds = 1.0f;
 
-    std::vector<SceneObject*> enables;   // shown when glue arrives
-    std::vector<SceneObject*> disables;  // hidden when glue arrives
+    // Entries not set or gone are skipped.
+    std::vector<Handle<SceneObject>> enables;   // shown when glue arrives
+    std::vector<Handle<SceneObject>> disables;  // hidden when glue arrives
 
     void OnCollisionStart(const Collision& collision) override;
     void OnDisabled() override;

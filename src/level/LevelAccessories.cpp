@@ -5,9 +5,10 @@
 #include "ads/AddTimerScripts.h"
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
+#include "level/LevelRefs.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
@@ -23,20 +24,15 @@ bool LevelAccessories::collided = false;
 namespace {
 ResetEntry resetAccessories{[] { LevelAccessories::collided = false; }};
 
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 }  // namespace
 
 // ---------------------------------------------------------------- shared tool helpers
 
 bool ToolSwipe::Track() {
-    Engine* e = Engine::CurrentOrNull();
-    Input* in = e ? e->GetSystem<Input>() : nullptr;
-    if (!in) return false;
+    Input& in = Engine::Current().System<Input>();
     bool up = false;
-    for (int i = 0; i < in->TouchCount(); ++i) {
-        Touch t = in->GetTouch(i);
+    for (int i = 0; i < in.TouchCount(); ++i) {
+        Touch t = in.GetTouch(i);
         switch (t.phase) {
             case TouchPhase::Began:
                 step.Begin(t.position);
@@ -61,11 +57,13 @@ bool LevelMoveAllowed() {
     return s && s->move;
 }
 
-void PlayUnlessPlaying(AudioSource* source) {
-    if (source && !source->IsPlaying()) source->Play();
+void PlayUnlessPlaying(const Handle<AudioSource>& source) {
+    if (AudioSource* s = source.Get(); s && !s->IsPlaying()) s->Play();
 }
 
-void StartHintSlide(SceneObject* hint, const Transform& tool, Vec3 target, float seconds) {
+void StartHintSlide(const Handle<SceneObject>& hintRef, const Transform& tool, Vec3 target,
+                    float seconds) {
+    SceneObject* hint = hintRef.Get();
     if (!hint) return;
     Transform& h = hint->GetTransform();
     // The hint starts on the tool whatever space it lives in.
@@ -77,17 +75,24 @@ void StartHintSlide(SceneObject* hint, const Transform& tool, Vec3 target, float
     Tweens::KillTweensOf(&h);
     h.SetLocalPosition(at);
     if (auto* r = hint->Get<SpriteRenderer>()) r->color = cs::Color{1, 1, 1, 1};
-    if (!Tweens::Current()) return;
     Tweens::LocalMove(h, target, seconds).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
 }
 
-void QuietHint(SceneObject* hint) {
+void QuietHint(const Handle<SceneObject>& hintRef) {
+    SceneObject* hint = hintRef.Get();
     if (!hint) return;
     if (auto* a = hint->Get<Animator>()) a->SetEnabled(false);
     Tweens::KillTweensOf(&hint->GetTransform());
 }
 
 // ---------------------------------------------------------------- start and slide-in
+
+void LevelAccessories::RequireFields(RequiredFields& f) const {
+    f.Need("Stickers", Stickers);
+    f.Need("panal", panal);
+    f.Need("AccessoriesInd", AccessoriesInd);
+    f.Need("MyCollider2d", MyCollider2d);
+}
 
 void LevelAccessories::OnStarted() {
     startposition = GetTransform().LocalPosition();
@@ -100,7 +105,6 @@ void LevelAccessories::OnStarted() {
 }
 
 void LevelAccessories::SlideIn() {
-    if (!Tweens::Current()) return;
     Transform& t = GetTransform();
     if (accestroyPosition.empty()) {
         Tweens::LocalMove(t, kDefaultSlideTo, kDefaultSlideTime)
@@ -124,14 +128,15 @@ void LevelAccessories::SlideIn() {
 
 void LevelAccessories::Arrived() {
     Setpos();
-    Show(thisIndicator, true);
-    if (MyCollider2d) MyCollider2d->SetEnabled(true);
+    ShowIfThere(thisIndicator, true);
+    if (Collider* trigger = Needed(*this, MyCollider2d, "MyCollider2d")) trigger->SetEnabled(true);
     SetIndiPosition();
 }
 
 void LevelAccessories::Setpos() {
     LevelScene* s = LevelScene::instance.Get();
-    if (s && s->IsVoiceOverPlay && voiceOverPlay && !IsGrabSound_) voiceOverPlay->Play();
+    if (AudioSource* voice = voiceOverPlay.Get(); s && s->IsVoiceOverPlay && voice && !IsGrabSound_)
+        voice->Play();
     startposition = GetTransform().LocalPosition();
     StartScale_ = GetTransform().LocalScale();
 }
@@ -146,23 +151,22 @@ void LevelAccessories::OnPressBegan() {
     if (!VideoPanals::touch) return;
     IsGrabSound_ = true;
     PlayUnlessPlaying(pickup);
-    Show(thisIndicator, false);
+    ShowIfThere(thisIndicator, false);
     drag_.Press(GetTransform());
-    if (Input* in = Object().GetEngine().GetSystem<Input>()) swipe_.Begin(in->PointerPosition());
+    swipe_.Begin(Object().GetEngine().System<Input>().PointerPosition());
     ActionDownEvent.Call();
 }
 
 void LevelAccessories::OnPressDragged() {
     if (!VideoPanals::touch) return;
     IsGrabSound_ = true;
-    Show(thisIndicator, false);
+    ShowIfThere(thisIndicator, false);
     if (!LevelMoveAllowed() || isTriggerPlace) return;
     drag_.Drag(GetTransform());
     ActionMoveEvent.Call();
     swipe_.step.threshold = SWIPE_THRESHOLD;
     swipe_.onlyAfterRelease = detectSwipeOnlyAfterRelease;
-    if (swipe_.Track() && Tweens::Current())
-        Tweens::Scale(GetTransform(), ScaleTo, kSwipeGrowTime).SetLink(*this);
+    if (swipe_.Track()) Tweens::Scale(GetTransform(), ScaleTo, kSwipeGrowTime).SetLink(*this);
 }
 
 void LevelAccessories::OnPressReleased() {
@@ -198,12 +202,11 @@ void LevelAccessories::LandOrReturn() {
 }
 
 void LevelAccessories::SendHome() {
-    if (!Tweens::Current()) return;
     Transform& t = GetTransform();
     Tweens::KillTweensOf(&t);
     Tweens::Scale(t, StartScale_, kReturnTime).SetLink(*this);
     Tweens::LocalMove(t, startposition, kReturnTime).SetLink(*this).OnComplete([this] {
-        Show(thisIndicator, true);
+        ShowIfThere(thisIndicator, true);
     });
 }
 
@@ -211,18 +214,12 @@ void LevelAccessories::SendHome() {
 
 void LevelAccessories::Land() {
     CallsOnlyOnce = true;
-    if (Appling) Appling->Play();
-    Show(thisIndicator, false);
-    if (MyCollider2d) MyCollider2d->SetEnabled(false);
-    Show(Indicator, false);
-    Show(Drop, false);
+    if (AudioSource* sound = Appling.Get()) sound->Play();
+    ShowIfThere(thisIndicator, false);
+    if (Collider* trigger = Needed(*this, MyCollider2d, "MyCollider2d")) trigger->SetEnabled(false);
+    ShowIfThere(Indicator, false);
+    ShowIfThere(Drop, false);
     Transform& t = GetTransform();
-    if (!Tweens::Current()) {
-        t.SetLocalScale(kPlacedScale);
-        t.SetLocalPosition(TargetPosition);
-        AfterLanding();
-        return;
-    }
     Tweens::KillTweensOf(&t);
     Tweens::Scale(t, kPlacedScale, kLandTime).SetLink(*this);
     Tweens::LocalMove(t, TargetPosition, kLandTime).SetLink(*this).OnComplete([this] {
@@ -238,13 +235,13 @@ void LevelAccessories::AfterLanding() {
     }
     if (s->IsStiker) {
         s->LevelStiker();
-        Show(AccessoriesInd, false);
-        Show(Stickers, true);
+        ShowNeeded(*this, AccessoriesInd, "AccessoriesInd", false);
+        ShowNeeded(*this, Stickers, "Stickers", true);
         return;
     }
-    if (panal && Tweens::Current())
-        Tweens::MoveY(panal->GetTransform(), kPanelAwayY, kPanelAwayTime);
-    Show(AccessoriesInd, false);
+    if (SceneObject* panel = Needed(*this, panal, "panal"))
+        Tweens::MoveY(panel->GetTransform(), kPanelAwayY, kPanelAwayTime);
+    ShowNeeded(*this, AccessoriesInd, "AccessoriesInd", false);
     LogEventPair("AccessoriesToPhone_end", "accessoriestophone_end");
     GameManager* gm = GameManager::Instance.Get();
     if (SettingsStore::Current().GetInt("FirstTime") == 1 && gm && gm->IsInGameAdsOn())

@@ -10,14 +10,14 @@
 
 #include <vector>
 
-#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/physics/Collider.h"
-#include "platform/core/Listeners.h"
 
 namespace cs {
 
@@ -51,23 +51,25 @@ public:
     static bool collided;
 
     // ---- set by the scene ----
-    SceneObject* Stickers = nullptr;        // the sticker of the next step
-    Vec3 TargetPosition{};                  // local; set for each level by the controller
-    SceneObject* Drop = nullptr;            // optional: glue drop hidden at the landing
-    SceneObject* Indicator = nullptr;       // optional: hint hidden at the landing
-    SceneObject* thisIndicator = nullptr;   // optional: hint sliding from accessory to target
-    SceneObject* panal = nullptr;           // controls panel moved away when the level ends
-    SceneObject* AccessoriesInd = nullptr;  // the accessory hint on the phone
-    Vec3 ScaleTo{1, 1, 1};                  // local scale reached by an upward swipe
+    // Stickers, panal, AccessoriesInd and MyCollider2d are needed: one missing where the
+    // accessory uses it is logged by name. Optional ones are skipped when not set or gone.
+    Handle<SceneObject> Stickers;        // the sticker of the next step
+    Vec3 TargetPosition{};               // local; set for each level by the controller
+    Handle<SceneObject> Drop;            // optional: glue drop hidden at the landing
+    Handle<SceneObject> Indicator;       // optional: hint hidden at the landing
+    Handle<SceneObject> thisIndicator;   // optional: hint sliding from accessory to target
+    Handle<SceneObject> panal;           // controls panel moved away when the level ends
+    Handle<SceneObject> AccessoriesInd;  // the accessory hint on the phone
+    Vec3 ScaleTo{1, 1, 1};               // local scale reached by an upward swipe
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
     Vec3 startposition{};                                  // local rest position
-    AudioSource* pickup = nullptr;                         // optional sounds
-    AudioSource* Appling = nullptr;
-    AudioSource* voiceOverPlay = nullptr;
+    Handle<AudioSource> pickup;                            // optional sounds
+    Handle<AudioSource> Appling;
+    Handle<AudioSource> voiceOverPlay;
     // Local y the accessory slides to, by level number (entry 0 unused); empty: default slide.
     std::vector<float> accestroyPosition;
-    Collider* MyCollider2d = nullptr;  // the trigger, switched on when the accessory arrives
+    Handle<Collider> MyCollider2d;  // the trigger, switched on when the accessory arrives
 
     // ---- operations ----
     void Setpos();
@@ -81,6 +83,7 @@ public:
     bool IsTriggerPlace() const { return isTriggerPlace; }
     bool Landed() const { return CallsOnlyOnce; }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnStarted() override;
     void OnPressBegan() override;
     void OnPressDragged() override;
@@ -107,12 +110,14 @@ private:
 
 // Shared by the level tools: the running controller's drag permission (false without one).
 bool LevelMoveAllowed();
-// Plays `source` unless it is already sounding (a missing source is skipped).
-void PlayUnlessPlaying(AudioSource* source);
+// Plays `source` unless it is already sounding (one not set or gone is skipped).
+void PlayUnlessPlaying(const Handle<AudioSource>& source);
 // Hint slide of the level tools: `hint` is put where `tool` is (in the hint's parent space),
 // made opaque white, and slid to `target` (local) with linear easing, restarting for ever.
-void StartHintSlide(SceneObject* hint, const Transform& tool, Vec3 target, float seconds);
+// A hint not set or gone is skipped.
+void StartHintSlide(const Handle<SceneObject>& hint, const Transform& tool, Vec3 target,
+                    float seconds);
 // Switches off the hint's animator and kills the tweens on its transform.
-void QuietHint(SceneObject* hint);
+void QuietHint(const Handle<SceneObject>& hint);
 
 }  // namespace cs

@@ -3,6 +3,7 @@
 #include "ads/AddTimerScripts.h"
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
+#include "level/LevelRefs.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
@@ -20,12 +21,8 @@ namespace {
 constexpr const char* kBodyTag = "body";
 constexpr const char* kGlueSpotTag = "Gluetask";
 
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-void PlayThroughSoundManager(AudioSource* sound) {
-    if (auto* sm = SoundManager::instance.Get()) sm->PlaySound(sound);
+void PlayThroughSoundManager(const Handle<AudioSource>& sound) {
+    if (auto* sm = SoundManager::instance.Get()) sm->PlaySound(sound.Get());
 }
 
 }  // namespace
@@ -36,28 +33,30 @@ bool LevelGlueGun::MoveAllowed() const {
     return !level || level->move;
 }
 
+void LevelGlueGun::RequireFields(RequiredFields& f) const {
+    f.Need("Accessories", Accessories);
+    f.Need("Indicator", Indicator);
+    f.Need("drop", drop);
+}
+
 void LevelGlueGun::OnStarted() {
     startposition = GetTransform().LocalPosition();
     StartScale = GetTransform().LocalScale();
     LogEventPair("GlueGunToPhone_start", "glueguntophone_start");
-    if (!Indicator) {
-        Log::Error(Str("LevelGlueGun on '", Object().Name(), "': Indicator is not set"));
-        return;
-    }
-    if (auto* anim = Indicator->Get<Animator>()) anim->SetEnabled(false);
-    Tweens::KillTweensOf(&Indicator->GetTransform());
+    SceneObject* indicator = Needed(*this, Indicator, "Indicator");
+    if (!indicator) return;
+    if (auto* anim = indicator->Get<Animator>()) anim->SetEnabled(false);
+    Tweens::KillTweensOf(&indicator->GetTransform());
 }
 
 void LevelGlueGun::SetIndiPosition() {
-    if (!Indicator) {
-        Log::Error(Str("LevelGlueGun on '", Object().Name(), "': Indicator is not set"));
-        return;
-    }
-    Transform& hint = Indicator->GetTransform();
+    SceneObject* indicator = Needed(*this, Indicator, "Indicator");
+    if (!indicator) return;
+    Transform& hint = indicator->GetTransform();
     // The hint starts on the gun wherever its parent is; it then slides in its parent's
     // space, which the scene makes the gun's own so that Targetposition means the same.
     hint.SetPosition(GetTransform().Position());
-    if (auto* r = Indicator->Get<SpriteRenderer>()) r->color = Color{1, 1, 1, 1};
+    if (auto* r = indicator->Get<SpriteRenderer>()) r->color = Color{1, 1, 1, 1};
     Tweens::LocalMove(hint, Targetposition, kHintSlideSeconds)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart);
@@ -65,7 +64,9 @@ void LevelGlueGun::SetIndiPosition() {
 
 void LevelGlueGun::Setpos() {
     auto* level = LevelScene::instance.Get();
-    if (level && level->IsVoiceOverPlay && voiceOverPlay && !isGrab) voiceOverPlay->Play();
+    if (AudioSource* voice = voiceOverPlay.Get();
+        level && level->IsVoiceOverPlay && voice && !isGrab)
+        voice->Play();
     startposition = GetTransform().LocalPosition();
     StartScale = GetTransform().LocalScale();
 }
@@ -74,7 +75,7 @@ void LevelGlueGun::OnPressBegan() {
     if (!VideoPanals::touch) return;
     isGrab = true;
     if (pickup && !pickup->IsPlaying()) PlayThroughSoundManager(pickup);
-    Show(Indicator, false);
+    ShowIfThere(Indicator, false);
     drag_.Press(GetTransform());
     if (inpanal) Tweens::Scale(GetTransform(), ScaleTo, kHeldScaleSeconds);
     ActionDownEvent.Call();
@@ -83,7 +84,7 @@ void LevelGlueGun::OnPressBegan() {
 void LevelGlueGun::OnPressDragged() {
     if (!VideoPanals::touch) return;
     isGrab = true;
-    Show(Indicator, false);
+    ShowIfThere(Indicator, false);
     if (!MoveAllowed() || isTriggerPlace) return;
     drag_.Drag(GetTransform());
     ActionMoveEvent.Call();
@@ -97,7 +98,7 @@ void LevelGlueGun::OnPressReleased() {
         Tweens::Scale(GetTransform(), StartScale, kHomeSeconds);
         Tweens::LocalMove(GetTransform(), startposition, kHomeSeconds)
             .SetLink(*this)
-            .OnComplete([this] { Show(Indicator, true); });
+            .OnComplete([this] { ShowIfThere(Indicator, true); });
     }
     drag_.Release();
     ActionUpEvent.Call();
@@ -133,7 +134,7 @@ void LevelGlueGun::CallUpOnTriggerFun() {
 
 void LevelGlueGun::Land() {
     if (auto* box = Object().Get<BoxCollider>()) box->SetEnabled(false);
-    Show(Hand, false);
+    ShowIfThere(Hand, false);
     CallsOnlyOnce = true;
     Tweens::LocalMove(GetTransform(), Targetposition, kLandSeconds)
         .SetLink(*this)
@@ -153,28 +154,26 @@ void LevelGlueGun::GlueApplied() {
     PlayThroughSoundManager(Appling);
     Invoke("NextAccestriShowAfterAdsCalling",
            CountdownStarted() ? kHandOverCountdownSeconds : kHandOverSeconds);
-    if (!drop) {
-        Log::Error(Str("LevelGlueGun on '", Object().Name(), "': drop is not set"));
-        return;
-    }
-    Tweens::Scale(drop->GetTransform(), kDropLandedScale, kDropShrinkSeconds).OnComplete([] {
+    SceneObject* glue = Needed(*this, drop, "drop");
+    if (!glue) return;
+    Tweens::Scale(glue->GetTransform(), kDropLandedScale, kDropShrinkSeconds).OnComplete([] {
         LogEventPair("GlueGunToPhone_end", "glueguntophone_end");
     });
 }
 
 void LevelGlueGun::NextAccestriShowAfterAdsCalling() {
-    if (drop) {
+    if (SceneObject* glue = Needed(*this, drop, "drop")) {
         // The 1 s shrink and the 1 s wait end in the same frame. Finish the shrink in the gun's
         // space first: ending on the detached drop it would set half of the world's scale.
-        Tweens::KillTweensOf(&drop->GetTransform(), true);
-        drop->GetTransform().SetParent(nullptr, true);  // the glue stays on the phone
+        Tweens::KillTweensOf(&glue->GetTransform(), true);
+        glue->GetTransform().SetParent(nullptr, true);  // the glue stays on the phone
     }
     Tweens::LocalMove(GetTransform(), kLeavePosition, kLeaveSeconds);
     Tweens::Scale(GetTransform(), StartScale, kLeaveScaleSeconds);
     if (auto* level = LevelScene::instance.Get()) level->LevelFun3();
-    Show(AccessIndicator, true);
-    Show(Indicator, false);
-    Show(Accessories, true);
+    ShowIfThere(AccessIndicator, true);
+    ShowIfThere(Indicator, false);
+    ShowNeeded(*this, Accessories, "Accessories", true);
 }
 
 const OperationTable* LevelGlueGun::Operations() const {

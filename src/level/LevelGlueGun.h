@@ -9,12 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 
@@ -36,16 +36,18 @@ public:
     static constexpr const char* kCountdownPlacement = "GlueGunToPhone_end_inter";
 
     // ---- set by the scene ----
-    SceneObject* Accessories = nullptr;      // shown when the gun leaves
-    SceneObject* Indicator = nullptr;        // hint sliding gun -> landing (sprite, animator)
-    SceneObject* Hand = nullptr;             // hint hand, hidden at the landing
-    SceneObject* AccessIndicator = nullptr;  // hint of the accessory step
-    SceneObject* drop = nullptr;             // the glue drop, a child of the gun
-    bool inpanal = false;                    // grow to ScaleTo at the press
+    // Accessories, Indicator and drop are needed: one missing where the gun uses it is logged
+    // by name. The others are optional and skipped when not set or gone.
+    Handle<SceneObject> Accessories;      // shown when the gun leaves
+    Handle<SceneObject> Indicator;        // hint sliding gun -> landing (sprite, animator)
+    Handle<SceneObject> Hand;             // optional: hint hand, hidden at the landing
+    Handle<SceneObject> AccessIndicator;  // optional: hint of the accessory step
+    Handle<SceneObject> drop;             // the glue drop, a child of the gun
+    bool inpanal = false;                 // grow to ScaleTo at the press
     Vec3 ScaleTo{1, 1, 1};
-    AudioSource* pickup = nullptr;
-    AudioSource* Appling = nullptr;
-    AudioSource* voiceOverPlay = nullptr;  // spoken hint, optional
+    Handle<AudioSource> pickup;         // optional
+    Handle<AudioSource> Appling;        // optional
+    Handle<AudioSource> voiceOverPlay;  // optional: spoken hint
 
     // The in-game countdown asked before the hand-over: true when it started. Empty asks
     // AddTimerScripts.Instance (no instance: no countdown).
@@ -70,6 +72,7 @@ public:
     bool OverBody() const { return BodyCollided; }
     Vec3 RestScale() const { return StartScale; }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnStarted() override;
     void OnPressBegan() override;
     void OnPressDragged() override;

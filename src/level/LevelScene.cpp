@@ -6,8 +6,9 @@
 #include "ads/AdsManager.h"
 #include "ads/GameAnalytics.h"
 #include "level/LevelAccessories.h"
-#include "platform/core/Engine.h"
+#include "level/LevelRefs.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
@@ -28,11 +29,9 @@ constexpr float kBannerHideDelay = 0.2f;       // seconds after start
 constexpr float kBannerHideAgainDelay = 1.0f;  // seconds after start
 constexpr float kRewardPanelDelay = 1.5f;      // seconds after the last step
 constexpr float kLevelMusicVolume = 0.5f;
-constexpr float kLayerFadeTime = 0.5f;  // seconds
 constexpr float kPanelFadeTime = 0.1f;  // seconds
 // Alpha above 1 draws opaque; the panels fade toward 3 so they are solid well before the end.
 constexpr float kPanelFadeAlpha = 3.0f;
-constexpr Vec3 kLevel11IndicatorPosition{0.02f, 0.72f, 0};
 constexpr const char* kItemAnimationId = "animateTheItem";
 
 SettingsStore& Store() {
@@ -72,21 +71,26 @@ bool LevelScene::Fault(const std::string& what) {
 }
 
 void LevelScene::Report(const char* operation) {
-    if (!fault_.empty()) Log::Error(Str("LevelScene.", operation, ": ", fault_));
+    if (!fault_.empty())
+        Log::Error(Str("LevelScene.", operation, " on '", Object().Name(), "': ", fault_));
     fault_.clear();
 }
 
-SceneObject* LevelScene::Obj(const std::vector<SceneObject*>& list, int i, const char* field) {
-    if (i < 0 || i >= static_cast<int>(list.size()) || !list[static_cast<size_t>(i)]) {
+SceneObject* LevelScene::Obj(const std::vector<Handle<SceneObject>>& list, int i,
+                             const char* field) {
+    if (i < 0 || i >= static_cast<int>(list.size())) {
         Fault(Str(field, "[", i, "] is not set"));
         return nullptr;
     }
-    return list[static_cast<size_t>(i)];
+    const Handle<SceneObject>& ref = list[static_cast<size_t>(i)];
+    if (!ref) Fault(Str(field, "[", i, "] ", MissingWord(ref)));
+    return ref.Get();
 }
 
-SceneObject* LevelScene::Obj(SceneObject* o, const char* field) {
-    if (!o) Fault(Str(field, " is not set"));
-    return o;
+template <class T>
+T* LevelScene::Obj(const Handle<T>& ref, const char* field) {
+    if (!ref) Fault(Str(field, " ", MissingWord(ref)));
+    return ref.Get();
 }
 
 SceneObject* LevelScene::ChildOf(SceneObject* o, int i, const char* field) {
@@ -136,10 +140,6 @@ bool LevelScene::SetSprite(SceneObject* o, const SpriteRef* sprite) {
 bool LevelScene::Fade(SceneObject* o, float alpha, float seconds) {
     auto* r = RendererOf(o);
     if (!r) return false;
-    if (!Object().GetEngine().GetSystem<Tweens>()) {
-        r->color.a = alpha;  // no tween system: show where the fade ends
-        return true;
-    }
     Tweens::Fade(
         TweenTarget(r), [r] { return r->color; }, [r](cs::Color c) { r->color = c; }, alpha,
         seconds);
@@ -148,12 +148,38 @@ bool LevelScene::Fade(SceneObject* o, float alpha, float seconds) {
 
 // ---------------------------------------------------------------- start-up
 
-bool LevelScene::AccessoryCollided() const { return LevelAccessories::collided; }
+// Every reference some row of the level table uses; CoinPanal and homebtn are optional.
+void LevelScene::RequireFields(RequiredFields& f) const {
+    f.NeedAll("PhoneCase", PhoneCase, 6);
+    f.Need("Mask", Mask);
+    f.Need("PattranPanal", PattranPanal);
+    f.NeedAll("panalObjs", panalObjs, 6);
+    f.NeedAll("Steps", Steps, 1);
+    f.Need("prefab", prefab);
+    f.NeedAll("forGliter", forGliter, 6);
+    f.NeedAll("ParticalsSpray", ParticalsSpray, 6);
+    f.Need("Can", Can);
+    f.NeedAll("bgcolor", bgcolor, 8);
+    f.Need("Accessories", Accessories);
+    f.Need("AccessoriesIndicator", AccessoriesIndicator);
+    f.Need("StikerInd", StikerInd);
+    f.Need("uper", uper);
+    f.Need("ProgressBar", ProgressBar);
+    f.Need("Particals", Particals);
+    f.Need("RewardPanal", RewardPanal);
+    f.Need("spriteMask", spriteMask);
+    f.Need("accessory", accessory);
+    f.Need("stricker", stricker);
+}
+
+bool LevelScene::AccessoryCollided() const {
+    return LevelAccessories::collided;
+}
 
 void LevelScene::OnEnabled() {
     LvlNumber = LevelNumber();
     LevelFun1();
-    if (homebtn) homebtn->SetActive(Store().GetInt("FirstTime") != 0);
+    if (SceneObject* home = homebtn.Get()) home->SetActive(Store().GetInt("FirstTime") != 0);
 }
 
 void LevelScene::OnStarted() {
@@ -169,7 +195,8 @@ void LevelScene::OnStarted() {
     GameAnalytics::NewProgressionEvent(GAProgressionStatus::Start, LevelKey(n));
 
     if (Store().GetInt("playVoiceOverFirtTime") == 0) IsVoiceOverPlay = true;
-    if (Store().GetInt("UserFlowCanged") == 0 && CoinPanal) CoinPanal->SetActive(false);
+    if (SceneObject* coins = CoinPanal.Get(); coins && Store().GetInt("UserFlowCanged") == 0)
+        coins->SetActive(false);
     SetMusicVolume(kLevelMusicVolume);
 }
 
@@ -213,7 +240,8 @@ bool LevelScene::RunRow(const LevelRow& row) {
             break;
     }
     if (const auto& a = row.accessory;
-        a && !DoSetAccessories(a->index, a->glueGunLanding, a->glueSpot, a->accessoryLanding))
+        a && !DoSetAccessories(a->index, a->glueGunLanding, a->glueSpot, a->accessoryLanding,
+                               a->hintPosition))
         return false;
     if (const auto& s = row.sticker; s && !DoSetStikers(s->index, s->hint, s->landing))
         return false;
@@ -293,11 +321,12 @@ bool LevelScene::DoSetCasePostion(int CaseNum) {
 
 bool LevelScene::DoSetCase(int CaseNum, Vec3 Scale) {
     if (!DoSetCasePostion(CaseNum)) return false;
-    SceneObject* phone = PhoneCase[static_cast<size_t>(CaseNum)];
+    SceneObject* phone = PhoneCase[static_cast<size_t>(CaseNum)].Get();  // checked just now
     phone->SetActive(true);
     mobile = phone;
-    if (!PattranPanal) return Fault("PattranPanal is not set");
-    PattranPanal->GetTransform().SetLocalScale(Scale);
+    SpriteRenderer* preview = Obj(PattranPanal, "PattranPanal");
+    if (!preview) return false;
+    preview->GetTransform().SetLocalScale(Scale);
     return true;
 }
 
@@ -340,12 +369,22 @@ bool LevelScene::DoSetPetran(int level) {
     SceneObject* tool = Obj(panalObjs, 0, "panalObjs");
     const SpriteRef* pic = Pic(Pattren_images, level, "Pattren_images");
     if (!Shown(tool, true) || !SetSprite(tool, pic)) return false;
-    if (!PattranPanal) return Fault("PattranPanal is not set");
-    PattranPanal->sprite = *pic;
+    SpriteRenderer* preview = Obj(PattranPanal, "PattranPanal");
+    if (!preview) return false;
+    preview->sprite = *pic;
     return true;
 }
 
+// The operation by name: a level's own accessory index finds the hint position of its row.
 bool LevelScene::DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget) {
+    const LevelRow* row = FindLevelRow(level);
+    std::optional<Vec3> hintPosition;
+    if (row && row->accessory) hintPosition = row->accessory->hintPosition;
+    return DoSetAccessories(level, Target, GlueTarget, AccessoriesTarget, hintPosition);
+}
+
+bool LevelScene::DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget,
+                                  std::optional<Vec3> hintPosition) {
     SceneObject* gun = Obj(panalObjs, 2, "panalObjs");
     SceneObject* spot = Obj(Steps, 0, "Steps");
     SceneObject* item = Obj(Accessories, "Accessories");
@@ -364,7 +403,7 @@ bool LevelScene::DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 
         landing->SetLevelLanding(AccessoriesTarget);
     else
         Log::Warning(Str("LevelScene.SetAccessories: '", item->Name(), "' has no accessory"));
-    if (level == 11) hint->GetTransform().SetLocalPosition(kLevel11IndicatorPosition);
+    if (hintPosition) hint->GetTransform().SetLocalPosition(*hintPosition);
     return true;
 }
 
@@ -390,8 +429,9 @@ void LevelScene::LevelFun2(int num) {
         AfterBottle();
     } else if (num == 3) {
         SceneObject* spot = Obj(Steps, 0, "Steps");
+        const LevelRow* row = FindLevelRow(LevelNumber());
         if (Shown(spot, true)) {
-            if (LevelNumber() == 22) {
+            if (row && row->patternGoesToSticker) {
                 Shown(Obj(panalObjs, 2, "panalObjs"), false) &&
                     Shown(Obj(panalObjs, 4, "panalObjs"), true);
             } else {
@@ -402,59 +442,57 @@ void LevelScene::LevelFun2(int num) {
     Report("LevelFun2");
 }
 
-// Levels 1 and 2 swallow any fault of their own branch and go on with the later tests.
-bool LevelScene::AfterBottleLevel1or2(int bg) {
-    bool ok = Shown(Obj(panalObjs, 2, "panalObjs"), true) &&
-              Fade(Obj(bgcolor, bg, "bgcolor"), 1, kLayerFadeTime) &&
-              Shown(Obj(Steps, 0, "Steps"), true);
-    fault_.clear();
-    return ok;
+SceneObject* LevelScene::TargetOf(StepTarget target, int index) {
+    switch (target) {
+        case StepTarget::Tool:
+            return Obj(panalObjs, index, "panalObjs");
+        case StepTarget::Layer:
+            return Obj(bgcolor, index, "bgcolor");
+        case StepTarget::GlueSpot:
+            return Obj(Steps, index, "Steps");
+        case StepTarget::Mask:
+            return Obj(Mask, "Mask");
+        case StepTarget::Uper:
+            return Obj(uper, "uper");
+    }
+    return nullptr;
 }
 
-bool LevelScene::AfterBottle() {
-    if (!Shown(Obj(ProgressBar, "ProgressBar"), false)) return false;
-
-    if (LevelNumber() == 1) AfterBottleLevel1or2(0);
-    if (LevelNumber() == 2) AfterBottleLevel1or2(1);
-    if (LevelNumber() == 8) {
-        if (!Shown(Obj(panalObjs, 2, "panalObjs"), true) ||
-            !Fade(Obj(bgcolor, 2, "bgcolor"), 1, kLayerFadeTime) ||
-            !Shown(Obj(Steps, 0, "Steps"), true))
-            return false;
-    }
-    if (LevelNumber() == 15) {
-        if (!Shown(Obj(panalObjs, 2, "panalObjs"), true) ||
-            !Fade(Obj(bgcolor, 3, "bgcolor"), 1, kLayerFadeTime) ||
-            !Shown(Obj(panalObjs, 2, "panalObjs"), false) ||
-            !Shown(Obj(panalObjs, 4, "panalObjs"), true))
-            return false;
-    }
-    if (LevelNumber() == 4) {
-        if (!DoSetPetran(FindLevelRow(4)->laterPattern) ||
-            !Fade(Obj(bgcolor, 4, "bgcolor"), 1, kLayerFadeTime) ||
-            !Shown(Obj(Mask, "Mask"), true) || !Shown(Obj(uper, "uper"), true) ||
-            !Shown(Obj(panalObjs, 2, "panalObjs"), false))
-            return false;
-    }
-    if (LevelNumber() == 22) {
-        if (!Fade(Obj(bgcolor, 7, "bgcolor"), 0, 0) || !Shown(Obj(uper, "uper"), true) ||
-            !Shown(Obj(panalObjs, 2, "panalObjs"), false) ||
-            !DoSetPetran(FindLevelRow(22)->laterPattern) ||
-            !Shown(Obj(bgcolor, 6, "bgcolor"), true) ||
-            !Fade(Obj(bgcolor, 6, "bgcolor"), 1, kLayerFadeTime))
-            return false;
-    }
-    if (LevelNumber() == 23) {
-        if (!DoSetPetran(FindLevelRow(23)->laterPattern) ||
-            !Fade(Obj(bgcolor, 6, "bgcolor"), 1, kLayerFadeTime) || !Shown(Obj(Mask, "Mask"), true))
-            return false;
-        const SpriteRef colour = Color;
-        if (!SetSprite(ChildOf(Obj(uper, "uper"), 1, "uper"), &colour) || !Shown(uper, true) ||
-            !Shown(Obj(panalObjs, 2, "panalObjs"), false) ||
-            !Shown(Obj(panalObjs, 0, "panalObjs"), true))
-            return false;
+bool LevelScene::RunAfterBottle(const AfterBottleAction& action, const LevelRow& row) {
+    switch (action.verb) {
+        case AfterBottleVerb::Show:
+            return Shown(TargetOf(action.target, action.index), true);
+        case AfterBottleVerb::Hide:
+            return Shown(TargetOf(action.target, action.index), false);
+        case AfterBottleVerb::Fade:
+            return Fade(TargetOf(action.target, action.index), action.alpha, action.seconds);
+        case AfterBottleVerb::LaterPattern:
+            return DoSetPetran(row.laterPattern);
+        case AfterBottleVerb::UperColor: {
+            const SpriteRef colour = Color;
+            return SetSprite(ChildOf(TargetOf(action.target, action.index), 1, "uper"), &colour);
+        }
     }
     return true;
+}
+
+// The row's list runs in order and stops at the first missing reference; a forgiving row
+// (levels 1 and 2) clears that fault, so nothing is logged.
+bool LevelScene::AfterBottle() {
+    if (!Shown(Obj(ProgressBar, "ProgressBar"), false)) return false;
+    const LevelRow* row = FindLevelRow(LevelNumber());
+    if (!row) return true;
+    bool ok = true;
+    for (const AfterBottleAction& action : row->afterBottle)
+        if (!RunAfterBottle(action, *row)) {
+            ok = false;
+            break;
+        }
+    if (row->afterBottleForgiving) {
+        fault_.clear();
+        return true;
+    }
+    return ok;
 }
 
 void LevelScene::LevelFun3() {
@@ -477,12 +515,12 @@ void LevelScene::playPartical() {
     Store().SetInt("playVoiceOverFirtTime", 1);
 
     fault_.clear();
-    if (Obj(mobile, "mobile")) {
-        Transform* caseTransform = &mobile->GetTransform();
+    if (SceneObject* phone = Obj(mobile, "mobile")) {
+        Transform* caseTransform = &phone->GetTransform();
         for (SceneObject* deco : {Obj(spriteMask, "spriteMask"), Obj(accessory, "accessory"),
                                   Obj(stricker, "stricker")})
             if (deco) deco->GetTransform().SetParent(caseTransform, true);
-        for (auto* anim : mobile->GetAll<TweenAnimation>())
+        for (auto* anim : phone->GetAll<TweenAnimation>())
             if (anim->id == kItemAnimationId) anim->Restart();
     }
     Shown(Obj(Particals, "Particals"), true);
@@ -495,11 +533,10 @@ void LevelScene::playPartical() {
 
 Routine LevelScene::OpenRewardPanel() {
     co_await WaitSeconds{kRewardPanelDelay};
-    if (CoinPanal) CoinPanal->SetActive(true);
-    if (RewardPanal)
-        RewardPanal->SetActive(true);
-    else
-        Log::Error("LevelScene.playPartical: RewardPanal is not set");
+    if (SceneObject* coins = CoinPanal.Get()) coins->SetActive(true);
+    fault_.clear();
+    if (SceneObject* panel = Obj(RewardPanal, "RewardPanal")) panel->SetActive(true);
+    Report("playPartical");
     Store().SetInt("LevelEnd" + std::to_string(LevelNumber()), 1);
 }
 

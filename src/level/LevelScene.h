@@ -4,10 +4,13 @@
 // when its step ends (LevelFun2, LevelFun3, LevelStiker, playPartical), which reveals the
 // next tool; playPartical celebrates and opens the reward panel 1.5 s later.
 //
-// Scene references are set by the scene builder and must be present unless noted; an
-// operation that meets a missing one logs an error naming it and drops the rest of its work.
+// Scene references are set by the scene builder and must be present unless noted (the engine
+// checks them when the scene is built, see RequireFields); an operation that meets one that
+// is not set, or whose target has been destroyed since, logs an error naming the controller's
+// object and the field and drops the rest of its work.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,7 @@ using SpriteRef = SpritePtr;
 // Implemented by the tools the level controller arms with a landing place: the glue gun on
 // panalObjs[2], the accessory (`Accessories`) and the sticker panel on panalObjs[4].
 class LevelLanding {
-  public:
+public:
     virtual ~LevelLanding() = default;
     // Where the tool lands, a local position of its panel.
     virtual void SetLevelLanding(Vec3 local) = 0;
@@ -33,53 +36,53 @@ class LevelLanding {
 
 // Implemented by the spray bottle behaviour on panalObjs[5] for glitter levels.
 class LevelSprayLoad {
-  public:
+public:
     virtual ~LevelSprayLoad() = default;
     virtual void LoadSpray(SceneObject* particles, const SpriteRef& bottle) = 0;
 };
 
 class LevelScene : public Behaviour, public LevelGate {
-  public:
+public:
     static Handle<LevelScene> instance;
 
     // ---- set by the scene builder (arrays indexed from 0) ----
-    std::vector<SceneObject*> PhoneCase;  // 6 cases; child 1 is the paint/glitter layer
-    SceneObject* Mask = nullptr;          // carries the SpriteMask that clips paint and patterns
-    std::vector<SpriteRef> masks;         // mask outline per case
-    SpriteRenderer* PattranPanal = nullptr;
+    std::vector<Handle<SceneObject>> PhoneCase;  // 6 cases; child 1 is the paint/glitter layer
+    Handle<SceneObject> Mask;               // carries the SpriteMask that clips paint and patterns
+    std::vector<SpriteRef> masks;           // mask outline per case
+    Handle<SpriteRenderer> PattranPanal;    // the pattern preview on the case
     std::vector<SpriteRef> Pattren_images;  // >= 24
     // 0 pattern tool, 1 spray bottle, 2 glue gun, 3 accessory panel, 4 sticker panel,
     // 5 glitter bottle
-    std::vector<SceneObject*> panalObjs;
-    std::vector<SceneObject*> Steps;  // Steps[0]: the glue spot
-    SceneObject* prefab = nullptr;    // paint spot template (sprite renderer)
+    std::vector<Handle<SceneObject>> panalObjs;
+    std::vector<Handle<SceneObject>> Steps;  // Steps[0]: the glue spot
+    Handle<SceneObject> prefab;              // paint spot template (sprite renderer)
     std::vector<SpriteRef> PrefabImg;
     std::vector<cs::Color> paintcolor;
-    std::vector<SceneObject*> forGliter;
+    std::vector<Handle<SceneObject>> forGliter;  // 6 glitter overlays
     std::vector<SpriteRef> GliterImages;
-    std::vector<SceneObject*> ParticalsSpray;
+    std::vector<Handle<SceneObject>> ParticalsSpray;  // 6 glitter particle objects
     std::vector<SpriteRef> BotolImg;
-    SceneObject* Can = nullptr;
-    std::vector<SpriteRef> images;       // >= 8
-    std::vector<SceneObject*> bgcolor;   // 8 background layers (sprite renderers)
-    SceneObject* Accessories = nullptr;  // carries the level accessory behaviour
-    SceneObject* AccessoriesIndicator = nullptr;
+    Handle<SceneObject> Can;
+    std::vector<SpriteRef> images;             // >= 8
+    std::vector<Handle<SceneObject>> bgcolor;  // 8 background layers (sprite renderers)
+    Handle<SceneObject> Accessories;           // carries the level accessory behaviour
+    Handle<SceneObject> AccessoriesIndicator;
     std::vector<SpriteRef> Access_images;   // >= 24
     std::vector<SpriteRef> Sticker_images;  // >= 20
-    SceneObject* StikerInd = nullptr;
-    SceneObject* uper = nullptr;  // overlay above the case; child 1 has a sprite renderer
-    SpriteRef Color;              // put on uper's child 1 in level 23
-    SceneObject* ProgressBar = nullptr;
-    SceneObject* Particals = nullptr;
-    SceneObject* RewardPanal = nullptr;
-    SceneObject* CoinPanal = nullptr;  // optional
-    SceneObject* homebtn = nullptr;    // optional
-    SceneObject* spriteMask = nullptr;
-    SceneObject* accessory = nullptr;
-    SceneObject* stricker = nullptr;
+    Handle<SceneObject> StikerInd;
+    Handle<SceneObject> uper;  // overlay above the case; child 1 has a sprite renderer
+    SpriteRef Color;           // put on uper's child 1 in level 23
+    Handle<SceneObject> ProgressBar;
+    Handle<SceneObject> Particals;
+    Handle<SceneObject> RewardPanal;
+    Handle<SceneObject> CoinPanal;  // optional: skipped when not set or gone
+    Handle<SceneObject> homebtn;    // optional: skipped when not set or gone
+    Handle<SceneObject> spriteMask;
+    Handle<SceneObject> accessory;
+    Handle<SceneObject> stricker;
 
     // ---- run-time state ----
-    SceneObject* mobile = nullptr;  // the case of this level
+    Handle<SceneObject> mobile;  // the case of this level
     int LvlNumber = 0;
     Vec3 AccessLocation{};
     Vec3 StikerLocation{};
@@ -118,24 +121,29 @@ class LevelScene : public Behaviour, public LevelGate {
 
     void OnEnabled() override;
     void OnStarted() override;
+    void RequireFields(RequiredFields& fields) const override;
     const OperationTable* Operations() const override;
 
-  private:
+private:
     // Each returns false (with fault_ naming what was missing) when a reference is absent.
     bool DoSetCase(int CaseNum, Vec3 Scale);
     bool DoSetCasePostion(int CaseNum);
     bool DoSetColor(int picnum, int ColNum);
     bool DoSetGliter(int Num, int Case);
     bool DoSetPetran(int level);
-    bool DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget);
     bool DoSetStikers(int Stiker, Vec3 indicator, Vec3 target);
+    bool DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget);
+    bool DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget,
+                          std::optional<Vec3> hintPosition);
     bool RunRow(const LevelRow& row);
     bool RunCaseExtra(CaseExtra extra);
     bool AfterBottle();
-    bool AfterBottleLevel1or2(int bg);
+    bool RunAfterBottle(const AfterBottleAction& action, const LevelRow& row);
+    SceneObject* TargetOf(StepTarget target, int index);
 
-    SceneObject* Obj(const std::vector<SceneObject*>& list, int i, const char* field);
-    SceneObject* Obj(SceneObject* o, const char* field);
+    SceneObject* Obj(const std::vector<Handle<SceneObject>>& list, int i, const char* field);
+    template <class T>
+    T* Obj(const Handle<T>& ref, const char* field);
     SceneObject* ChildOf(SceneObject* o, int i, const char* field);
     const SpriteRef* Pic(const std::vector<SpriteRef>& list, int i, const char* field);
     const cs::Color* Col(const std::vector<cs::Color>& list, int i, const char* field);

@@ -1,11 +1,14 @@
 // The 23 levels as data: for each level the case set-up, the first tool, the pattern, the
-// accessory and the sticker with their positions, and whether a sticker follows the
-// accessory. LevelScene::LevelFun1 runs a row in the order case set-up, first tool, pattern,
-// accessory, sticker, IsStiker. Glue-gun, accessory and sticker landings are local positions
-// of their panels; glue spots and sticker hints are world positions.
+// accessory and the sticker with their positions, whether a sticker follows the accessory,
+// and what the steps after the first tool do where levels differ. LevelScene::LevelFun1 runs a
+// row in the order case set-up, first tool, pattern, accessory, sticker, IsStiker; LevelFun2
+// runs the row's afterBottle list and its pattern flags. Glue-gun, accessory and sticker
+// landings are local positions of their panels; glue spots and sticker hints are world
+// positions.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -51,6 +54,8 @@ struct AccessorySetup {  // SetAccessories(index, glueGunLanding, glueSpot, acce
     Vec3 glueGunLanding{};
     Vec3 glueSpot{};
     Vec3 accessoryLanding{};
+    // Where the accessory hint sits (local) instead of where the scene put it; none: untouched.
+    std::optional<Vec3> hintPosition;
 };
 
 struct StickerSetup {  // SetStikers(index, hint, landing)
@@ -58,6 +63,34 @@ struct StickerSetup {  // SetStikers(index, hint, landing)
     Vec3 hint{};
     Vec3 landing{};
 };
+
+// The scene objects an afterBottle action works on.
+enum class StepTarget {
+    Tool,      // panalObjs[index]
+    Layer,     // bgcolor[index]
+    GlueSpot,  // Steps[index]
+    Mask,      // Mask
+    Uper,      // uper, the overlay above the case
+};
+
+enum class AfterBottleVerb {
+    Show,          // the target is switched on
+    Hide,          // the target is switched off
+    Fade,          // the target's sprite alpha goes to `alpha` over `seconds`
+    LaterPattern,  // SetPetran(laterPattern): the pattern tool and the preview take it
+    UperColor,     // child 1 of the overlay takes LevelScene.Color
+};
+
+struct AfterBottleAction {
+    AfterBottleVerb verb = AfterBottleVerb::Show;
+    StepTarget target = StepTarget::Tool;
+    int index = 0;
+    float alpha = 1;
+    float seconds = 0;
+};
+
+// Background layers fade in over this many seconds between steps.
+constexpr float kLayerFadeSeconds = 0.5f;
 
 struct LevelRow {
     int level = 0;
@@ -72,6 +105,18 @@ struct LevelRow {
     std::optional<AccessorySetup> accessory;
     std::optional<StickerSetup> sticker;
     StikerSetting isStiker = StikerSetting::Unchanged;
+
+    // What LevelFun2(2) does when the bottle step ends, after hiding the progress bar; the
+    // list stops at the first missing reference, which is logged.
+    std::vector<AfterBottleAction> afterBottle;
+    // A missing reference in afterBottle is forgiven: nothing is logged and the step goes on.
+    bool afterBottleForgiving = false;
+    // When the pattern is applied (LevelFun2(3)) the glue spot shows, the glue gun hides and
+    // the sticker shows: the level has no glue step after its pattern.
+    bool patternGoesToSticker = false;
+    // The pattern sheet fades in the overlay's pattern layer (PattrenLevel.uperpart) instead of
+    // the case's own (PattrenLevel.Patren).
+    bool patternOnUper = false;
 };
 
 constexpr int kFirstLevel = 1;

@@ -8,8 +8,8 @@
 namespace cs {
 
 namespace {
-void MoveTo(SceneObject* o, int position) {
-    if (o) o->GetTransform().SetSiblingIndex(position);
+void MoveTo(const Handle<SceneObject>& o, int position) {
+    if (SceneObject* p = o.Get()) p->GetTransform().SetSiblingIndex(position);
 }
 }  // namespace
 
@@ -36,7 +36,8 @@ void OnAccessories::ShufleItems() {
 
 void OnAccessories::EnableAccessories() {
     SettingsStore& store = SettingsStore::Current();
-    for (SceneObject* item : Items) {
+    for (auto& entry : Items) {
+        SceneObject* item = entry.Get();
         if (!item) continue;
         RewardNamed* named = nullptr;
         for (auto& b : item->Behaviours())

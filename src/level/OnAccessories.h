@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 namespace cs {
 
@@ -23,9 +24,10 @@ public:
     static constexpr int kFirstPosition = 9;  // sibling index of the first shuffled entry
     static constexpr int kLastPosition = 17;
 
-    std::vector<SceneObject*> Items;     // each carries a RewardNamed behaviour
-    std::vector<SceneObject*> Rewarded;  // entries unlocked by rewarded videos (at least 4)
-    std::vector<SceneObject*> Normal;    // ordinary entries
+    // Entries not set or gone are skipped.
+    std::vector<Handle<SceneObject>> Items;     // each carries a RewardNamed behaviour
+    std::vector<Handle<SceneObject>> Rewarded;  // entries unlocked by rewarded videos (at least 4)
+    std::vector<Handle<SceneObject>> Normal;    // ordinary entries
 
     void ShufleItems();
     void EnableAccessories();

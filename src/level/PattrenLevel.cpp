@@ -3,11 +3,13 @@
 #include "ads/FirebaseInitialize.h"
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
+#include "level/LevelRefs.h"
 #include "level/LevelScene.h"
+#include "level/LevelTable.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -19,10 +21,6 @@ namespace cs {
 namespace {
 
 constexpr const char* kBodyTag = "body";
-
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 Tween FadeSprite(SpriteRenderer& r, float alpha, float seconds) {
     SpriteRenderer* p = &r;
@@ -37,18 +35,23 @@ void PattrenLevel::Setpos() {
     StartScale = GetTransform().LocalScale();
 }
 
+void PattrenLevel::RequireFields(RequiredFields& f) const {
+    f.Need("GlueGun", GlueGun);
+    f.Need("HandIndicator", HandIndicator);
+    f.Need("Patren", Patren);
+}
+
+// The hint hand is checked by name when the sheet starts; until then a missing one is skipped.
 void PattrenLevel::OnEnabled() {
-    Show(HandIndicator, false);
+    ShowIfThere(HandIndicator, false);
 }
 
 void PattrenLevel::OnStarted() {
     Setpos();
     LogEventPair("PatternToPhone_start", "patterntophone_start");
-    if (!HandIndicator) {
-        Log::Error(Str("PattrenLevel on '", Object().Name(), "': HandIndicator is not set"));
-        return;
-    }
-    if (auto* anim = HandIndicator->Get<Animator>()) anim->SetEnabled(true);
+    SceneObject* hand = Needed(*this, HandIndicator, "HandIndicator");
+    if (!hand) return;
+    if (auto* anim = hand->Get<Animator>()) anim->SetEnabled(true);
 }
 
 void PattrenLevel::OnDisabled() {
@@ -58,17 +61,17 @@ void PattrenLevel::OnDisabled() {
 
 void PattrenLevel::OnPressBegan() {
     if (!VideoPanals::touch) return;
-    Show(HandIndicator, false);
+    ShowIfThere(HandIndicator, false);
     Tweens::Scale(GetTransform(), ScaleTo, kHeldScaleSeconds);
-    if (pickup) pickup->Play();
+    if (AudioSource* sound = pickup.Get()) sound->Play();
     drag_.Press(GetTransform());
-    if (Input* in = Object().GetEngine().GetSystem<Input>()) swipe_.Begin(in->PointerPosition());
+    swipe_.Begin(Object().GetEngine().System<Input>().PointerPosition());
     ActionDownEvent.Call();
 }
 
 void PattrenLevel::OnPressDragged() {
     if (!VideoPanals::touch) return;
-    Show(HandIndicator, false);
+    ShowIfThere(HandIndicator, false);
     drag_.Drag(GetTransform());
     ActionMoveEvent.Call();
     TrackSwipes();
@@ -77,11 +80,10 @@ void PattrenLevel::OnPressDragged() {
 // The swipe samples follow every current touch, as the spray bottle's do: a touch going down
 // resets both samples, a moving one is tested, a lifted one only leaves its last point.
 void PattrenLevel::TrackSwipes() {
-    Input* in = Object().GetEngine().GetSystem<Input>();
-    if (!in) return;
+    Input& in = Object().GetEngine().System<Input>();
     swipe_.threshold = SWIPE_THRESHOLD;
-    for (int i = 0; i < in->TouchCount(); ++i) {
-        Touch t = in->GetTouch(i);
+    for (int i = 0; i < in.TouchCount(); ++i) {
+        Touch t = in.GetTouch(i);
         switch (t.phase) {
             case TouchPhase::Began:
                 swipe_.Begin(t.position);
@@ -105,7 +107,7 @@ void PattrenLevel::TrackSwipes() {
 }
 
 void PattrenLevel::OnPressReleased() {
-    Show(HandIndicator, true);
+    ShowIfThere(HandIndicator, true);
     Tweens::Move(GetTransform(), startposition, kHomeSeconds);
     drag_.Release();
     Tweens::Scale(GetTransform(), StartScale, kHomeSeconds);
@@ -115,9 +117,11 @@ void PattrenLevel::OnPressReleased() {
 }
 
 void PattrenLevel::ApplyPattern() {
-    if (Appling) Appling->Play();
-    const bool upper = SettingsStore::Current().GetInt("LevelNumber") == kUpperLayerLevel;
-    SceneObject* layer = upper ? uperpart : Patren;
+    if (AudioSource* sound = Appling.Get()) sound->Play();
+    const LevelRow* row = FindLevelRow(SettingsStore::Current().GetInt("LevelNumber"));
+    const bool upper = row && row->patternOnUper;
+    const Handle<SceneObject>& layerRef = upper ? uperpart : Patren;
+    SceneObject* layer = layerRef.Get();
     SpriteRenderer* r = layer ? layer->Get<SpriteRenderer>() : nullptr;
     auto stepDone = [] {
         if (auto* level = LevelScene::instance.Get()) level->LevelFun2(3);
@@ -127,17 +131,14 @@ void PattrenLevel::ApplyPattern() {
     } else {
         // The player must not be stuck on a sheet that cannot show: the step still ends.
         Log::Error(Str("PattrenLevel on '", Object().Name(), "': ", upper ? "uperpart" : "Patren",
-                       " is not set or has no sprite renderer"));
+                       layer ? " has no sprite renderer" : Str(" ", MissingWord(layerRef))));
         stepDone();
     }
 
     if (auto* own = Object().Get<SpriteRenderer>()) FadeSprite(*own, 0, kApplySeconds);
     Object().SetActive(false);
-    Show(HandIndicator, false);
-    if (GlueGun)
-        GlueGun->SetActive(true);
-    else
-        Log::Error(Str("PattrenLevel on '", Object().Name(), "': GlueGun is not set"));
+    ShowIfThere(HandIndicator, false);
+    ShowNeeded(*this, GlueGun, "GlueGun", true);
 }
 
 void PattrenLevel::OnTriggerStart(Collider& other) {

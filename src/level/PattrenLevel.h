@@ -7,11 +7,11 @@
 
 #include <functional>
 
-#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/input/Gestures.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 
@@ -25,16 +25,17 @@ public:
     static constexpr float kSwipeGrowStep = 5.0f;     // local scale added per upward swipe
     static constexpr float kSwipeGrowLimit = 50.0f;   // no growth once local x scale reaches it
     static constexpr float kSwipeGrowSeconds = 0.2f;
-    static constexpr int kUpperLayerLevel = 22;  // this level fades `uperpart` instead
-
     // ---- set by the scene ----
-    SceneObject* GlueGun = nullptr;        // shown when the pattern is applied
-    SceneObject* HandIndicator = nullptr;  // hint hand with an animator
-    SceneObject* Patren = nullptr;         // the case's pattern layer (sprite renderer)
-    SceneObject* uperpart = nullptr;       // the layer faded in instead in level 22
-    Vec3 ScaleTo{1, 1, 1};                 // local scale while held
-    AudioSource* pickup = nullptr;         // optional
-    AudioSource* Appling = nullptr;        // optional
+    // GlueGun, HandIndicator and Patren are needed: one missing where the sheet uses it is
+    // logged by name. uperpart is needed by the levels whose row puts the pattern on the
+    // overlay (LevelRow::patternOnUper). The sounds are optional.
+    Handle<SceneObject> GlueGun;        // shown when the pattern is applied
+    Handle<SceneObject> HandIndicator;  // hint hand with an animator
+    Handle<SceneObject> Patren;         // the case's pattern layer (sprite renderer)
+    Handle<SceneObject> uperpart;       // the overlay's pattern layer (sprite renderer)
+    Vec3 ScaleTo{1, 1, 1};              // local scale while held
+    Handle<AudioSource> pickup;         // optional
+    Handle<AudioSource> Appling;        // optional
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
 
@@ -47,6 +48,7 @@ public:
     Vec3 RestScale() const { return StartScale; }
     bool OverBody() const { return scalepat; }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnEnabled() override;
     void OnStarted() override;
     void OnDisabled() override;

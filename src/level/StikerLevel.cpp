@@ -2,8 +2,9 @@
 
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
-#include "platform/core/Engine.h"
+#include "level/LevelRefs.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"
@@ -11,14 +12,16 @@
 
 namespace cs {
 
-namespace {
-void Show(SceneObject* o, bool on) {
-    if (o) o->SetActive(on);
+void StikerLevel::RequireFields(RequiredFields& f) const {
+    f.Need("Gun", Gun);
+    f.Need("StikerIndicator", StikerIndicator);
+    f.Need("accessories", accessories);
+    f.Need("panal", panal);
+    f.Need("boxCollider", boxCollider);
 }
-}  // namespace
 
 void StikerLevel::OnEnabled() {
-    Show(Gun, false);
+    ShowNeeded(*this, Gun, "Gun", false);
 }
 
 void StikerLevel::OnStarted() {
@@ -42,27 +45,26 @@ void StikerLevel::SetIndiPosition() {
 void StikerLevel::OnPressBegan() {
     if (!VideoPanals::touch) return;
     if (SoundManager::instance) PlayUnlessPlaying(pickup);
-    Show(thisindicator, false);
+    ShowIfThere(thisindicator, false);
     drag_.Press(GetTransform());
-    if (Input* in = Object().GetEngine().GetSystem<Input>()) swipe_.Begin(in->PointerPosition());
+    swipe_.Begin(Object().GetEngine().System<Input>().PointerPosition());
     ActionDownEvent.Call();
 }
 
 void StikerLevel::OnPressDragged() {
     if (!VideoPanals::touch) return;
-    Show(thisindicator, false);
+    ShowIfThere(thisindicator, false);
     if (!LevelMoveAllowed() || isTriggerPlace) return;
     drag_.Drag(GetTransform());
     swipe_.step.threshold = SWIPE_THRESHOLD;
     swipe_.onlyAfterRelease = detectSwipeOnlyAfterRelease;
-    if (swipe_.Track() && Tweens::Current())
-        Tweens::Scale(GetTransform(), ScaleTo, kSwipeGrowTime).SetLink(*this);
+    if (swipe_.Track()) Tweens::Scale(GetTransform(), ScaleTo, kSwipeGrowTime).SetLink(*this);
     ActionMoveEvent.Call();
 }
 
 void StikerLevel::OnPressReleased() {
     if (!CanAct()) return;
-    Show(thisindicator, true);
+    ShowIfThere(thisindicator, true);
     drag_.Release();
     LandOrReturn();
     ActionUpEvent.Call();
@@ -100,12 +102,11 @@ void StikerLevel::LandOrReturn() {
 }
 
 void StikerLevel::SendHome() {
-    if (!Tweens::Current()) return;
     Transform& t = GetTransform();
     Tweens::KillTweensOf(&t);
     Tweens::LocalMove(t, startposition_, kReturnMoveTime).SetLink(*this).OnComplete([this] {
         Tweens::Scale(GetTransform(), StartScale_, kReturnScaleTime).SetLink(*this);
-        Show(thisindicator, true);
+        ShowIfThere(thisindicator, true);
     });
 }
 
@@ -113,16 +114,10 @@ void StikerLevel::SendHome() {
 
 void StikerLevel::Land() {
     CallsOnlyOnce = true;
-    if (boxCollider) boxCollider->SetEnabled(false);
-    Show(StikerIndicator, false);
-    Show(thisindicator, false);
+    if (Collider* trigger = Needed(*this, boxCollider, "boxCollider")) trigger->SetEnabled(false);
+    ShowNeeded(*this, StikerIndicator, "StikerIndicator", false);
+    ShowIfThere(thisindicator, false);
     Transform& t = GetTransform();
-    if (!Tweens::Current()) {
-        t.SetLocalScale(ScaleTo);
-        t.SetLocalPosition(toposition);
-        AfterLanding();
-        return;
-    }
     Tweens::KillTweensOf(&t);
     Tweens::Scale(t, ScaleTo, kLandTime).SetLink(*this);
     Tweens::LocalMove(t, toposition, kLandTime).SetLink(*this).OnComplete([this] {
@@ -131,12 +126,13 @@ void StikerLevel::Land() {
 }
 
 void StikerLevel::AfterLanding() {
-    if (Appling) Appling->Play();
+    if (AudioSource* sound = Appling.Get()) sound->Play();
     // Both stay on the phone while the panel they came from slides away.
-    if (accessories) accessories->GetTransform().SetParent(nullptr, true);
+    if (SceneObject* placed = Needed(*this, accessories, "accessories"))
+        placed->GetTransform().SetParent(nullptr, true);
     GetTransform().SetParent(nullptr, true);
-    if (panal && Tweens::Current())
-        Tweens::MoveY(panal->GetTransform(), kPanelAwayY, kPanelAwayTime);
+    if (SceneObject* panel = Needed(*this, panal, "panal"))
+        Tweens::MoveY(panel->GetTransform(), kPanelAwayY, kPanelAwayTime);
     LogEventPair("StikerToPhone_end", "stikertophone_end");
     if (LevelScene* s = LevelScene::instance.Get())
         s->playPartical();

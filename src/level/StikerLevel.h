@@ -8,9 +8,9 @@
 // calls Setpos() and SetIndiPosition() when the sticker's entrance ends. The landing happens once.
 #pragma once
 
-#include "platform/input/ToolEvents.h"
 #include "level/LevelAccessories.h"
 #include "level/LevelScene.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 
@@ -25,18 +25,20 @@ public:
     static constexpr float kPanelAwayTime = 1.0f;    // seconds
 
     // ---- set by the scene ----
-    SceneObject* Gun = nullptr;              // the glue gun, hidden when the sticker is enabled
-    SceneObject* thisindicator = nullptr;    // hint sliding from the sticker to its target
-    SceneObject* StikerIndicator = nullptr;  // the sticker hint on the phone
-    SceneObject* accessories = nullptr;      // the placed accessory, detached at the landing
-    Vec3 ScaleTo{1, 1, 1};                   // local scale of the placed sticker
-    SceneObject* panal = nullptr;            // controls panel moved down at the landing
-    AudioSource* pickup = nullptr;           // optional sounds
-    AudioSource* Appling = nullptr;
+    // Gun, StikerIndicator, accessories, panal and boxCollider are needed: one missing where
+    // the sticker uses it is logged by name. Optional ones are skipped when not set or gone.
+    Handle<SceneObject> Gun;              // the glue gun, hidden when the sticker is enabled
+    Handle<SceneObject> thisindicator;    // optional: hint sliding from the sticker to its target
+    Handle<SceneObject> StikerIndicator;  // the sticker hint on the phone
+    Handle<SceneObject> accessories;      // the placed accessory, detached at the landing
+    Vec3 ScaleTo{1, 1, 1};                // local scale of the placed sticker
+    Handle<SceneObject> panal;            // controls panel moved down at the landing
+    Handle<AudioSource> pickup;           // optional sounds
+    Handle<AudioSource> Appling;
     Vec3 toposition{};  // local; set for each level by the controller
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
-    Collider* boxCollider = nullptr;  // the trigger, switched off at the landing
+    Handle<Collider> boxCollider;  // the trigger, switched off at the landing
 
     // ---- operations ----
     void SetIndiPosition();
@@ -51,6 +53,7 @@ public:
     bool IsTriggerPlace() const { return isTriggerPlace; }
     bool Landed() const { return CallsOnlyOnce; }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnEnabled() override;
     void OnStarted() override;
     void OnPressBegan() override;

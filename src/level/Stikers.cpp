@@ -1,8 +1,8 @@
 #include "level/Stikers.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 
@@ -16,8 +16,12 @@ SceneObject* Stikers::InstanAccess() {
     return Place(true);
 }
 
+void Stikers::RequireFields(RequiredFields& f) const {
+    f.Need("prefab", static_cast<bool>(prefab));
+}
+
 SceneObject* Stikers::Place(bool accessory) {
-    if (Appling && !Appling->IsPlaying()) Appling->Play();
+    if (AudioSource* sound = Appling.Get(); sound && !sound->IsPlaying()) sound->Play();
     Engine& engine = Object().GetEngine();
     if (SceneObject* cage = engine.Find("Cage")) cage->SetActive(false);
     if (!prefab) {
@@ -45,10 +49,11 @@ SceneObject* Stikers::Place(bool accessory) {
     } else {
         Log::Error(Str("Stikers: '", item.Name(), "' has no picture child"));
     }
-    if (PP) item.GetTransform().SetParent(&PP->GetTransform(), true);
+    if (SceneObject* parent = PP.Get())
+        item.GetTransform().SetParent(&parent->GetTransform(), true);
     item.GetTransform().SetLocalScale({kPlacedScale, kPlacedScale, 0});
     ++count;
-    if (AnimNextbtn && !AnimNextbtn->Enabled()) AnimNextbtn->SetEnabled(true);
+    if (Animator* next = AnimNextbtn.Get(); next && !next->Enabled()) next->SetEnabled(true);
     return &item;
 }
 

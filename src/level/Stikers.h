@@ -23,17 +23,18 @@ public:
     static constexpr float kAccessoryHalfHeight = 3.0f;  // world units
     static constexpr float kPlacedScale = 0.5f;          // local scale under PP
 
-    Template prefab;                  // the item; child 1 draws its picture
-    SceneObject* PP = nullptr;        // parent of the placed items
-    SpritePtr img;                    // picture of this choice
-    float scalevalue = 1.2f;          // local scale of the picture child, accessories only
-    AudioSource* Appling = nullptr;   // optional
-    Animator* AnimNextbtn = nullptr;  // optional: the Next button's animation
+    Template prefab;               // the item; child 1 draws its picture
+    Handle<SceneObject> PP;        // optional: parent of the placed items
+    SpritePtr img;                 // picture of this choice
+    float scalevalue = 1.2f;       // local scale of the picture child, accessories only
+    Handle<AudioSource> Appling;   // optional
+    Handle<Animator> AnimNextbtn;  // optional: the Next button's animation
 
     // Place a sticker / an accessory. Each returns the new item (null if it could not be made).
     SceneObject* InstanObj();
     SceneObject* InstanAccess();
 
+    void RequireFields(RequiredFields& fields) const override;
     const OperationTable* Operations() const override;
 
 private:

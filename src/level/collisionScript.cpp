@@ -1,8 +1,9 @@
 #include "level/collisionScript.h"
 
 #include "level/DragScript.h"
-#include "platform/core/Engine.h"
+#include "level/LevelRefs.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -11,10 +12,6 @@
 
 namespace cs {
 namespace {
-
-bool HasTweens(Engine& e) {
-    return e.GetSystem<Tweens>() != nullptr;
-}
 
 void SwitchOff(Collider& touched) {
     if (auto* box = touched.Object().Get<BoxCollider>())
@@ -40,10 +37,6 @@ void collisionScript::OnTriggerStart(Collider& other) {
         SwitchOff(other);
         auto* r = o.Get<SpriteRenderer>();
         if (!r) return;
-        if (!HasTweens(Object().GetEngine())) {
-            r->color = bottleColor;
-            return;
-        }
         Tweens::To(
             TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, bottleColor,
             kTintTime);
@@ -54,41 +47,44 @@ void collisionScript::startGeneratingSpots() {
     SpawnSpot();
 }
 
+void collisionScript::RequireFields(RequiredFields& f) const {
+    f.Need("colorPrefab", static_cast<bool>(colorPrefab));
+    f.Need("spraySpot", spraySpot);
+    if (can) f.Need("Loading", Loading);
+}
+
 void collisionScript::SpawnSpot() {
     Engine& e = Object().GetEngine();
-    if (!colorPrefab || !spraySpot) {
-        Log::Error(Str("collisionScript on '", Object().Name(),
-                       "': ", !colorPrefab ? "colorPrefab" : "spraySpot", " is not set"));
+    if (!colorPrefab) {
+        Log::Error(Str("collisionScript on '", Object().Name(), "': colorPrefab is not set"));
         return;
     }
+    SceneObject* at = Needed(*this, spraySpot, "spraySpot");
+    if (!at) return;
     SceneObject& made = e.Instantiate(colorPrefab);
-    made.GetTransform().SetPosition(spraySpot->GetTransform().Position());
-    if (PP) made.GetTransform().SetParent(&PP->GetTransform(), true);
+    made.GetTransform().SetPosition(at->GetTransform().Position());
+    if (SceneObject* parent = PP.Get())
+        made.GetTransform().SetParent(&parent->GetTransform(), true);
     made.SetActive(true);
     made.SetName(color);
     if (auto* box = made.Get<BoxCollider>()) colorClones.emplace_back(box);
 
-    if (!can) return;
-    if (!Loading) {
-        Log::Error(Str("collisionScript on '", Object().Name(), "': Loading is not set"));
-        return;
-    }
-    Loading->SetFillAmount(Loading->FillAmount() + kProgressPerSpot);
-    if (Loading->FillAmount() > kDoneAbove) Finish();
+    if (!can && !can.Gone()) return;  // free style: no progress
+    SceneObject* bottle = Needed(*this, can, "can");
+    UiImage* bar = bottle ? Needed(*this, Loading, "Loading") : nullptr;
+    if (!bar) return;
+    bar->SetFillAmount(bar->FillAmount() + kProgressPerSpot);
+    if (bar->FillAmount() > kDoneAbove) Finish(*bottle);
 }
 
-void collisionScript::Finish() {
-    if (indicator) indicator->SetActive(false);
-    if (auto* box = can->Get<BoxCollider>()) box->SetEnabled(false);
-    if (auto* r = can->Get<SpriteRenderer>()) {
-        if (HasTweens(Object().GetEngine()))
-            Tweens::Fade(
-                TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; },
-                kCanFadeAlpha, kCanFadeTime);
-        else
-            r->color.a = kCanFadeAlpha;
-    }
-    if (auto* bottle = can->Get<DragScript>()) Object().GetEngine().Destroy(bottle);
+void collisionScript::Finish(SceneObject& bottle) {
+    ShowIfThere(indicator, false);
+    if (auto* box = bottle.Get<BoxCollider>()) box->SetEnabled(false);
+    if (auto* r = bottle.Get<SpriteRenderer>())
+        Tweens::Fade(
+            TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, kCanFadeAlpha,
+            kCanFadeTime);
+    if (auto* spray = bottle.Get<DragScript>()) Object().GetEngine().Destroy(spray);
 }
 
 void collisionScript::enablePrefabsCollider() {

@@ -3,7 +3,8 @@
 // "White" + n, collider off) and a paint spot is spawned at the spray point; a fresh spot
 // (tag "Paints") is tinted to bottleColor. Each spot adds 0.01 to the progress bar; past 0.8
 // the bottle `can` is switched off and its DragScript destroyed, which ends the step.
-// With `can` empty (free style) spots are laid without limit.
+// With `can` never set (free style) spots are laid without limit; a `can` that is gone is an
+// error and lays no more progress.
 #pragma once
 
 #include <string>
@@ -31,14 +32,14 @@ public:
     static constexpr float kCanFadeTime = 0.1f;  // seconds
 
     // ---- set by the scene ----
-    SceneObject* can = nullptr;  // the bottle; null: no progress and no end
+    Handle<SceneObject> can;  // the bottle; never set: no progress and no end
     Color bottleColor{};
-    Template colorPrefab;              // the paint spot: sprite renderer, box collider, "Paints"
-    SceneObject* spraySpot = nullptr;  // spots are spawned here
-    SceneObject* PP = nullptr;         // parent of every spot
+    Template colorPrefab;           // the paint spot: sprite renderer, box collider, "Paints"
+    Handle<SceneObject> spraySpot;  // spots are spawned here
+    Handle<SceneObject> PP;         // optional: parent of every spot (else they stay in the world)
     std::vector<Handle<BoxCollider>> colorClones;  // every spot laid
-    UiImage* Loading = nullptr;                    // progress bar fill
-    SceneObject* indicator = nullptr;              // hint hidden when the step ends
+    Handle<UiImage> Loading;                       // progress bar fill, needed with a can
+    Handle<SceneObject> indicator;                 // optional: hint hidden when the step ends
 
     // ---- operations ----
     void enablePrefabsCollider();
@@ -47,12 +48,13 @@ public:
     // ---- read by tests ----
     int NextCellNumber() const { return i; }
 
+    void RequireFields(RequiredFields& fields) const override;
     void OnTriggerStart(Collider& other) override;
     const OperationTable* Operations() const override;
 
 private:
     void SpawnSpot();
-    void Finish();
+    void Finish(SceneObject& bottle);
 
     std::string color;
     int i = 1;

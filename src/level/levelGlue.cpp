@@ -11,8 +11,6 @@ namespace cs {
 void FadeOutSprite(SceneObject& object, float seconds) {
     auto* r = object.Get<SpriteRenderer>();
     if (!r) return;
-    // Hooks also run while the engine tears the scene down; only fade while tweens run.
-    if (!object.GetEngine().GetSystem<Tweens>()) return;
     Tweens::Fade(
         TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, 0, seconds);
 }
@@ -20,7 +18,7 @@ void FadeOutSprite(SceneObject& object, float seconds) {
 void levelGlue::OnCollisionStart(const Collision& collision) {
     if (!collision.OtherObject().CompareTag(kGlueTag)) return;
     Object().SetActive(false);
-    if (Indicator) Indicator->SetActive(false);
+    if (SceneObject* hint = Indicator.Get()) hint->SetActive(false);
 }
 
 void levelGlue::OnDisabled() {

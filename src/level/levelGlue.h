@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 
 namespace cs {
 
@@ -12,7 +13,7 @@ public:
     static constexpr float kFadeSeconds = 1.0f;
     static constexpr const char* kGlueTag = "Glue";
 
-    SceneObject* Indicator = nullptr;  // hidden with the target
+    Handle<SceneObject> Indicator;  // optional: hidden with the target
 
     void OnCollisionStart(const Collision& collision) override;
     void OnDisabled() override;

@@ -27,7 +27,6 @@ constexpr float kSwayAmplitude = 0.4f;  // case units (the sheet overlaps the ca
 constexpr float kSwayPeriod = 4.0f;     // seconds for one back-and-forth
 constexpr float kCaseScale = 1.2f;      // of the drawn size
 
-
 constexpr float kBarFillSeconds = 3.0f;  // the progress bar fills, empties and fills again
 constexpr float kWobbleSeconds = 0.6f;   // the case's wobble when the button is pressed
 
@@ -35,10 +34,11 @@ constexpr float kWobbleSeconds = 0.6f;   // the case's wobble when the button is
 // wobble's closing animation event counts the cheers.
 class DemoCheer : public Behaviour {
 public:
-    AudioSource* sound = nullptr;
-    ParticleSystem* sparkles = nullptr;
-    Animator* wobble = nullptr;
-    UiText* label = nullptr;
+    // Each optional: one not set or gone is skipped.
+    Handle<AudioSource> sound;
+    Handle<ParticleSystem> sparkles;
+    Handle<Animator> wobble;
+    Handle<UiText> label;
     int cheers = 0;
 
     void Cheer() {
@@ -110,8 +110,9 @@ void BuildInterface(Engine& e, DemoCheer& cheer) {
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.SetFillAmount(0);
-    Tweens::To(TweenTarget(&fill), [&fill] { return fill.FillAmount(); },
-               [&fill](float v) { fill.SetFillAmount(v); }, 1.0f, kBarFillSeconds)
+    Tweens::To(
+        TweenTarget(&fill), [&fill] { return fill.FillAmount(); },
+        [&fill](float v) { fill.SetFillAmount(v); }, 1.0f, kBarFillSeconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
 
@@ -202,7 +203,7 @@ void BuildDemo(Engine& e) {
     cheer.sparkles = &sparkles;
 
     auto& sound = phone.Add<AudioSource>();
-    if (auto* audio = e.GetSystem<AudioSystem>()) sound.clip = audio->LoadClip("sounds/tap_click.wav");
+    sound.clip = e.System<AudioSystem>().LoadClip("sounds/tap_click.wav");
     cheer.sound = &sound;
 
     BuildInterface(e, cheer);

@@ -93,6 +93,8 @@ LevelArt Complete(LevelArt art) {
     return art;
 }
 
+}  // namespace
+
 void BuildLevelScene(Engine& e) {
     EnsurePersistentSingletons(e);
     if (Renderer* renderer = Renderer::Of(e)) renderer->SetClearColor(cs::Color::Hex("#FFE8F1"));
@@ -232,8 +234,6 @@ void BuildLevelScene(Engine& e) {
 
     controller.SetActive(true);
 }
-
-}  // namespace
 
 void RegisterLevelScene(Engine& engine) {
     engine.Scenes().Register("LevelScene", BuildLevelScene);

@@ -8,5 +8,7 @@
 namespace cs {
 
 void RegisterLevelScene(Engine& engine);
+// The builder RegisterLevelScene registers; tests wrap it to change the wiring it leaves.
+void BuildLevelScene(Engine& engine);
 
 }  // namespace cs

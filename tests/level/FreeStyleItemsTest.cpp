@@ -195,8 +195,8 @@ TEST_P(OnAccessoriesShuffle, RewardedItemsTakeTheEvenPositions) {
         for (int i = 0; i < GetParam().rewarded; ++i)
             rewarded.push_back(&w.Create("Rewarded" + std::to_string(i), &panel));
         auto& on = panel.Add<OnAccessories>();
-        on.Normal = normal;
-        on.Rewarded = rewarded;
+        on.Normal.assign(normal.begin(), normal.end());
+        on.Rewarded.assign(rewarded.begin(), rewarded.end());
         on.ShufleItems();
 
         auto at = [&](int i) { return &panel.GetTransform().Child(i)->Object(); };

@@ -19,7 +19,7 @@
 namespace cs {
 namespace {
 
-float Alpha(SceneObject* o) {
+float Alpha(const Handle<SceneObject>& o) {
     return o->Get<SpriteRenderer>()->color.a;
 }
 
@@ -45,7 +45,7 @@ TEST(Level3, PatternThenGlueStartsTheAccessoryStep) {
     EXPECT_FLOAT_EQ(s.PattranPanal->color.a, 1);
     ASSERT_TRUE(s.Steps[0]->ActiveSelf()) << "LevelFun2(3) shows the glue spot";
 
-    SceneObject* gunObj = s.panalObjs[2];
+    SceneObject* gunObj = s.panalObjs[2].Get();
     auto* gun = gunObj->Get<LevelGlueGun>();
     ASSERT_NE(gun, nullptr);
     const float panelAlpha = Alpha(s.panalObjs[3]);

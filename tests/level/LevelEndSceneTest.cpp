@@ -42,14 +42,14 @@ TEST(LevelEndScene, Level2AccessoryThenStickerEndTheLevel) {
     ASSERT_NE(l.s, nullptr);
     LevelScene& s = *l.s;
     ASSERT_TRUE(s.IsStiker);
-    SceneObject* accessory = s.panalObjs[3];
-    SceneObject* sticker = s.panalObjs[4];
+    SceneObject* accessory = s.panalObjs[3].Get();
+    SceneObject* sticker = s.panalObjs[4].Get();
     EXPECT_EQ(accessory, s.Accessories) << "the accessory panel is the accessory";
     EXPECT_EQ(accessory->Name(), "AccessoryPanel");
 
     l.EndGlueStep();
     EXPECT_GT(accessory->Get<SpriteRenderer>()->color.a, 1) << "LevelFun3 showed it";
-    l.Drag(accessory, s.AccessoriesIndicator);
+    l.Drag(accessory, s.AccessoriesIndicator.Get());
     auto* acc = accessory->Get<LevelAccessories>();
     ASSERT_TRUE(acc->Landed());
     l.w.Seconds(0.7);
@@ -62,7 +62,7 @@ TEST(LevelEndScene, Level2AccessoryThenStickerEndTheLevel) {
     EXPECT_FALSE(s.Particals->ActiveSelf());
 
     l.w.Seconds(0.5);  // its entrance
-    l.Drag(sticker, s.StikerInd);
+    l.Drag(sticker, s.StikerInd.Get());
     ASSERT_TRUE(sticker->Get<StikerLevel>()->Landed());
     l.w.Seconds(0.6);
     EXPECT_TRUE(s.Particals->ActiveSelf()) << "playPartical ran";
@@ -89,7 +89,7 @@ TEST(LevelEndScene, Level1AccessoryEndsTheLevel) {
     LevelScene& s = *l.s;
     ASSERT_FALSE(s.IsStiker);
     l.EndGlueStep();
-    l.Drag(s.Accessories, s.AccessoriesIndicator);
+    l.Drag(s.Accessories.Get(), s.AccessoriesIndicator.Get());
     l.w.Seconds(0.7);
     EXPECT_TRUE(s.Particals->ActiveSelf()) << "playPartical ran";
     EXPECT_FALSE(s.panalObjs[4]->ActiveSelf()) << "no sticker step";

@@ -154,7 +154,7 @@ TEST(playPartical, CelebratesThenOpensTheRewardPanelAfterOneAndAHalfSeconds) {
     w.Frames(1);
 
     EXPECT_EQ(w.store().GetInt("playVoiceOverFirtTime"), 1);
-    for (SceneObject* deco : {s.spriteMask, s.accessory, s.stricker})
+    for (auto& deco : {s.spriteMask, s.accessory, s.stricker})
         EXPECT_EQ(deco->Parent(), s.mobile) << deco->Name();
     EXPECT_NEAR(s.accessory->GetTransform().Position().x, 1, 1e-4);
     EXPECT_NEAR(s.accessory->GetTransform().Position().y, 2, 1e-4);

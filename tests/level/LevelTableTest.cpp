@@ -77,7 +77,7 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
     // The case: the mask follows the case it is set for; SetCase also shows it.
     int shownCase = e.caseCall == 'C' ? e.caseNum : (e.tool == 'g' ? e.b : kNone);
     if (e.caseCall != '-') {
-        SceneObject* phone = s.PhoneCase[static_cast<size_t>(e.caseNum)];
+        SceneObject* phone = s.PhoneCase[static_cast<size_t>(e.caseNum)].Get();
         EXPECT_EQ(s.Mask->Get<SpriteMask>()->sprite->name, "masks" + std::to_string(e.caseNum));
         EXPECT_EQ(s.Mask->GetTransform().LocalScale(), phone->GetTransform().LocalScale());
         EXPECT_EQ(s.Mask->GetTransform().LocalPosition(), phone->GetTransform().LocalPosition());

@@ -32,7 +32,7 @@ TEST_P(PatternRelease, OnlyTheReleaseDecides) {
     EXPECT_FALSE(s.spot->ActiveSelf()) << "the controller hears of it only when the fade ends";
     w.Seconds(0.25);
 
-    const bool upper = c.level == PattrenLevel::kUpperLayerLevel;
+    const bool upper = c.level == 22;
     EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.patren), c.applied && !upper ? 1.0f : 0.0f);
     EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.uperpart), c.applied && upper ? 1.0f : 0.0f);
     EXPECT_EQ(s.spot->ActiveSelf(), c.applied);

@@ -51,7 +51,7 @@ TEST(SprayLevel, ScrubbingTheBottleOverTheCaseEndsTheStepAndShowsTheGlueGun) {
         ASSERT_FALSE(s.panalObjs[2]->ActiveSelf()) << l.number;
         auto* paint = bottle->GetInChildren<collisionScript>(true);
         ASSERT_NE(paint, nullptr);
-        UiImage* fill = paint->Loading;
+        UiImage* fill = paint->Loading.Get();
         ASSERT_NE(fill, nullptr);
         EXPECT_TRUE(fill->GetTransform().IsChildOf(&s.ProgressBar->GetTransform()))
             << "the bar the controller shows is the one that fills";

@@ -116,7 +116,7 @@ TEST_F(LevelLayout, EveryLevelsSpotsLandOnItsCase) {
         }
 
         // The mask follows the case (SetCase / SetCasePostion copy its place and scale).
-        SceneObject* caseObj = s.mobile;
+        SceneObject* caseObj = s.mobile.Get();
         int caseIndex = -1;
         for (size_t i = 0; i < s.PhoneCase.size(); ++i)
             if (s.PhoneCase[i] == caseObj) caseIndex = static_cast<int>(i);
@@ -226,11 +226,11 @@ TEST_F(LevelLayout, CaseLayersStackAndAlign) {
     EXPECT_EQ(s.PattranPanal->maskInteraction, MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(s.prefab->Get<SpriteRenderer>()->maskInteraction, MaskInteraction::VisibleInsideMask);
     // Below the case: the background layers; above it: the tools.
-    for (SceneObject* layer : s.bgcolor)
+    for (auto& layer : s.bgcolor)
         EXPECT_LT(layer->Get<SpriteRenderer>()->sortingOrder,
                   s.PhoneCase[0]->Get<SpriteRenderer>()->sortingOrder);
     int caseTop = s.PhoneCase[0]->Child(0)->Get<SpriteRenderer>()->sortingOrder;
-    for (SceneObject* tool : s.panalObjs) {
+    for (auto& tool : s.panalObjs) {
         if (auto* r = tool->Get<SpriteRenderer>()) {
             EXPECT_GT(r->sortingOrder, caseTop) << tool->Name();
         }

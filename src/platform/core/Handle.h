@@ -38,6 +38,8 @@ public:
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // True once the target this handle was given is destroyed; false for one never set.
+    bool Gone() const { return ptr_ && !Get(); }
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
 
 private:

@@ -81,7 +81,7 @@ SpriteRenderer& Picture(SceneObject& o) {
 
 AudioSource* Sound(Engine& e, SceneObject& o, const char* path) {
     auto& s = o.Add<AudioSource>();
-    if (auto* audio = e.GetSystem<AudioSystem>()) s.clip = audio->LoadClip(path);
+    s.clip = e.System<AudioSystem>().LoadClip(path);
     return &s;
 }
 
@@ -141,10 +141,10 @@ void BuildAccessory(LevelBuild& b) {
 
     // The glue gun shows `Accessories` when it leaves; the same object is the panel whose
     // picture LevelFun3 fades in, so it takes the panel's name and place.
-    SceneObject* item = s.Accessories;
+    SceneObject* item = s.Accessories.Get();
     if (!item) item = &e.CreateObject("Accessory", b.panel);
-    if (s.panalObjs.size() > 3 && s.panalObjs[3] && s.panalObjs[3] != item)
-        e.Destroy(s.panalObjs[3]);
+    if (s.panalObjs.size() > 3 && s.panalObjs[3] && s.panalObjs[3].Get() != item)
+        e.Destroy(s.panalObjs[3].Get());
     if (s.panalObjs.size() > 3) s.panalObjs[3] = item;
     s.Accessories = item;
     s.accessory = item;
@@ -159,7 +159,7 @@ void BuildAccessory(LevelBuild& b) {
     a.MyCollider2d = &TriggerBox(*item, kToolBox);
     a.MyCollider2d->SetEnabled(false);
     a.Stickers = s.panalObjs.size() > 4 ? s.panalObjs[4] : nullptr;
-    a.Drop = GlueDrop(s.panalObjs.size() > 2 ? s.panalObjs[2] : nullptr);
+    a.Drop = GlueDrop(s.panalObjs.size() > 2 ? s.panalObjs[2].Get() : nullptr);
     a.thisIndicator = &SlideHint(b, &space.GetTransform(), "AccessorySlideHint");
     a.thisIndicator->SetActive(false);
     a.panal = &b.panel->Object();
@@ -171,7 +171,7 @@ void BuildAccessory(LevelBuild& b) {
 
     // The hint on the phone sits on the glue spot, where the accessory lands; the glue gun
     // shows it when it leaves.
-    if (SceneObject* hint = s.AccessoriesIndicator) {
+    if (SceneObject* hint = s.AccessoriesIndicator.Get()) {
         if (!s.Steps.empty() && s.Steps[0])
             hint->GetTransform().SetParent(&s.Steps[0]->GetTransform(), false);
         hint->GetTransform().SetLocalPosition({0, 0, 0});
@@ -187,7 +187,7 @@ void BuildSticker(LevelBuild& b) {
     SceneObject& space = e.CreateObject("StickerSpace", b.panel);
     space.GetTransform().SetLocalPosition(kStickerSpace);
 
-    SceneObject* sticker = s.panalObjs[4];
+    SceneObject* sticker = s.panalObjs[4].Get();
     s.stricker = sticker;
     sticker->GetTransform().SetParent(&space.GetTransform(), false);
     sticker->GetTransform().SetLocalPosition(kStickerRest);
@@ -222,7 +222,7 @@ void BuildSticker(LevelBuild& b) {
 
 void BuildCelebration(LevelBuild& b) {
     LevelScene& s = b.scene;
-    if (SceneObject* p = s.Particals) {
+    if (SceneObject* p = s.Particals.Get()) {
         p->GetTransform().SetLocalPosition({0, 1.5f, 0});
         auto& ps = p->Add<ParticleSystem>();
         ps.looping = false;
@@ -244,7 +244,8 @@ void BuildCelebration(LevelBuild& b) {
         ps.sortingOrder = kConfettiOrder;
     }
     // The finished case gives a little hop when the level completes.
-    for (SceneObject* phone : s.PhoneCase) {
+    for (auto& each : s.PhoneCase) {
+        SceneObject* phone = each.Get();
         if (!phone) continue;
         auto& hop = phone->Add<TweenAnimation>();
         hop.id = "animateTheItem";
@@ -275,7 +276,7 @@ UiText& Label(Engine& e, SceneObject& parent, const std::string& name, const std
 // coins and a continue button that leaves the level (KeysScript.Next).
 void BuildRewardPanel(LevelBuild& b) {
     Engine& e = b.engine;
-    SceneObject* panel = b.scene.RewardPanal;
+    SceneObject* panel = b.scene.RewardPanal.Get();
     if (!panel) return;
     Canvas& canvas = CreateCanvas(e, "RewardCanvas", kRewardCanvasOrder);
     panel->GetTransform().SetParent(&canvas.GetTransform(), false);

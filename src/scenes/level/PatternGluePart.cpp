@@ -142,7 +142,7 @@ SceneObject& HintHand(Engine& e, const std::string& name, Transform* parent, con
 AudioSource* Sound(Engine& e, SceneObject& holder, const char* name, const char* path) {
     SceneObject& o = e.CreateObject(name, &holder.GetTransform());
     auto& src = o.Add<AudioSource>();
-    if (auto* audio = e.GetSystem<AudioSystem>()) src.clip = audio->LoadClip(path);
+    src.clip = e.System<AudioSystem>().LoadClip(path);
     return &src;
 }
 
@@ -151,7 +151,7 @@ AudioSource* Sound(Engine& e, SceneObject& holder, const char* name, const char*
 void BuildBodyArea(LevelBuild& b) {
     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     for (size_t i = 0; i < b.scene.PhoneCase.size(); ++i) {
-        SceneObject* phone = b.scene.PhoneCase[i];
+        SceneObject* phone = b.scene.PhoneCase[i].Get();
         if (!phone) continue;
         SpritePtr picture;
         if (auto* r = phone->Get<SpriteRenderer>()) picture = r->sprite;

@@ -48,7 +48,8 @@ constexpr float kCellDepth = 0.01f;           // behind the tools, so presses re
 constexpr Vec2 kDefaultCaseSize{2.5f, 5.0f};  // a case without a picture
 
 // ---- the spots ----
-constexpr float kSpotSize = 0.95f;      // world units, the larger side: covers the cells the spray used up
+constexpr float kSpotSize =
+    0.95f;  // world units, the larger side: covers the cells the spray used up
 constexpr int kGlitterSpotOrder = 4;    // over the glitter overlay
 constexpr int kGlitterRevealGroup = 2;  // the masks that uncover the glitter overlay
 // A glitter spot draws only a faint shine over the glitter it uncovers.
@@ -186,8 +187,11 @@ Template GlitterSpotTemplate(SpritePtr picture) {
 // unit a reference pixel), a back and a horizontal fill that starts empty. Neither takes
 // presses.
 UiImage* BuildProgressBar(LevelBuild& b) {
-    SceneObject* bar = b.scene.ProgressBar;
-    if (!bar) bar = b.scene.ProgressBar = &b.engine.CreateObject("ProgressBar", b.world);
+    SceneObject* bar = b.scene.ProgressBar.Get();
+    if (!bar) {
+        bar = &b.engine.CreateObject("ProgressBar", b.world);
+        b.scene.ProgressBar = bar;
+    }
     SceneObject& holder = b.engine.CreateObject("LoadingCanvas", &bar->GetTransform());
     holder.Add<RectTransform>();
     holder.Add<Canvas>().SetMode(Canvas::Mode::World);
@@ -260,8 +264,7 @@ BottleParts DressBottle(LevelBuild& b, SceneObject& bottle, const SpritePtr& pic
     SceneObject& sound = b.engine.CreateObject("SpraySound", &t);
     auto& source = sound.Add<AudioSource>();
     source.loop = true;
-    if (auto* audio = b.engine.GetSystem<AudioSystem>())
-        source.clip = audio->LoadClip("sounds/spray_hiss.wav");
+    source.clip = b.engine.System<AudioSystem>().LoadClip("sounds/spray_hiss.wav");
 
     auto& drag = bottle.Add<DragScript>();
     drag.ColliderCircle = &spray;
@@ -283,7 +286,7 @@ collisionScript& AddPaint(LevelBuild& b, BottleParts& parts, SceneObject& bottle
 }
 
 SceneObject* Tool(LevelBuild& b, size_t i) {
-    return i < b.scene.panalObjs.size() ? b.scene.panalObjs[i] : nullptr;
+    return i < b.scene.panalObjs.size() ? b.scene.panalObjs[i].Get() : nullptr;
 }
 
 }  // namespace
@@ -293,9 +296,9 @@ void BuildSprayTools(LevelBuild& b) {
     LevelScene& s = b.scene;
     const LevelArt& art = b.art;
 
-    for (SceneObject* phone : s.PhoneCase)
+    for (auto& phone : s.PhoneCase)
         if (phone) AddCells(e, *phone);
-    for (SceneObject* overlay : s.forGliter)
+    for (auto& overlay : s.forGliter)
         if (overlay) RevealGlitterThroughSpots(*overlay);
     UiImage* loading = BuildProgressBar(b);
 
@@ -307,7 +310,7 @@ void BuildSprayTools(LevelBuild& b) {
         SceneObject& dots = e.CreateObject("SprayParticles", &parts.nozzle->GetTransform());
         parts.drag->ps =
             &SprayParticles(dots.Add<ParticleSystem>(), ColorRange(colour), kPaintSpray.direction);
-        AddPaint(b, parts, *bottle, PaintSpotTemplate(s.prefab), colour, loading);
+        AddPaint(b, parts, *bottle, PaintSpotTemplate(s.prefab.Get()), colour, loading);
     }
 
     // Glitter: the level controller hands the bottle one of the glitter particle objects and
@@ -316,7 +319,8 @@ void BuildSprayTools(LevelBuild& b) {
         SpritePtr picture = art.glitterBottles.empty() ? nullptr : art.glitterBottles[0];
         BottleParts parts = DressBottle(b, *bottle, picture, kGlitterSpray);
         const ColorRange sparkle{Color::Hex("#FFD60A"), Color::Hex("#FFFFFF")};
-        for (SceneObject* glitter : s.ParticalsSpray) {
+        for (auto& each : s.ParticalsSpray) {
+            SceneObject* glitter = each.Get();
             if (!glitter) continue;
             glitter->GetTransform().SetParent(&parts.nozzle->GetTransform(), false);
             glitter->GetTransform().SetLocalPosition({0, 0, 0});

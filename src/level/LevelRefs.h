@@ -1,0 +1,42 @@
+// How the level behaviours reach their scene references. Every reference kept across frames
+// is a Handle: a step, a panel or a scene change may destroy what it points at. A reference the
+// behaviour needs is read through Needed, which logs "<Type> on '<object>': <field> is not set"
+// (never wired) or "... is gone" (destroyed since) and gives null, so the caller drops that part
+// of its work. Optional references are read with Get() and skipped when absent.
+#pragma once
+
+#include <string>
+
+#include "platform/base/Log.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
+#include "platform/core/SceneObject.h"
+
+namespace cs {
+
+// "is gone" for a reference whose target was destroyed, "is not set" for one never wired.
+template <class T>
+const char* MissingWord(const Handle<T>& ref) {
+    return ref.Gone() ? "is gone" : "is not set";
+}
+
+template <class T>
+T* Needed(const Behaviour& owner, const Handle<T>& ref, const char* field) {
+    if (T* p = ref.Get()) return p;
+    Log::Error(
+        Str(owner.TypeName(), " on '", owner.Object().Name(), "': ", field, " ", MissingWord(ref)));
+    return nullptr;
+}
+
+// Switches an optional object on or off; one not set or gone is skipped.
+inline void ShowIfThere(const Handle<SceneObject>& o, bool on) {
+    if (SceneObject* p = o.Get()) p->SetActive(on);
+}
+
+// Switches a needed object on or off, or logs which field is missing.
+inline void ShowNeeded(const Behaviour& owner, const Handle<SceneObject>& o, const char* field,
+                       bool on) {
+    if (SceneObject* p = Needed(owner, o, field)) p->SetActive(on);
+}
+
+}  // namespace cs
