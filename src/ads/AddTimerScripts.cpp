@@ -20,8 +20,8 @@ void AddTimerScripts::OnCreated() {
     Instance = this;
 }
 
-bool AddTimerScripts::ShowTimerCountDownShort(const std::string& Placment) {
-    AdPlacemnt = Placment;
+bool AddTimerScripts::ShowTimerCountDownShort(const std::string& placement) {
+    AdPlacemnt = placement;
     if (!AdsManager::ShowAd || !AnyInterstitialReady()) return false;
     return true;
 }

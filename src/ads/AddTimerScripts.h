@@ -11,13 +11,13 @@
 namespace cs {
 
 class AddTimerScripts : public Behaviour {
-  public:
+public:
     static Handle<AddTimerScripts> Instance;
 
     std::string AdPlacemnt;  // placement of the pending in-game countdown
 
     // True when the in-game countdown started.
-    bool ShowTimerCountDownShort(const std::string& Placment);
+    bool ShowTimerCountDownShort(const std::string& placement);
 
     void OnCreated() override;
 };

@@ -24,15 +24,15 @@ void FirebaseInitialize::OnDestroyed() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void FirebaseInitialize::LogEvent(const std::string& evt) {
+void FirebaseInitialize::LogEvent(const std::string& eventName) {
     if (!firebaseInitialized) return;
     Log::Info("Logging a progress event.");
-    LogEventGame(evt);
+    LogEventGame(eventName);
 }
 
-void FirebaseInitialize::LogEventGame(const std::string& evt) {
+void FirebaseInitialize::LogEventGame(const std::string& eventName) {
     if (!firebaseInitialized) return;
-    Object().GetEngine().System<AnalyticsLog>().Record(kChannel, evt);
+    Object().GetEngine().System<AnalyticsLog>().Record(kChannel, eventName);
 }
 
 }  // namespace cs

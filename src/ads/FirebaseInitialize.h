@@ -19,9 +19,9 @@ public:
     bool firebaseInitialized = false;
 
     // Logs "Logging a progress event." and the event without parameters.
-    void LogEvent(const std::string& evt);
+    void LogEvent(const std::string& eventName);
     // The event without parameters.
-    void LogEventGame(const std::string& evt);
+    void LogEventGame(const std::string& eventName);
 
     void OnCreated() override;
     void OnDestroyed() override;

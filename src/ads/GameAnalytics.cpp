@@ -17,12 +17,12 @@ void GameAnalytics::NewDesignEvent(const std::string& eventId) {
 
 void GameAnalytics::NewProgressionEvent(GAProgressionStatus status,
                                         const std::string& progression) {
-    const char* text = status == GAProgressionStatus::Start ? "Start" : "Complete";
-    Sink().Record(kChannel, progression, {{"type", "progression"}, {"status", text}});
+    const char* statusText = status == GAProgressionStatus::Start ? "Start" : "Complete";
+    Sink().Record(kChannel, progression, {{"type", "progression"}, {"status", statusText}});
 }
 
-void LogEventPair(const std::string& evt, const std::string& designId) {
-    if (auto* f = FirebaseInitialize::instance.Get()) f->LogEventGame(evt);
+void LogEventPair(const std::string& eventName, const std::string& designId) {
+    if (auto* firebase = FirebaseInitialize::instance.Get()) firebase->LogEventGame(eventName);
     GameAnalytics::NewDesignEvent(designId);
 }
 

@@ -19,8 +19,8 @@ public:
     static void NewProgressionEvent(GAProgressionStatus status, const std::string& progression);
 };
 
-// The two events most screens send together: `evt` through FirebaseInitialize.LogEventGame
-// (when the wrapper exists) and `designId` as a design event.
-void LogEventPair(const std::string& evt, const std::string& designId);
+// The two events most screens send together: `eventName` through
+// FirebaseInitialize.LogEventGame (when the wrapper exists) and `designId` as a design event.
+void LogEventPair(const std::string& eventName, const std::string& designId);
 
 }  // namespace cs

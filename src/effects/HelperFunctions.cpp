@@ -24,11 +24,13 @@ const WaitSeconds& WaitFor::Seconds(float seconds) {
     return it->second;
 }
 
-size_t WaitFor::CachedCount() { return Cache().size(); }
+size_t WaitFor::CachedCount() {
+    return Cache().size();
+}
 
 RoutineId HelperFunctions::Invoke(Behaviour& owner, std::function<void()> action, float time,
-                                  bool useCachedYields) {
-    WaitSeconds wait = useCachedYields ? WaitFor::Seconds(time) : WaitSeconds{time};
+                                  bool useCachedWaits) {
+    WaitSeconds wait = useCachedWaits ? WaitFor::Seconds(time) : WaitSeconds{time};
     return owner.StartRoutine(WaitThenCall(std::move(action), wait));
 }
 

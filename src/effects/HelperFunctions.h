@@ -19,10 +19,11 @@ public:
 class HelperFunctions {
 public:
     // Starts on `owner` a timed routine that waits `time` seconds and then calls `action`
-    // once; the routine stops with its behaviour. Returns its id (0 when the owner's
+    // once (with the shared WaitFor object when `useCachedWaits`); the routine stops with its
+    // behaviour. Returns its id (0 when the owner's
     // object is inactive and nothing was started).
     static RoutineId Invoke(Behaviour& owner, std::function<void()> action, float time,
-                            bool useCachedYields = true);
+                            bool useCachedWaits = true);
 };
 
 }  // namespace cs

@@ -36,29 +36,29 @@ void DragGen::OnPressDragged() {
 
 void DragGen::OnPressReleased() {
     if (!MovePermitted()) return;
-    Transform& t = GetTransform();
+    Transform& transform = GetTransform();
     if (inpanal) {
-        Tweens::LocalMove(t, startposition, kTweenTime);
+        Tweens::LocalMove(transform, startposition, kTweenTime);
         LevelGate* gate = LevelGate::Current();
-        if (!gate || !gate->AccessoryCollided()) Tweens::Scale(t, StartScale, kTweenTime);
+        if (!gate || !gate->AccessoryCollided()) Tweens::Scale(transform, StartScale, kTweenTime);
     } else {
         // The start is kept as a local position and used here as a world one: the two
         // agree for a tool whose parent sits at the origin unscaled.
-        Tweens::Move(t, startposition, kTweenTime);
+        Tweens::Move(transform, startposition, kTweenTime);
     }
     drag_.Release();
     ActionUpEvent.Call();
 }
 
 void DragGen::OnDestroyed() {
-    Transform& t = GetTransform();
-    Tweens::LocalMove(t, startposition, kTweenTime);
+    Transform& transform = GetTransform();
+    Tweens::LocalMove(transform, startposition, kTweenTime);
     drag_.Release();
-    if (inpanal) Tweens::Scale(t, StartScale, kTweenTime);
-    if (SpriteRenderer* r = Object().Get<SpriteRenderer>())
+    if (inpanal) Tweens::Scale(transform, StartScale, kTweenTime);
+    if (SpriteRenderer* sprite = Object().Get<SpriteRenderer>())
         Tweens::Fade(
-            TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, kRemovedAlpha,
-            kFadeTime);
+            TweenTarget(sprite), [sprite] { return sprite->color; },
+            [sprite](Color color) { sprite->color = color; }, kRemovedAlpha, kFadeTime);
     if (LevelGate* gate = LevelGate::Current()) gate->PermitMove();
 }
 

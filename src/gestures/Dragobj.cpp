@@ -18,11 +18,12 @@ void Dragobj::OnStarted() {
 }
 
 void Dragobj::OnFrame() {
-    Transform& t = GetTransform();
-    Vec3 p = t.LocalPosition();
-    Vec3 c{std::clamp(p.x, -kLimitX, kLimitX), std::clamp(p.y, -kLimitY, kLimitY), p.z};
-    if (c.x != p.x || c.y != p.y)
-        t.SetLocalPosition({c.x, c.y, 0});  // a clamped sticker sits on z 0
+    Transform& transform = GetTransform();
+    Vec3 position = transform.LocalPosition();
+    Vec3 clamped{std::clamp(position.x, -kLimitX, kLimitX),
+                 std::clamp(position.y, -kLimitY, kLimitY), position.z};
+    if (clamped.x != position.x || clamped.y != position.y)
+        transform.SetLocalPosition({clamped.x, clamped.y, 0});  // a clamped sticker sits on z 0
     SpriteRenderer* picture = missingPicture_.Get(spriteRenderer, *this);
     if (!picture) return;
     SceneObject* cage = Cage.Get();
@@ -31,7 +32,7 @@ void Dragobj::OnFrame() {
 
 void Dragobj::OnPressBegan() {
     if (!VideoPanals::touch) return;
-    if (SceneObject* open = Object().GetEngine().Find(kFrameName)) open->SetActive(false);
+    if (SceneObject* openFrame = Object().GetEngine().Find(kFrameName)) openFrame->SetActive(false);
     stopthecort();
     if (SceneObject* cage = Cage.Get()) cage->SetActive(true);
     drag_.depth = screenPoint.z;
@@ -53,7 +54,7 @@ void Dragobj::OnPressReleased() {
 
 void Dragobj::stopthecort() {
     StopAllRoutines();
-    closes_.clear();
+    pendingCloses_.clear();
 }
 
 void Dragobj::startthecort() {
@@ -63,15 +64,15 @@ void Dragobj::startthecort() {
 void Dragobj::Wait() {
     // Closes already on their way keep running: each one shuts the frame at its own time.
     RoutineRunner& routines = Object().GetEngine().Routines();
-    closes_.erase(std::remove_if(closes_.begin(), closes_.end(),
-                                 [&](RoutineId id) { return !routines.IsRunning(id); }),
-                  closes_.end());
-    if (RoutineId id = StartRoutine(CloseFrameLater())) closes_.push_back(id);
+    pendingCloses_.erase(std::remove_if(pendingCloses_.begin(), pendingCloses_.end(),
+                                        [&](RoutineId id) { return !routines.IsRunning(id); }),
+                         pendingCloses_.end());
+    if (RoutineId id = StartRoutine(CloseFrameLater())) pendingCloses_.push_back(id);
 }
 
 bool Dragobj::FrameClosePending() const {
     const RoutineRunner& routines = Object().GetEngine().Routines();
-    return std::any_of(closes_.begin(), closes_.end(),
+    return std::any_of(pendingCloses_.begin(), pendingCloses_.end(),
                        [&](RoutineId id) { return routines.IsRunning(id); });
 }
 

@@ -70,7 +70,7 @@ private:
     Routine CloseFrameLater();
 
     ToolDrag drag_;
-    std::vector<RoutineId> closes_;  // started closes; finished or stopped ones drop out
+    std::vector<RoutineId> pendingCloses_;  // started closes; finished or stopped ones drop out
     MissingReference missingPicture_{"spriteRenderer"};
 
     static inline ResetEntry resetStatics_{[] {

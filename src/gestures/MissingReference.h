@@ -16,12 +16,12 @@ public:
 
     template <class T>
     T* Get(const Handle<T>& ref, const Behaviour& owner) {
-        T* p = ref.Get();
-        if (!p && !reported_)
+        T* referenced = ref.Get();
+        if (!referenced && !reported_)
             Log::Error(Str(owner.TypeName(), " on '", owner.Object().Name(), "': ", field_,
                            " is not set or gone"));
-        reported_ = !p;
-        return p;
+        reported_ = !referenced;
+        return referenced;
     }
 
 private:

@@ -22,25 +22,26 @@ void MoveShelf::PrivPanal() {
     Slide(kFirstPageX, true);
 }
 
-void MoveShelf::Slide(float x, bool nextOpen) {
+void MoveShelf::Slide(float contentX, bool nextOpen) {
     SceneObject* content = target.Get();
     CS_FAIL_IF(!content, "MoveShelf on '", Object().Name(), "': target is not set or gone");
     // Linked to the shelf, so the callback never outlives it; a content destroyed on the way
     // ends the slide without it.
-    Tweens::LocalMoveX(content->GetTransform(), x, kSlideTime)
+    Tweens::LocalMoveX(content->GetTransform(), contentX, kSlideTime)
         .SetLink(*this)
         .OnComplete([this, nextOpen] { SwapButtons(nextOpen); });
 }
 
 void MoveShelf::SwapButtons(bool nextOpen) {
-    if (Button* n = Next.Get())
-        n->SetInteractable(nextOpen);
+    SetInteractable(Next, "Next", nextOpen);
+    SetInteractable(Priv, "Priv", !nextOpen);
+}
+
+void MoveShelf::SetInteractable(const Handle<Button>& button, const char* field, bool on) const {
+    if (Button* found = button.Get())
+        found->SetInteractable(on);
     else
-        Log::Error(Str("MoveShelf on '", Object().Name(), "': Next is not set or gone"));
-    if (Button* p = Priv.Get())
-        p->SetInteractable(!nextOpen);
-    else
-        Log::Error(Str("MoveShelf on '", Object().Name(), "': Priv is not set or gone"));
+        Log::Error(Str("MoveShelf on '", Object().Name(), "': ", field, " is not set or gone"));
 }
 
 const OperationTable* MoveShelf::Operations() const {

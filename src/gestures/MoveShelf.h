@@ -28,8 +28,12 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    void Slide(float x, bool nextStaysOpen);
+    // Slides the content to local x `contentX`; at the end Next is interactable when
+    // `nextOpen`, Priv when not.
+    void Slide(float contentX, bool nextOpen);
     void SwapButtons(bool nextOpen);
+    // A button that is unset or gone is an error naming `field`.
+    void SetInteractable(const Handle<Button>& button, const char* field, bool on) const;
 };
 
 }  // namespace cs

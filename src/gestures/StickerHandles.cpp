@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "gestures/Dragobj.h"
-#include "gestures/swipbehave.h"
 #include "platform/base/Assert.h"
+#include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -15,38 +15,30 @@ namespace {
 constexpr float kTinyDirection = 0.00001f;  // below this a direction has no angle
 constexpr float kUpAxisTurn = 90.0f;        // degrees from the +x axis to the up axis
 
-Input& InputOf(const Behaviour& b) {
-    return b.Object().GetEngine().System<Input>();
+Input& InputOf(const Behaviour& behaviour) {
+    return behaviour.Object().GetEngine().System<Input>();
 }
 
-Vec3 PointerWorldOf(const Behaviour& b) {
-    return InputOf(b).PointerWorld(0);
+Vec3 PointerWorldOf(const Behaviour& behaviour) {
+    return InputOf(behaviour).PointerWorld(0);
 }
 
-float PlanarDistance(Vec3 p, Vec3 q) {
-    return Distance(p.xy(), q.xy());
+float PlanarDistance(Vec3 from, Vec3 to) {
+    return Distance(from.xy(), to.xy());
 }
 }  // namespace
 
-float FacingAngle(Vec3 d) {
-    float length = d.Length();
-    Vec2 dir = length > kTinyDirection ? Vec2{d.x / length, d.y / length} : Vec2{};
-    return std::atan2(dir.y, dir.x) * kRadToDeg;
+float FacingAngle(Vec3 direction) {
+    float length = direction.Length();
+    Vec2 unit = length > kTinyDirection ? Vec2{direction.x / length, direction.y / length} : Vec2{};
+    return std::atan2(unit.y, unit.x) * kRadToDeg;
 }
 
 // ---------------------------------------------------------------- shared
 
 void SwipeHandle::checkSwipe() {
-    SwipeDirection d = StepBetween(fingerUp, fingerDown, SWIPE_THRESHOLD);
-    if (d != SwipeDirection::None) OnStep(d);
-}
-
-float SwipeHandle::verticalMove() const {
-    return std::fabs(fingerDown.y - fingerUp.y);
-}
-
-float SwipeHandle::horizontalValMove() const {
-    return std::fabs(fingerDown.x - fingerUp.x);
+    SwipeDirection direction = NextStep();
+    if (direction != SwipeDirection::None) OnStep(direction);
 }
 
 void SwipeHandle::RequireFields(RequiredFields& fields) const {
@@ -54,22 +46,18 @@ void SwipeHandle::RequireFields(RequiredFields& fields) const {
 }
 
 Transform* SwipeHandle::TargetTransform() const {
-    SceneObject* t = target.Get();
-    CS_FAIL_IF_RETURN(!t, nullptr, TypeName(), " on '", Object().Name(),
+    SceneObject* targetObject = target.Get();
+    CS_FAIL_IF_RETURN(!targetObject, nullptr, TypeName(), " on '", Object().Name(),
                       "': target is not set or gone");
-    return &t->GetTransform();
-}
-
-void SwipeHandle::BeginSamples() {
-    fingerUp = fingerDown = InputOf(*this).PointerPosition();
+    return &targetObject->GetTransform();
 }
 
 void SwipeHandle::TrackTouches() {
-    Input& in = InputOf(*this);
-    for (int i = 0; i < in.TouchCount(); ++i) {
-        Touch touch = in.GetTouch(i);
+    Input& input = InputOf(*this);
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        Touch touch = input.GetTouch(i);
         if (touch.phase == TouchPhase::Began) {
-            fingerUp = fingerDown = touch.position;
+            ResetSamples(touch.position);
         } else if (touch.phase == TouchPhase::Moved && !detectSwipeOnlyAfterRelease) {
             fingerDown = touch.position;
             checkSwipe();
@@ -79,22 +67,32 @@ void SwipeHandle::TrackTouches() {
     }
 }
 
-bool SwipeHandle::CanGrow() const {
-    Transform* t = TargetTransform();
-    return t && t->LocalScale().x < kMaxScaleX;
+bool SwipeHandle::Grows(SwipeDirection direction) {
+    return direction == SwipeDirection::Up || direction == SwipeDirection::Left;
 }
 
-bool SwipeHandle::CanShrink() const {
-    Transform* t = TargetTransform();
-    return t && t->LocalScale().x > kMinScaleX;
+bool SwipeHandle::HasRoomFor(SwipeDirection direction) const {
+    Transform* targetTransform = TargetTransform();
+    if (!targetTransform) return false;
+    float scaleX = targetTransform->LocalScale().x;
+    return Grows(direction) ? scaleX < kMaxScaleX : scaleX > kMinScaleX;
 }
 
-void SwipeHandle::PressDone() {
-    BeginSamples();
+Dragobj* SwipeHandle::CheckedSticker() const {
+    Dragobj* sticker = Sticker();
+    if (!sticker) ReportNoSticker();
+    return sticker;
+}
+
+void SwipeHandle::OnPressBegan() {
+    Dragobj* sticker = CheckedSticker();
+    if (!sticker) return;
+    sticker->stopthecort();
+    ResetSamples(InputOf(*this).PointerPosition());
     ActionDownEvent.Call();
 }
 
-void SwipeHandle::DragFrame() {
+void SwipeHandle::OnPressDragged() {
     Dragobj* sticker = Sticker();
     if (!sticker) return;
     sticker->stopthecort();
@@ -102,8 +100,8 @@ void SwipeHandle::DragFrame() {
     TrackTouches();
 }
 
-void SwipeHandle::ReleaseFrame() {
-    Dragobj* sticker = Sticker();
+void SwipeHandle::OnPressReleased() {
+    Dragobj* sticker = CheckedSticker();
     if (!sticker) return;
     sticker->startthecort();
     InputOf(*this).SetPointerVisible(true);
@@ -117,10 +115,10 @@ Dragobj* RotateonTab::Sticker() const {
 }
 
 void RotateonTab::ABC() {
-    Transform* t = TargetTransform();
-    if (!t) return;
+    Transform* targetTransform = TargetTransform();
+    if (!targetTransform) return;
     float angle = FacingAngle(PointerWorldOf(*this) - GetTransform().LocalPosition());
-    t->SetLocalRotation(angle - kUpAxisTurn);
+    targetTransform->SetLocalRotation(angle - kUpAxisTurn);
 }
 
 void RotateonTab::OnStep(SwipeDirection) {
@@ -130,15 +128,7 @@ void RotateonTab::OnStep(SwipeDirection) {
 void RotateonTab::OnPressBegan() {
     if (!Sticker()) return;
     initialRotation = GetTransform().LocalRotation();
-    BeginSamples();
-}
-
-void RotateonTab::OnPressDragged() {
-    DragFrame();
-}
-
-void RotateonTab::OnPressReleased() {
-    ReleaseFrame();
+    ResetSamples(InputOf(*this).PointerPosition());
 }
 
 const OperationTable* RotateonTab::Operations() const {
@@ -154,49 +144,38 @@ Dragobj* ScaleonTab::Sticker() const {
     return dragobj.Get();
 }
 
+// A missing sticker is reported at the press and at the release; the drag frames between
+// them pass quietly rather than once a frame.
+void ScaleonTab::ReportNoSticker() const {
+    Log::Error(Str("ScaleonTab on '", Object().Name(), "': dragobj is not set or gone"));
+}
+
 void ScaleonTab::RequireFields(RequiredFields& fields) const {
     SwipeHandle::RequireFields(fields);
     fields.Need("dragobj", dragobj);
 }
 
+void ScaleonTab::ResizeBy(float amount) {
+    Transform* targetTransform = TargetTransform();
+    if (!targetTransform) return;
+    Vec3 scale = targetTransform->LocalScale();
+    targetTransform->SetLocalScale({scale.x + amount, scale.y + amount, 0});
+}
+
 void ScaleonTab::OnSwipeUp() {
-    Transform* t = TargetTransform();
-    if (!t) return;
-    Vec3 s = t->LocalScale();
-    float dt = Object().GetEngine().DeltaTime();
-    t->SetLocalScale({s.x + dt, s.y + dt, 0});
+    ResizeBy(Object().GetEngine().DeltaTime());
 }
 
 void ScaleonTab::OnSwipeDown() {
-    Transform* t = TargetTransform();
-    if (!t) return;
-    Vec3 s = t->LocalScale();
-    float dt = Object().GetEngine().DeltaTime();
-    t->SetLocalScale({s.x - dt, s.y - dt, 0});
+    ResizeBy(-Object().GetEngine().DeltaTime());
 }
 
-void ScaleonTab::OnStep(SwipeDirection d) {
-    bool grow = d == SwipeDirection::Up || d == SwipeDirection::Left;
-    if (grow && CanGrow()) OnSwipeUp();
-    if (!grow && CanShrink()) OnSwipeDown();
-}
-
-// A missing sticker is reported at the press and at the release; the drag frames between
-// them pass quietly rather than once a frame.
-void ScaleonTab::OnPressBegan() {
-    Dragobj* sticker = Sticker();
-    CS_FAIL_IF(!sticker, "ScaleonTab on '", Object().Name(), "': dragobj is not set or gone");
-    sticker->stopthecort();
-    PressDone();
-}
-
-void ScaleonTab::OnPressDragged() {
-    DragFrame();
-}
-
-void ScaleonTab::OnPressReleased() {
-    CS_FAIL_IF(!Sticker(), "ScaleonTab on '", Object().Name(), "': dragobj is not set or gone");
-    ReleaseFrame();
+void ScaleonTab::OnStep(SwipeDirection direction) {
+    if (!HasRoomFor(direction)) return;
+    if (Grows(direction))
+        OnSwipeUp();
+    else
+        OnSwipeDown();
 }
 
 const OperationTable* ScaleonTab::Operations() const {
@@ -215,39 +194,23 @@ Dragobj* ScaleExperi::Sticker() const {
 
 void ScaleExperi::OnStarted() {
     // Distances are taken in the world's xy plane: z is only a drawing depth here.
-    if (Transform* t = TargetTransform())
-        Distance = PlanarDistance(t->Position(), GetTransform().Position());
+    if (Transform* targetTransform = TargetTransform())
+        Distance = PlanarDistance(targetTransform->Position(), GetTransform().Position());
 }
 
 void ScaleExperi::OnSwipeUp() {
-    Transform* t = TargetTransform();
-    if (!t) return;
+    Transform* targetTransform = TargetTransform();
+    if (!targetTransform) return;
     // The finger's sample is in screen pixels; it is brought into the world, where Distance
     // was measured, so the rule does not change with the window size.
     Vec3 finger = Camera::Main().ScreenToWorld({fingerDown.x, fingerDown.y, 0});
-    float step = PlanarDistance(t->Position(), finger) > Distance ? kStep : -kStep;
-    Vec3 s = t->LocalScale();
-    t->SetLocalScale({s.x + step, s.y + step, s.z});
+    float step = PlanarDistance(targetTransform->Position(), finger) > Distance ? kStep : -kStep;
+    Vec3 scale = targetTransform->LocalScale();
+    targetTransform->SetLocalScale({scale.x + step, scale.y + step, scale.z});
 }
 
-void ScaleExperi::OnStep(SwipeDirection d) {
-    bool up = d == SwipeDirection::Up || d == SwipeDirection::Left;
-    if (up ? CanGrow() : CanShrink()) OnSwipeUp();
-}
-
-void ScaleExperi::OnPressBegan() {
-    Dragobj* sticker = Sticker();
-    if (!sticker) return;
-    sticker->stopthecort();
-    PressDone();
-}
-
-void ScaleExperi::OnPressDragged() {
-    DragFrame();
-}
-
-void ScaleExperi::OnPressReleased() {
-    ReleaseFrame();
+void ScaleExperi::OnStep(SwipeDirection direction) {
+    if (HasRoomFor(direction)) OnSwipeUp();
 }
 
 const OperationTable* ScaleExperi::Operations() const {
@@ -264,19 +227,19 @@ void ObjectScript::RequireFields(RequiredFields& fields) const {
 }
 
 void ObjectScript::OnPressBegan() {
-    if (Dragobj* d = dragobj.Get()) d->stopthecort();
+    if (Dragobj* sticker = dragobj.Get()) sticker->stopthecort();
 }
 
 void ObjectScript::OnPressDragged() {
-    SceneObject* o = missingTarget_.Get(target, *this);
-    if (!o) return;
-    Transform& t = o->GetTransform();
-    float angle = FacingAngle(PointerWorldOf(*this) - t.Position());
-    t.SetRotation(angle - (offset + kUpAxisTurn));
+    SceneObject* turned = missingTarget_.Get(target, *this);
+    if (!turned) return;
+    Transform& turnedTransform = turned->GetTransform();
+    float angle = FacingAngle(PointerWorldOf(*this) - turnedTransform.Position());
+    turnedTransform.SetRotation(angle - (offset + kUpAxisTurn));
 }
 
 void ObjectScript::OnPressReleased() {
-    if (Dragobj* d = dragobj.Get()) d->Wait();
+    if (Dragobj* sticker = dragobj.Get()) sticker->Wait();
 }
 
 }  // namespace cs

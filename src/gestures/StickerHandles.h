@@ -12,11 +12,11 @@
 #pragma once
 
 #include "gestures/MissingReference.h"
+#include "gestures/SwipeSamples.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {
@@ -24,43 +24,47 @@ namespace cs {
 class Dragobj;
 class SceneObject;
 
-// What the three swipe handles share: the samples, the per-touch loop and the step test.
-class SwipeHandle : public Behaviour, public ToolEvents {
+// What the three swipe handles share: the samples, the per-touch loop, the step test and the
+// press, drag and release of a resize handle (RotateonTab has a press of its own).
+class SwipeHandle : public Behaviour, public SwipeSamples, public ToolEvents {
 public:
     static constexpr float kMaxScaleX = 0.7f;  // no growing from here up
     static constexpr float kMinScaleX = 0.2f;  // no shrinking from here down
 
-    // ---- set by the scene ----
+    // ---- set by the scene (and detectSwipeOnlyAfterRelease, SWIPE_THRESHOLD) ----
     Handle<SceneObject> target;  // the sticker turned or resized
-    bool detectSwipeOnlyAfterRelease = false;
-    float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
-
-    // ---- samples, screen pixels ----
-    Vec2 fingerDown{};
-    Vec2 fingerUp{};
 
     // The step test; on a step the handle acts (bounds permitting) and fingerUp moves on.
     void checkSwipe();
-    float verticalMove() const;       // |dy| between the samples
-    float horizontalValMove() const;  // |dx| between the samples
 
     void RequireFields(RequiredFields& fields) const override;
+    // Stops the sticker's frame closes, puts both samples on the pointer (so the first drag
+    // frame is measured from the press) and raises ActionDownEvent.
+    void OnPressBegan() override;
+    // Keeps the sticker's frame open, raises ActionMoveEvent and runs the per-touch loop.
+    void OnPressDragged() override;
+    // Starts the sticker's frame close, shows the pointer again and raises ActionUpEvent.
+    void OnPressReleased() override;
 
 protected:
     // The sticker whose frame this handle keeps open (null: the hooks do nothing).
     virtual Dragobj* Sticker() const = 0;
-    virtual void OnStep(SwipeDirection d) = 0;
-    // Both samples on the pointer, so the first drag frame is measured from the press.
-    void BeginSamples();
-    // The loop over the current touches: began resets, moved samples and tests, ended samples.
-    void TrackTouches();
-    bool CanGrow() const;
-    bool CanShrink() const;
-    void PressDone();
-    void DragFrame();
-    void ReleaseFrame();
+    // Called at a press or a release that found no sticker; silent unless overridden.
+    virtual void ReportNoSticker() const {}
+    virtual void OnStep(SwipeDirection direction) = 0;
+    // Up and left steps grow, down and right ones shrink.
+    static bool Grows(SwipeDirection direction);
+    // The target's scale x leaves room for the step: below kMaxScaleX to grow, above
+    // kMinScaleX to shrink.
+    bool HasRoomFor(SwipeDirection direction) const;
     // The target's transform; null, with an error naming this handle, when it is unset or gone.
     Transform* TargetTransform() const;
+
+private:
+    // Sticker(), with ReportNoSticker called when there is none.
+    Dragobj* CheckedSticker() const;
+    // The loop over the current touches: began resets, moved samples and tests, ended samples.
+    void TrackTouches();
 };
 
 // Turns the target's up axis toward the finger on every step.
@@ -72,14 +76,14 @@ public:
     // finger's world point.
     void ABC();
 
+    // Records initialRotation and puts the samples on the pointer; leaves the frame closes
+    // and ActionDownEvent alone.
     void OnPressBegan() override;
-    void OnPressDragged() override;
-    void OnPressReleased() override;
     const OperationTable* Operations() const override;
 
 protected:
     Dragobj* Sticker() const override;
-    void OnStep(SwipeDirection d) override;
+    void OnStep(SwipeDirection direction) override;
 };
 
 // Grows on up and left steps, shrinks on down and right ones, by one frame's time each.
@@ -91,14 +95,15 @@ public:
     void OnSwipeDown();  // shrink by the frame time
 
     void RequireFields(RequiredFields& fields) const override;
-    void OnPressBegan() override;
-    void OnPressDragged() override;
-    void OnPressReleased() override;
     const OperationTable* Operations() const override;
 
 protected:
     Dragobj* Sticker() const override;
-    void OnStep(SwipeDirection d) override;
+    void ReportNoSticker() const override;
+    void OnStep(SwipeDirection direction) override;
+
+private:
+    void ResizeBy(float amount);  // both scale axes; z is set to 0
 };
 
 // Each step grows the target by kStep when the finger is farther from it than the handle was
@@ -113,14 +118,11 @@ public:
     void OnSwipeUp();
 
     void OnStarted() override;
-    void OnPressBegan() override;
-    void OnPressDragged() override;
-    void OnPressReleased() override;
     const OperationTable* Operations() const override;
 
 protected:
     Dragobj* Sticker() const override;
-    void OnStep(SwipeDirection d) override;
+    void OnStep(SwipeDirection direction) override;
 };
 
 // Turns the target in world space so that it faces the finger (with the default offset its
@@ -140,7 +142,7 @@ private:
     MissingReference missingTarget_{"target"};
 };
 
-// The angle, in degrees, of the direction of `d` in the xy plane (0 for a vanishing d).
-float FacingAngle(Vec3 d);
+// The angle, in degrees, of `direction` in the xy plane (0 for a vanishing direction).
+float FacingAngle(Vec3 direction);
 
 }  // namespace cs

@@ -1,7 +1,5 @@
 #include "gestures/swipbehave.h"
 
-#include <cmath>
-
 #include "ads/VideoPanals.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
@@ -11,16 +9,6 @@
 #include "platform/spline/Spline.h"
 
 namespace cs {
-
-SwipeDirection StepBetween(Vec2& fingerUp, Vec2 fingerDown, float threshold) {
-    SwipeStep step;
-    step.threshold = threshold;
-    step.SetReference(fingerUp);
-    step.Sample(fingerDown);
-    SwipeDirection d = step.Check();
-    fingerUp = step.Reference();
-    return d;
-}
 
 void swipbehave::RequireFields(RequiredFields& fields) const {
     fields.Need("cumb", cumb);
@@ -33,16 +21,13 @@ void swipbehave::OnStarted() {
 void swipbehave::OnFrame() {
     if (!VideoPanals::touch) return;
     Engine& engine = Object().GetEngine();
-    Input& in = engine.System<Input>();
-    for (int i = 0; i < in.TouchCount(); ++i) {
-        Touch touch = in.GetTouch(i);
+    Input& input = engine.System<Input>();
+    for (int i = 0; i < input.TouchCount(); ++i) {
+        Touch touch = input.GetTouch(i);
         // The first cutter input of the scene holds the switch for all of them.
-        swipbehave* first = engine.FindBehaviour<swipbehave>();
-        bool active = first && first->isSwipeActive;
-        if (touch.phase == TouchPhase::Began && active) {
-            fingerUp = touch.position;
-            fingerDown = touch.position;
-        }
+        swipbehave* firstCutter = engine.FindBehaviour<swipbehave>();
+        bool active = firstCutter && firstCutter->isSwipeActive;
+        if (touch.phase == TouchPhase::Began && active) ResetSamples(touch.position);
         if (touch.phase == TouchPhase::Moved && active && !detectSwipeOnlyAfterRelease) {
             fingerDown = touch.position;
             checkSwipe();
@@ -62,23 +47,11 @@ void swipbehave::OnDisabled() {
 }
 
 void swipbehave::checkSwipe() {
-    switch (StepBetween(fingerUp, fingerDown, SWIPE_THRESHOLD)) {
-        case SwipeDirection::Up:
-            OnSwipeUp();
-            break;
-        case SwipeDirection::Down:
-            OnSwipeDown();
-            break;
-        case SwipeDirection::Left:
-            OnSwipeLeft();
-            break;
-        case SwipeDirection::Right:
-            OnSwipeRight();
-            break;
-        case SwipeDirection::None:
-            SetFollowerSpeed(0);
-            break;
-    }
+    // A step in any direction drives the cutter the same way (OnSwipeUp to OnSwipeRight).
+    if (NextStep() == SwipeDirection::None)
+        SetFollowerSpeed(0);
+    else
+        setCumbSpeed();
 }
 
 void swipbehave::setCumbSpeed() {
@@ -86,27 +59,19 @@ void swipbehave::setCumbSpeed() {
     if (AudioSource* sound = Papercut.Get(); sound && !sound->IsPlaying()) sound->Play();
 }
 
-float swipbehave::verticalMove() const {
-    return std::fabs(fingerDown.y - fingerUp.y);
-}
-
-float swipbehave::horizontalValMove() const {
-    return std::fabs(fingerDown.x - fingerUp.x);
-}
-
 SplineFollower* swipbehave::Follower() {
     SceneObject* carrier = missingCumb_.Get(cumb, *this);
     if (!carrier) return nullptr;
-    SplineFollower* f = carrier->Get<SplineFollower>();
-    if (!f && !followerReported_)
+    SplineFollower* follower = carrier->Get<SplineFollower>();
+    if (!follower && !followerReported_)
         Log::Error(Str("swipbehave on '", Object().Name(), "': cumb '", carrier->Name(),
                        "' has no SplineFollower"));
-    followerReported_ = !f;
-    return f;
+    followerReported_ = !follower;
+    return follower;
 }
 
 void swipbehave::SetFollowerSpeed(float speed) {
-    if (SplineFollower* f = Follower()) f->speed = speed;
+    if (SplineFollower* follower = Follower()) follower->speed = speed;
 }
 
 void swipbehave::StopSound() const {

@@ -9,10 +9,9 @@
 #pragma once
 
 #include "gestures/MissingReference.h"
+#include "gestures/SwipeSamples.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
 
 namespace cs {
 
@@ -20,26 +19,18 @@ class AudioSource;
 class SceneObject;
 class SplineFollower;
 
-class swipbehave : public Behaviour {
+class swipbehave : public Behaviour, public SwipeSamples {
 public:
     static constexpr float kCutterSpeed = 7.0f;  // world units per second along the path
 
-    // ---- set by the scene ----
+    // ---- set by the scene (and detectSwipeOnlyAfterRelease, SWIPE_THRESHOLD) ----
     Handle<SceneObject> cumb;  // carries the cutter's spline follower
-    bool detectSwipeOnlyAfterRelease = false;
-    float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
     bool isSwipeActive = true;
     Handle<AudioSource> Papercut;  // optional cutting sound
-
-    // ---- samples, screen pixels ----
-    Vec2 fingerDown{};  // latest
-    Vec2 fingerUp{};    // reference of the next step
 
     // The step test between fingerUp and fingerDown; a step runs the cutter, no step stops it.
     void checkSwipe();
     void setCumbSpeed();
-    float verticalMove() const;       // |dy| between the samples
-    float horizontalValMove() const;  // |dx| between the samples
     void OnSwipeUp() { setCumbSpeed(); }
     void OnSwipeDown() { setCumbSpeed(); }
     void OnSwipeLeft() { setCumbSpeed(); }
@@ -59,9 +50,5 @@ private:
     MissingReference missingCumb_{"cumb"};
     bool followerReported_ = false;
 };
-
-// One swipe step test on a pair of samples (the rule the cutter and the sticker handles
-// share): returns the step's direction and moves `fingerUp` onto `fingerDown` on a step.
-SwipeDirection StepBetween(Vec2& fingerUp, Vec2 fingerDown, float threshold);
 
 }  // namespace cs

@@ -13,7 +13,7 @@
 namespace cs {
 
 Handle<GameManager> GameManager::Instance;
-int GameManager::abLvlToModTest_ = 0;
+int GameManager::abLevelToModeTest_ = 0;
 
 namespace {
 ResetEntry resetGameManager{[] {
@@ -25,9 +25,9 @@ constexpr float kFileNumberLow = 100.0f;
 constexpr float kFileNumberHigh = 500.0f;
 
 // The default text form of a real number (six significant digits, no trailing zeros).
-std::string RealText(float v) {
+std::string RealText(float value) {
     std::ostringstream out;
-    out << v;
+    out << value;
     return out.str();
 }
 }  // namespace
@@ -38,7 +38,7 @@ void GameManager::OnCreated() {
     Log::SetOutputEnabled(false);
 
     auto& store = Object().GetEngine().System<SettingsStore>();
-    coins = store.GetInt("coins");
+    coins_ = store.GetInt("coins");
     if (store.GetInt("FirstTime") == 0) {
         std::string name = "phone" + RealText(Random::Range(kFileNumberLow, kFileNumberHigh));
         store.SetString("FileName", name);
@@ -52,13 +52,13 @@ void GameManager::OnDestroyed() {
 }
 
 void GameManager::AddCoins(int amount) {
-    coins += amount;
-    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins);
+    coins_ += amount;
+    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins_);
 }
 
 void GameManager::RemoveCoins(int amount) {
-    coins -= amount;
-    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins);
+    coins_ -= amount;
+    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins_);
 }
 
 }  // namespace cs

@@ -11,12 +11,12 @@
 namespace cs {
 
 class GameManager : public Behaviour {
-  public:
+public:
     static Handle<GameManager> Instance;
 
     // Remote A/B value: where a new player goes after the first level (0 mode, 2 level list).
-    static int ABLvlToModTest() { return abLvlToModTest_; }
-    static void SetABLvlToModTest(int v) { abLvlToModTest_ = v; }
+    static int ABLvlToModTest() { return abLevelToModeTest_; }
+    static void SetABLvlToModTest(int value) { abLevelToModeTest_ = value; }
 
     int RewardIndux = 0;  // pending rewarded video: 1 double coins, 2 special level, 3 chest
     bool IsSpecialvlOrRewardedLvl = false;
@@ -29,8 +29,8 @@ class GameManager : public Behaviour {
     void SetIsInGameAdsOn(bool on) { isInGameAdsOn_ = on; }
 
     // The setter changes the balance only; AddCoins and RemoveCoins also store it.
-    int Coins() const { return coins; }
-    void SetCoins(int value) { coins = value; }
+    int Coins() const { return coins_; }
+    void SetCoins(int value) { coins_ = value; }
     void AddCoins(int amount);
     // No lower bound: callers check the balance first.
     void RemoveCoins(int amount);
@@ -38,9 +38,9 @@ class GameManager : public Behaviour {
     void OnCreated() override;
     void OnDestroyed() override;
 
-  private:
-    static int abLvlToModTest_;
-    int coins = 0;
+private:
+    static int abLevelToModeTest_;
+    int coins_ = 0;
     bool isInGameAdsOn_ = false;
 };
 

@@ -17,6 +17,14 @@
 namespace cs {
 
 namespace persistent_detail {
+// A root object `name` that survives scene loads, carrying a new T.
+template <class T>
+T& MakePersistent(Engine& engine, const char* name) {
+    SceneObject& holder = engine.CreateObject(name);
+    engine.KeepAcrossScenes(holder);
+    return holder.Add<T>();
+}
+
 inline AudioSource* AddSource(Engine& engine, SceneObject& parent, const char* name) {
     return &engine.CreateObject(name, &parent.GetTransform()).Add<AudioSource>();
 }
@@ -24,35 +32,24 @@ inline AudioSource* AddSource(Engine& engine, SceneObject& parent, const char* n
 
 inline void EnsurePersistentSingletons(Engine& engine) {
     using persistent_detail::AddSource;
-    if (!GameManager::Instance) {
-        SceneObject& o = engine.CreateObject("GameManager");
-        engine.KeepAcrossScenes(o);
-        o.Add<GameManager>();
-    }
+    using persistent_detail::MakePersistent;
+    if (!GameManager::Instance) MakePersistent<GameManager>(engine, "GameManager");
     if (!SoundManager::instance) {
-        SceneObject& o = engine.CreateObject("SoundManager");
-        engine.KeepAcrossScenes(o);
-        auto& s = o.Add<SoundManager>();
-        s.BG = AddSource(engine, o, "BG");
-        s.BG->loop = true;
-        s.tapAudio = AddSource(engine, o, "tapAudio");
-        s.pop_up_open = AddSource(engine, o, "pop_up_open");
-        s.pop_up_close = AddSource(engine, o, "pop_up_close");
-        s.UiClick = AddSource(engine, o, "UiClick");
-        s.Click = AddSource(engine, o, "Click");
-        s.PlayWithClipAudio = AddSource(engine, o, "PlayWithClipAudio");
-        s.EnouhCoins = AddSource(engine, o, "EnouhCoins");
+        auto& sounds = MakePersistent<SoundManager>(engine, "SoundManager");
+        SceneObject& holder = sounds.Object();
+        sounds.BG = AddSource(engine, holder, "BG");
+        sounds.BG->loop = true;
+        sounds.tapAudio = AddSource(engine, holder, "tapAudio");
+        sounds.pop_up_open = AddSource(engine, holder, "pop_up_open");
+        sounds.pop_up_close = AddSource(engine, holder, "pop_up_close");
+        sounds.UiClick = AddSource(engine, holder, "UiClick");
+        sounds.Click = AddSource(engine, holder, "Click");
+        sounds.PlayWithClipAudio = AddSource(engine, holder, "PlayWithClipAudio");
+        sounds.EnouhCoins = AddSource(engine, holder, "EnouhCoins");
     }
-    if (!AdsManager::Instance) {
-        SceneObject& o = engine.CreateObject("AdsManager");
-        engine.KeepAcrossScenes(o);
-        o.Add<AdsManager>();
-    }
-    if (!FirebaseInitialize::instance) {
-        SceneObject& o = engine.CreateObject("FirebaseInitialize");
-        engine.KeepAcrossScenes(o);
-        o.Add<FirebaseInitialize>();
-    }
+    if (!AdsManager::Instance) MakePersistent<AdsManager>(engine, "AdsManager");
+    if (!FirebaseInitialize::instance)
+        MakePersistent<FirebaseInitialize>(engine, "FirebaseInitialize");
 }
 
 }  // namespace cs

@@ -13,11 +13,9 @@ Handle<SoundManager> SoundManager::instance;
 namespace {
 ResetEntry resetSoundManager{[] { SoundManager::instance = nullptr; }};
 
-bool SoundOff(const Behaviour& b) {
-    return b.Object().GetEngine().System<SettingsStore>().GetInt("Soundoff") != 0;
-}
-bool MusicOff(const Behaviour& b) {
-    return b.Object().GetEngine().System<SettingsStore>().GetInt("Musicoff") != 0;
+// True while the switch `key` ("Soundoff" or "Musicoff") is on.
+bool SwitchedOff(const Behaviour& owner, const char* key) {
+    return owner.Object().GetEngine().System<SettingsStore>().GetInt(key) != 0;
 }
 }  // namespace
 
@@ -29,28 +27,29 @@ void SoundManager::OnDestroyed() {
     if (instance.Get() == this) instance = nullptr;
 }
 
-void SoundManager::PlaySound(AudioSource* Sound) {
-    if (Sound && !SoundOff(*this)) Sound->Play();
+void SoundManager::PlaySound(AudioSource* sound) {
+    if (sound && !SwitchedOff(*this, "Soundoff")) sound->Play();
 }
 
-void SoundManager::StopSound(AudioSource* Sound) {
-    if (Sound) Sound->Stop();
+void SoundManager::StopSound(AudioSource* sound) {
+    if (sound) sound->Stop();
 }
 
-void SoundManager::PlayBGMusic(AudioSource* Sound) {
-    if (Sound && !MusicOff(*this)) Sound->Play();
+void SoundManager::PlayBGMusic(AudioSource* sound) {
+    if (sound && !SwitchedOff(*this, "Musicoff")) sound->Play();
 }
 
-void SoundManager::StopBGMusic(AudioSource* Sound) {
-    if (Sound) Sound->Stop();
+void SoundManager::StopBGMusic(AudioSource* sound) {
+    if (sound) sound->Stop();
 }
 
 void SoundManager::PlayTabSound() {
-    if (AudioSource* tap = tapAudio.Get(); tap && !SoundOff(*this)) tap->PlayOneShot(TabAudioClip);
+    if (AudioSource* tap = tapAudio.Get(); tap && !SwitchedOff(*this, "Soundoff"))
+        tap->PlayOneShot(TabAudioClip);
 }
 
-void SoundManager::PlayWithClip(const ClipRef& Clip) {
-    if (AudioSource* source = PlayWithClipAudio.Get()) source->PlayOneShot(Clip);
+void SoundManager::PlayWithClip(const ClipRef& clip) {
+    if (AudioSource* source = PlayWithClipAudio.Get()) source->PlayOneShot(clip);
 }
 
 }  // namespace cs

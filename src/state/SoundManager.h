@@ -26,13 +26,13 @@ public:
     Handle<AudioSource> EnouhCoins;
     ClipRef TabAudioClip;
 
-    // `Sound` may be null: nothing is played or stopped.
-    void PlaySound(AudioSource* Sound);
-    void StopSound(AudioSource* Sound);
-    void PlayBGMusic(AudioSource* Sound);
-    void StopBGMusic(AudioSource* Sound);
+    // `sound` may be null: nothing is played or stopped.
+    void PlaySound(AudioSource* sound);
+    void StopSound(AudioSource* sound);
+    void PlayBGMusic(AudioSource* sound);
+    void StopBGMusic(AudioSource* sound);
     void PlayTabSound();
-    void PlayWithClip(const ClipRef& Clip);
+    void PlayWithClip(const ClipRef& clip);
 
     void OnCreated() override;
     void OnDestroyed() override;

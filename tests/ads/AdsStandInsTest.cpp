@@ -35,22 +35,23 @@ TEST(FirebaseInitialize, EventsReachTheirChannelsAndADuplicateGoes) {
 
     auto* log = w.engine().GetSystem<AnalyticsLog>();
     ASSERT_NE(log, nullptr);
-    auto fire = log->OfChannel("firebase");
-    ASSERT_EQ(fire.size(), 1u);
-    EXPECT_EQ(fire[0].name, "LevelScene_Home");
-    auto ga = log->OfChannel("gameanalytics");
-    ASSERT_EQ(ga.size(), 2u);
-    EXPECT_EQ(ga[0].name, "levelscene_home");
-    EXPECT_EQ(ga[1].name, "Level4");
-    EXPECT_EQ(ga[1].params, (EventParams{{"type", "progression"}, {"status", "Complete"}}));
+    auto firebaseEvents = log->OfChannel("firebase");
+    ASSERT_EQ(firebaseEvents.size(), 1u);
+    EXPECT_EQ(firebaseEvents[0].name, "LevelScene_Home");
+    auto designEvents = log->OfChannel("gameanalytics");
+    ASSERT_EQ(designEvents.size(), 2u);
+    EXPECT_EQ(designEvents[0].name, "levelscene_home");
+    EXPECT_EQ(designEvents[1].name, "Level4");
+    EXPECT_EQ(designEvents[1].params,
+              (EventParams{{"type", "progression"}, {"status", "Complete"}}));
 }
 
 TEST(FirebaseInitialize, SilentUntilTheServiceIsReady) {
     TestWorld w;
-    auto& f = w.Create("firebase").Add<FirebaseInitialize>();
-    f.firebaseInitialized = false;
-    f.LogEventGame("Home_Start");
-    f.LogEvent("InAppReview");
+    auto& firebase = w.Create("firebase").Add<FirebaseInitialize>();
+    firebase.firebaseInitialized = false;
+    firebase.LogEventGame("Home_Start");
+    firebase.LogEvent("InAppReview");
     EXPECT_TRUE(w.engine().GetSystem<AnalyticsLog>()->OfChannel("firebase").empty());
 }
 

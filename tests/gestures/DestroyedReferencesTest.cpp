@@ -23,10 +23,10 @@ constexpr Vec3 kHandleAt{1.5f, 1.5f, 0};  // world, clear of the sticker
 constexpr Vec3 kSwipe{0, 0.5f, 0};        // 96 pixels up over four frames: a step each frame
 
 // Press the handle, swipe up, release.
-void WorkHandle(StickerRig& r) {
-    r.w.PressAt(kHandleAt);
-    r.w.MoveTo(kHandleAt + kSwipe, 4);
-    r.w.Release();
+void WorkHandle(StickerRig& rig) {
+    rig.w.PressAt(kHandleAt);
+    rig.w.MoveTo(kHandleAt + kSwipe, 4);
+    rig.w.Release();
 }
 
 // ---------------------------------------------------------------- handles
@@ -40,26 +40,30 @@ struct HandleCase {
     const char* targetGone;
 };
 
-void PrintTo(const HandleCase& c, std::ostream* os) {
-    *os << c.name;
+void PrintTo(const HandleCase& testCase, std::ostream* os) {
+    *os << testCase.name;
 }
 
 const HandleCase kHandles[] = {
     {"RotateonTab",
-     [](StickerRig& r, SceneObject* t) { r.AddHandle<RotateonTab>("Rotate", kHandleAt, t); }, "",
-     "RotateonTab on 'Rotate': target is not set or gone"},
+     [](StickerRig& rig, SceneObject* target) {
+         rig.AddHandle<RotateonTab>("Rotate", kHandleAt, target);
+     },
+     "", "RotateonTab on 'Rotate': target is not set or gone"},
     {"ScaleonTab",
-     [](StickerRig& r, SceneObject* t) {
-         r.AddHandle<ScaleonTab>("Scale", kHandleAt, t).dragobj = r.drag;
+     [](StickerRig& rig, SceneObject* target) {
+         rig.AddHandle<ScaleonTab>("Scale", kHandleAt, target).dragobj = rig.drag;
      },
      "ScaleonTab on 'Scale': dragobj is not set or gone",
      "ScaleonTab on 'Scale': target is not set or gone"},
     {"ScaleExperi",
-     [](StickerRig& r, SceneObject* t) { r.AddHandle<ScaleExperi>("Experi", kHandleAt, t); }, "",
-     "ScaleExperi on 'Experi': target is not set or gone"},
+     [](StickerRig& rig, SceneObject* target) {
+         rig.AddHandle<ScaleExperi>("Experi", kHandleAt, target);
+     },
+     "", "ScaleExperi on 'Experi': target is not set or gone"},
     {"ObjectScript",
-     [](StickerRig& r, SceneObject* t) {
-         r.AddHandle<ObjectScript>("Turn", kHandleAt, t).dragobj = r.drag;
+     [](StickerRig& rig, SceneObject* target) {
+         rig.AddHandle<ObjectScript>("Turn", kHandleAt, target).dragobj = rig.drag;
      },
      "ObjectScript on 'Turn': target is not set or gone",
      "ObjectScript on 'Turn': target is not set or gone"},
@@ -68,42 +72,42 @@ const HandleCase kHandles[] = {
 class HandleReferenceTest : public ::testing::TestWithParam<HandleCase> {};
 
 TEST_P(HandleReferenceTest, AStickerDestroyedUnderItsHandlesIsNoLongerReached) {
-    StickerRig r;
-    GetParam().make(r, r.sticker);
-    r.w.Frames(1);
-    ASSERT_EQ(Dragobj::instance.Get(), r.drag);
+    StickerRig rig;
+    GetParam().make(rig, rig.sticker);
+    rig.w.Frames(1);
+    ASSERT_EQ(Dragobj::instance.Get(), rig.drag);
 
-    r.Destroy(r.sticker);
+    rig.Destroy(rig.sticker);
     EXPECT_FALSE(Dragobj::instance);
-    WorkHandle(r);
-    r.w.Seconds(2.5);
+    WorkHandle(rig);
+    rig.w.Seconds(2.5);
 
     std::string expected = GetParam().stickerGone;
     if (expected.empty()) {
-        EXPECT_TRUE(r.w.Errors().empty()) << r.w.Errors().front();
+        EXPECT_TRUE(rig.w.Errors().empty()) << rig.w.Errors().front();
     } else {
-        EXPECT_GT(ErrorsWith(r.w, expected), 0);
-        EXPECT_EQ(ErrorsWith(r.w, expected), static_cast<int>(r.w.Errors().size()));
+        EXPECT_GT(ErrorsWith(rig.w, expected), 0);
+        EXPECT_EQ(ErrorsWith(rig.w, expected), static_cast<int>(rig.w.Errors().size()));
     }
 }
 
 TEST_P(HandleReferenceTest, ATargetDestroyedWhileTheStickerStaysIsAnErrorAndTheFrameStillCloses) {
-    StickerRig r;
-    SceneObject& decal = r.w.Create("Decal", r.sticker);
-    GetParam().make(r, &decal);
-    r.w.Frames(1);
-    r.w.TapAt({0, 0, 0});  // opens the frame
-    ASSERT_TRUE(r.cage->ActiveSelf());
+    StickerRig rig;
+    SceneObject& decal = rig.w.Create("Decal", rig.sticker);
+    GetParam().make(rig, &decal);
+    rig.w.Frames(1);
+    rig.w.TapAt({0, 0, 0});  // opens the frame
+    ASSERT_TRUE(rig.cage->ActiveSelf());
 
-    r.Destroy(&decal);
-    WorkHandle(r);
+    rig.Destroy(&decal);
+    WorkHandle(rig);
 
     std::string expected = GetParam().targetGone;
-    EXPECT_GT(ErrorsWith(r.w, expected), 0);
-    EXPECT_EQ(ErrorsWith(r.w, expected), static_cast<int>(r.w.Errors().size()));
-    EXPECT_TRUE(r.drag->FrameClosePending()) << "the release still hands the frame its close";
-    r.w.Seconds(2.1);
-    EXPECT_FALSE(r.cage->ActiveSelf());
+    EXPECT_GT(ErrorsWith(rig.w, expected), 0);
+    EXPECT_EQ(ErrorsWith(rig.w, expected), static_cast<int>(rig.w.Errors().size()));
+    EXPECT_TRUE(rig.drag->FrameClosePending()) << "the release still hands the frame its close";
+    rig.w.Seconds(2.1);
+    EXPECT_FALSE(rig.cage->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Handles, HandleReferenceTest, ::testing::ValuesIn(kHandles),
@@ -112,36 +116,36 @@ INSTANTIATE_TEST_SUITE_P(Handles, HandleReferenceTest, ::testing::ValuesIn(kHand
 // ---------------------------------------------------------------- the sticker's own
 
 TEST(DragobjReferences, AFrameDestroyedWhileItsCloseIsPendingIsSkipped) {
-    StickerRig r;
-    r.w.TapAt({0, 0, 0});
-    ASSERT_TRUE(r.drag->FrameClosePending());
+    StickerRig rig;
+    rig.w.TapAt({0, 0, 0});
+    ASSERT_TRUE(rig.drag->FrameClosePending());
 
-    r.Destroy(r.cage);
-    r.w.Seconds(2.5);
-    EXPECT_FALSE(r.drag->FrameClosePending());
-    EXPECT_EQ(r.picture->sortingOrder, Dragobj::kRestingOrder);
-    r.w.TapAt({0, 0, 0});  // pressing again has no frame to open
-    r.w.Seconds(2.5);
-    EXPECT_TRUE(r.w.Errors().empty()) << r.w.Errors().front();
+    rig.Destroy(rig.cage);
+    rig.w.Seconds(2.5);
+    EXPECT_FALSE(rig.drag->FrameClosePending());
+    EXPECT_EQ(rig.picture->sortingOrder, Dragobj::kRestingOrder);
+    rig.w.TapAt({0, 0, 0});  // pressing again has no frame to open
+    rig.w.Seconds(2.5);
+    EXPECT_TRUE(rig.w.Errors().empty()) << rig.w.Errors().front();
 }
 
 TEST(DragobjReferences, AGonePictureIsReportedOnceAndAgainAfterItCameBack) {
-    StickerRig r;
-    r.w.TapAt({0, 0, 0});
-    ASSERT_EQ(r.picture->sortingOrder, Dragobj::kSelectedOrder);
+    StickerRig rig;
+    rig.w.TapAt({0, 0, 0});
+    ASSERT_EQ(rig.picture->sortingOrder, Dragobj::kSelectedOrder);
 
-    r.Destroy(&r.picture->Object());
-    r.w.Frames(30);
-    EXPECT_EQ(ErrorsWith(r.w, "Dragobj on 'Sticker': spriteRenderer is not set or gone"), 1);
-    EXPECT_EQ(r.w.Errors().size(), 1u);
+    rig.Destroy(&rig.picture->Object());
+    rig.w.Frames(30);
+    EXPECT_EQ(ErrorsWith(rig.w, "Dragobj on 'Sticker': spriteRenderer is not set or gone"), 1);
+    EXPECT_EQ(rig.w.Errors().size(), 1u);
 
-    auto& again = r.w.Create("Picture", r.sticker).Add<SpriteRenderer>();
-    r.drag->spriteRenderer = &again;
-    r.w.Frames(1);
+    auto& again = rig.w.Create("Picture", rig.sticker).Add<SpriteRenderer>();
+    rig.drag->spriteRenderer = &again;
+    rig.w.Frames(1);
     EXPECT_EQ(again.sortingOrder, Dragobj::kSelectedOrder);
-    r.drag->spriteRenderer = nullptr;
-    r.w.Frames(5);
-    EXPECT_EQ(r.w.Errors().size(), 2u);
+    rig.drag->spriteRenderer = nullptr;
+    rig.w.Frames(5);
+    EXPECT_EQ(rig.w.Errors().size(), 2u);
 }
 
 // ---------------------------------------------------------------- the cutter

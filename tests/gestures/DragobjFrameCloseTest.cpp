@@ -16,36 +16,36 @@ constexpr Vec3 kStickerAt{0, 0, 0};
 constexpr Vec3 kHandleAt{1.5f, 1.5f, 0};
 
 TEST(DragobjFrameClose, ReleasesWithoutAPressBetweenCloseTheFrameAtTheFirstOnesTime) {
-    StickerRig r;
-    r.cage->SetActive(true);
+    StickerRig rig;
+    rig.cage->SetActive(true);
     VideoPanals::touch = false;  // a panel is open: presses are ignored, releases are not
-    r.w.TapAt(kStickerAt);
-    r.w.Seconds(1.0);
-    r.w.TapAt(kStickerAt);
-    r.w.Seconds(0.9);
-    EXPECT_TRUE(r.cage->ActiveSelf());
-    r.w.Seconds(0.2);
-    EXPECT_FALSE(r.cage->ActiveSelf()) << "2 s after the first release";
+    rig.w.TapAt(kStickerAt);
+    rig.w.Seconds(1.0);
+    rig.w.TapAt(kStickerAt);
+    rig.w.Seconds(0.9);
+    EXPECT_TRUE(rig.cage->ActiveSelf());
+    rig.w.Seconds(0.2);
+    EXPECT_FALSE(rig.cage->ActiveSelf()) << "2 s after the first release";
 
     // The second close is still on its way and runs on its own.
-    EXPECT_TRUE(r.drag->FrameClosePending());
-    r.cage->SetActive(true);
-    r.w.Seconds(0.8);
-    EXPECT_TRUE(r.cage->ActiveSelf());
-    r.w.Seconds(0.2);
-    EXPECT_FALSE(r.cage->ActiveSelf());
-    EXPECT_FALSE(r.drag->FrameClosePending());
+    EXPECT_TRUE(rig.drag->FrameClosePending());
+    rig.cage->SetActive(true);
+    rig.w.Seconds(0.8);
+    EXPECT_TRUE(rig.cage->ActiveSelf());
+    rig.w.Seconds(0.2);
+    EXPECT_FALSE(rig.cage->ActiveSelf());
+    EXPECT_FALSE(rig.drag->FrameClosePending());
 }
 
 TEST(DragobjFrameClose, StoppingClearsEveryPendingClose) {
-    StickerRig r;
-    r.w.TapAt(kStickerAt);
-    r.drag->startthecort();
-    r.w.Seconds(0.5);
-    ASSERT_TRUE(r.drag->CallOperation("stopthecort"));
-    EXPECT_FALSE(r.drag->FrameClosePending());
-    r.w.Seconds(3);
-    EXPECT_TRUE(r.cage->ActiveSelf());
+    StickerRig rig;
+    rig.w.TapAt(kStickerAt);
+    rig.drag->startthecort();
+    rig.w.Seconds(0.5);
+    ASSERT_TRUE(rig.drag->CallOperation("stopthecort"));
+    EXPECT_FALSE(rig.drag->FrameClosePending());
+    rig.w.Seconds(3);
+    EXPECT_TRUE(rig.cage->ActiveSelf());
 }
 
 struct HandleTapCase {
@@ -54,24 +54,24 @@ struct HandleTapCase {
     bool pressStops;  // the handle's press stops the sticker's closes
 };
 
-void PrintTo(const HandleTapCase& c, std::ostream* os) {
-    *os << c.name;
+void PrintTo(const HandleTapCase& testCase, std::ostream* os) {
+    *os << testCase.name;
 }
 
 class HandleTapTest : public ::testing::TestWithParam<HandleTapCase> {};
 
 TEST_P(HandleTapTest, TheFrameClosesAtTheEarliestReleaseThatNoPressStopped) {
-    StickerRig r;
-    GetParam().make(r);
-    r.w.Frames(1);
-    r.w.TapAt(kStickerAt);  // opens the frame; its release starts a close
-    r.w.Seconds(1.0);
-    r.w.TapAt(kHandleAt);  // a press and a release, no drag
-    r.w.Seconds(1.1);      // past the sticker's close, short of the handle's
-    EXPECT_EQ(r.cage->ActiveSelf(), GetParam().pressStops);
-    r.w.Seconds(1.0);
-    EXPECT_FALSE(r.cage->ActiveSelf());
-    EXPECT_FALSE(r.drag->FrameClosePending());
+    StickerRig rig;
+    GetParam().make(rig);
+    rig.w.Frames(1);
+    rig.w.TapAt(kStickerAt);  // opens the frame; its release starts a close
+    rig.w.Seconds(1.0);
+    rig.w.TapAt(kHandleAt);  // a press and a release, no drag
+    rig.w.Seconds(1.1);      // past the sticker's close, short of the handle's
+    EXPECT_EQ(rig.cage->ActiveSelf(), GetParam().pressStops);
+    rig.w.Seconds(1.0);
+    EXPECT_FALSE(rig.cage->ActiveSelf());
+    EXPECT_FALSE(rig.drag->FrameClosePending());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,18 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HandleTapCase{
             "RotateonTab",
-            [](StickerRig& r) { r.AddHandle<RotateonTab>("Rotate", kHandleAt, r.sticker); }, false},
+            [](StickerRig& rig) { rig.AddHandle<RotateonTab>("Rotate", kHandleAt, rig.sticker); },
+            false},
         HandleTapCase{"ScaleonTab",
-                      [](StickerRig& r) {
-                          r.AddHandle<ScaleonTab>("Scale", kHandleAt, r.sticker).dragobj = r.drag;
+                      [](StickerRig& rig) {
+                          rig.AddHandle<ScaleonTab>("Scale", kHandleAt, rig.sticker).dragobj =
+                              rig.drag;
                       },
                       true},
         HandleTapCase{
             "ScaleExperi",
-            [](StickerRig& r) { r.AddHandle<ScaleExperi>("Experi", kHandleAt, r.sticker); }, true},
+            [](StickerRig& rig) { rig.AddHandle<ScaleExperi>("Experi", kHandleAt, rig.sticker); },
+            true},
         HandleTapCase{"ObjectScript",
-                      [](StickerRig& r) {
-                          r.AddHandle<ObjectScript>("Turn", kHandleAt, r.sticker).dragobj = r.drag;
+                      [](StickerRig& rig) {
+                          rig.AddHandle<ObjectScript>("Turn", kHandleAt, rig.sticker).dragobj =
+                              rig.drag;
                       },
                       true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -22,41 +22,41 @@ namespace {
 // Every gesture of the free-style screens with every required reference set; the optional
 // ones (Dragobj.Cage, DragGen.Indicator, swipbehave.Papercut, ObjectScript.dragobj) are left
 // out. `leaveOut` names the one reference to leave unset ("" for none).
-void BuildGestures(Engine& e, const std::string& leaveOut) {
+void BuildGestures(Engine& engine, const std::string& leaveOut) {
     auto set = [&](const char* field) { return leaveOut != field; };
-    SceneObject& canvas = e.CreateObject("Canvas");
-    SceneObject& content = e.CreateObject("Content", &canvas.GetTransform());
-    auto& next = e.CreateObject("Next", &canvas.GetTransform()).Add<Button>();
-    auto& priv = e.CreateObject("Priv", &canvas.GetTransform()).Add<Button>();
-    auto& shelf = e.CreateObject("Shelf", &canvas.GetTransform()).Add<MoveShelf>();
+    SceneObject& canvas = engine.CreateObject("Canvas");
+    SceneObject& content = engine.CreateObject("Content", &canvas.GetTransform());
+    auto& next = engine.CreateObject("Next", &canvas.GetTransform()).Add<Button>();
+    auto& priv = engine.CreateObject("Priv", &canvas.GetTransform()).Add<Button>();
+    auto& shelf = engine.CreateObject("Shelf", &canvas.GetTransform()).Add<MoveShelf>();
     if (set("MoveShelf.target")) shelf.target = &content;
     if (set("MoveShelf.Next")) shelf.Next = &next;
     if (set("MoveShelf.Priv")) shelf.Priv = &priv;
 
-    SceneObject& panel = e.CreateObject("PP");
-    SceneObject& sticker = e.CreateObject("Sticker", &panel.GetTransform());
-    auto& picture = e.CreateObject("Picture", &sticker.GetTransform()).Add<SpriteRenderer>();
+    SceneObject& panel = engine.CreateObject("PP");
+    SceneObject& sticker = engine.CreateObject("Sticker", &panel.GetTransform());
+    auto& picture = engine.CreateObject("Picture", &sticker.GetTransform()).Add<SpriteRenderer>();
     auto& drag = sticker.Add<Dragobj>();
     if (set("Dragobj.spriteRenderer")) drag.spriteRenderer = &picture;
 
     SceneObject* target = &sticker;
-    auto& rotate = e.CreateObject("Rotate").Add<RotateonTab>();
+    auto& rotate = engine.CreateObject("Rotate").Add<RotateonTab>();
     if (set("RotateonTab.target")) rotate.target = target;
-    auto& scale = e.CreateObject("Scale").Add<ScaleonTab>();
+    auto& scale = engine.CreateObject("Scale").Add<ScaleonTab>();
     if (set("ScaleonTab.target")) scale.target = target;
     if (set("ScaleonTab.dragobj")) scale.dragobj = &drag;
-    auto& experi = e.CreateObject("Experi").Add<ScaleExperi>();
+    auto& experi = engine.CreateObject("Experi").Add<ScaleExperi>();
     if (set("ScaleExperi.target")) experi.target = target;
-    auto& turn = e.CreateObject("Turn").Add<ObjectScript>();
+    auto& turn = engine.CreateObject("Turn").Add<ObjectScript>();
     if (set("ObjectScript.target")) turn.target = target;
 
-    auto& path = e.CreateObject("Path").Add<SplinePath>();
-    SceneObject& cumb = e.CreateObject("DragCumb");
+    auto& path = engine.CreateObject("Path").Add<SplinePath>();
+    SceneObject& cumb = engine.CreateObject("DragCumb");
     cumb.Add<SplineFollower>().path = &path;
-    auto& swipe = e.CreateObject("DragingScreen").Add<swipbehave>();
+    auto& swipe = engine.CreateObject("DragingScreen").Add<swipbehave>();
     if (set("swipbehave.cumb")) swipe.cumb = &cumb;
 
-    e.CreateObject("Tool").Add<DragGen>();
+    engine.CreateObject("Tool").Add<DragGen>();
 }
 
 struct MissingCase {
@@ -64,8 +64,8 @@ struct MissingCase {
     const char* object;
 };
 
-void PrintTo(const MissingCase& c, std::ostream* os) {
-    *os << c.field;
+void PrintTo(const MissingCase& testCase, std::ostream* os) {
+    *os << testCase.field;
 }
 
 class RequiredReferencesTest : public ::testing::TestWithParam<MissingCase> {};
@@ -73,7 +73,8 @@ class RequiredReferencesTest : public ::testing::TestWithParam<MissingCase> {};
 TEST_P(RequiredReferencesTest, TheLoadNamesTheSceneTheObjectAndTheField) {
     TestWorld w;
     std::string field = GetParam().field;
-    w.engine().Scenes().Register("FreeStyle", [field](Engine& e) { BuildGestures(e, field); });
+    w.engine().Scenes().Register("FreeStyle",
+                                 [field](Engine& engine) { BuildGestures(engine, field); });
     w.engine().Scenes().Load("FreeStyle");
     w.Frames(1);
 
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, RequiredReferencesTest,
 
 TEST(RequiredReferences, WithOnlyTheOptionalOnesUnsetTheSceneLoadsAndRunsQuietly) {
     TestWorld w;
-    w.engine().Scenes().Register("FreeStyle", [](Engine& e) { BuildGestures(e, ""); });
+    w.engine().Scenes().Register("FreeStyle", [](Engine& engine) { BuildGestures(engine, ""); });
     w.engine().Scenes().Load("FreeStyle");
     w.Frames(30);
     EXPECT_EQ(w.engine().Scenes().ActiveName(), "FreeStyle");

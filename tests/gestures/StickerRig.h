@@ -15,9 +15,9 @@ namespace cs::gestures_test {
 
 // How many of the errors logged in `w` so far contain `text`.
 inline int ErrorsWith(const TestWorld& w, const std::string& text) {
-    return static_cast<int>(
-        std::count_if(w.Errors().begin(), w.Errors().end(),
-                      [&](const std::string& e) { return e.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(
+        w.Errors().begin(), w.Errors().end(),
+        [&](const std::string& error) { return error.find(text) != std::string::npos; }));
 }
 
 struct StickerRig {
@@ -42,16 +42,16 @@ struct StickerRig {
 
     template <class H>
     H& AddHandle(const std::string& name, Vec3 world, SceneObject* target) {
-        SceneObject& o = w.Create(name);
-        o.GetTransform().SetPosition(world);
-        o.Add<BoxCollider>().SetSize({0.4f, 0.4f});
-        H& h = o.Add<H>();
-        h.target = target;
-        return h;
+        SceneObject& object = w.Create(name);
+        object.GetTransform().SetPosition(world);
+        object.Add<BoxCollider>().SetSize({0.4f, 0.4f});
+        H& handle = object.Add<H>();
+        handle.target = target;
+        return handle;
     }
 
-    void Destroy(SceneObject* o) {
-        w.engine().Destroy(o);
+    void Destroy(SceneObject* object) {
+        w.engine().Destroy(object);
         w.Frames(1);
     }
 };

@@ -26,7 +26,8 @@ GameManager& MakeGameManager(TestWorld& w, const std::string& name = "GameManage
 TEST(GameManager, FirstStartNamesThePictureFileAndMarksTheDevice) {
     TestWorld w;
     std::vector<std::string> messages;
-    int id = Log::AddListener([&](LogLevel, const std::string& m) { messages.push_back(m); });
+    int listener = Log::AddListener(
+        [&](LogLevel, const std::string& message) { messages.push_back(message); });
     Log::SetOutputEnabled(true);
 
     GameManager& gm = MakeGameManager(w);
@@ -40,9 +41,9 @@ TEST(GameManager, FirstStartNamesThePictureFileAndMarksTheDevice) {
     EXPECT_GE(number, 100.0);
     EXPECT_LE(number, 500.0);
     bool logged = false;
-    for (auto& m : messages) logged = logged || m.find(file) != std::string::npos;
+    for (auto& message : messages) logged = logged || message.find(file) != std::string::npos;
     EXPECT_TRUE(logged);
-    Log::RemoveListener(id);
+    Log::RemoveListener(listener);
 }
 
 TEST(GameManager, LaterStartKeepsFileNameAndReadsTheBalance) {

@@ -25,8 +25,8 @@ struct SingletonCase {
     std::function<bool()> present;
 };
 
-void PrintTo(const SingletonCase& c, std::ostream* os) {
-    *os << c.object;
+void PrintTo(const SingletonCase& testCase, std::ostream* os) {
+    *os << testCase.object;
 }
 
 class DestroyedSingletonTest : public ::testing::TestWithParam<SingletonCase> {};
@@ -36,10 +36,10 @@ TEST_P(DestroyedSingletonTest, ItsInstanceEmptiesAndTheBootStepMakesItAgain) {
     w.engine().Scenes().Register("Home", [](Engine&) {});
     EnsurePersistentSingletons(w.engine());
     GameManager::Instance->AddCoins(7);
-    SceneObject* o = w.engine().Find(GetParam().object);
-    ASSERT_NE(o, nullptr);
+    SceneObject* holder = w.engine().Find(GetParam().object);
+    ASSERT_NE(holder, nullptr);
 
-    w.engine().Destroy(o);
+    w.engine().Destroy(holder);
     w.Frames(1);
     EXPECT_FALSE(GetParam().present());
     // What every scene does with the singletons still works without this one.
