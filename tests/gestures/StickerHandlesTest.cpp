@@ -258,10 +258,15 @@ TEST_P(TwoFingerScaleTest, EveryReportedTouchIsTestedInOrderAgainstOneReference)
     SetScale(0.3f);
     PressHandle();
     PressPixels(Finger() - Vec2(300, 0), 1);  // a second finger 300 pixels to the left
-    // Both move up: the first finger makes an up step from the press (grow); the second,
-    // when it is reported, a left step from the first finger's sample (grow again).
+    // The held handle is dragged in the frame the second finger lands: when it is reported,
+    // its touch going down puts both samples on it.
+    EXPECT_EQ(h.fingerUp, multiTouch ? Finger(1) : Finger(0));
+    EXPECT_NEAR(Scale().x, 0.3f, 1e-6f);
+    // Both move up. Reported: the first finger, 300 pixels right of the reference, makes a
+    // right step (shrink); the second, 300 pixels left of the first one's sample, a left step
+    // (grow). Alone: the first finger makes an up step from the press (grow).
     MoveBoth({0, 30}, {0, 30});
-    EXPECT_NEAR(Scale().x, 0.3f + (multiTouch ? 2 : 1) * kDt, 1e-6f);
+    EXPECT_NEAR(Scale().x, multiTouch ? 0.3f : 0.3f + kDt, 1e-6f);
     EXPECT_EQ(h.fingerUp, multiTouch ? Finger(1) : Finger(0));
 }
 
