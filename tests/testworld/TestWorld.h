@@ -1,6 +1,6 @@
 // A fresh engine for one test: settings in memory, fixed 1/60 s step, no window and no
-// sound device. Construct one at the top of a test; it is the current engine until it
-// goes out of scope.
+// sound device, random numbers from a fixed seed. Construct one at the top of a test; it is the
+// current engine until it goes out of scope.
 #pragma once
 
 #include <memory>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/app/Boot.h"
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
 #include "platform/store/SettingsStore.h"
@@ -18,6 +18,9 @@ namespace cs {
 
 class TestWorld {
 public:
+    // Every test world draws the same random numbers: a failing test fails the same way again.
+    static constexpr uint64_t kSeed = 12345;
+
     TestWorld();
     ~TestWorld();
 
