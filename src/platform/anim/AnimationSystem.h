@@ -27,7 +27,8 @@ public:
     size_t AnimatorCount() const;
 
     // The running engine's system, or null.
-    static AnimationSystem* Of(Engine& engine) { return engine.GetSystem<AnimationSystem>(); }
+    // Never null: the boot step installs it (its absence asserts).
+    static AnimationSystem* Of(Engine& engine) { return &engine.System<AnimationSystem>(); }
 
 private:
     std::vector<Animator*> animators_;

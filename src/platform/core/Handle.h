@@ -38,6 +38,9 @@ public:
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // Set to a target that is gone since (a never-set handle is not expired): for the error
+    // that names what was lost.
+    bool Expired() const { return ptr_ && !Get(); }
     bool operator==(const Handle& o) const { return Get() == o.Get(); }
 
 private:
