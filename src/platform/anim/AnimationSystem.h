@@ -2,6 +2,8 @@
 // stage (after timed routines, before physics): animators first, then particles. Behaviours
 // register themselves when enabled and leave when disabled; one enabled during the step is
 // first stepped in the next frame. The renderer reads ParticleSystems() to draw particles.
+// The lists hold plain pointers on purpose (they are walked every frame): a behaviour is
+// always disabled before it is destroyed, so nothing in them outlives its registration.
 #pragma once
 
 #include <vector>

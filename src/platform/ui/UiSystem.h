@@ -10,7 +10,9 @@
 // the same canvas, else to the graphic's own object.
 //
 // InstallUi adds the system and links it to the renderer and the input, which the boot step
-// installs first (both are always there: the renderer may be the null one).
+// installs first (both are always there: the renderer may be the null one). Canvases are
+// listed while enabled (plain pointers, walked every frame); a canvas is always disabled,
+// and so leaves the list, before it is destroyed.
 #pragma once
 
 #include <vector>
