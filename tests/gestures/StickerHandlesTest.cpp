@@ -175,6 +175,18 @@ TEST_F(HandleTest, RotateonTabAimsFromItsLocalPositionNotItsWorldPosition) {
     EXPECT_NEAR(sticker.object->GetTransform().LocalRotation(), -45, 1e-3f);
 }
 
+TEST_F(HandleTest, ARotateHandleHeldStillKeepsTheStickerFrameOpen) {
+    MakeHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
+    w.Frames(1);
+    w.TapAt({0, 0, 0});  // the sticker: frame open, closing in 2 s
+    w.Seconds(1.5);
+    PressHandle();
+    w.Seconds(1.0);  // the finger rests on the handle past the close
+    EXPECT_FALSE(sticker.drag->FrameClosePending());
+    EXPECT_TRUE(sticker.cage->ActiveSelf());
+    EXPECT_EQ(sticker.object->GetTransform().LocalRotation(), 0) << "no turn without a step";
+}
+
 TEST_F(HandleTest, RotateAndScaleKeepTheStickerFrameOpenWhileUsed) {
     auto& rotate = MakeHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
     auto& scale = MakeHandle<ScaleonTab>("Scale", {-1.5f, 1.5f, 0}, sticker.object);

@@ -171,7 +171,7 @@ void UiSystem::Link() {
     });
 }
 
-void UiSystem::Step(FrameStage stage, float) {
+void UiSystem::Step(FrameStage, float) {
     SyncCanvases();
 }
 
