@@ -17,9 +17,12 @@ using namespace cs;
 namespace {
 
 int RunHeadless(Engine& engine, const AppOptions& o) {
-    if (o.frames >= 0) engine.RunFrames(o.frames);
-    else if (o.seconds >= 0) engine.RunSeconds(o.seconds);
-    else engine.RunFrames(1);
+    if (o.frames >= 0)
+        engine.RunFrames(o.frames);
+    else if (o.seconds >= 0)
+        engine.RunSeconds(o.seconds);
+    else
+        engine.RunFrames(1);
     return 0;
 }
 
@@ -44,7 +47,7 @@ int main(int argc, char** argv) {
     boot.headless = options.headless || !options.screenshot.empty();
     boot.nullBackends = options.headless && options.screenshot.empty() && !options.render;
     boot.dataDir = options.dataDir;
-    boot.seed = options.seed;
+    boot.seed = options.seed;  // unset: a fresh one, which the scenario report gives
     InstallSystems(engine, boot);
     RegisterAllScenes(engine);
     CreatePersistentObjects(engine);
@@ -69,7 +72,7 @@ int main(int argc, char** argv) {
     }
     if (options.headless) return RunHeadless(engine, options);
     if (options.seconds >= 0)  // a timed window run, for checks under a virtual display
-        engine.Calls().Schedule(&engine, "quit", [&engine] { engine.RequestQuit(); }, engine.Now(),
-                                options.seconds);
+        engine.Calls().Schedule(
+            &engine, "quit", [&engine] { engine.RequestQuit(); }, engine.Now(), options.seconds);
     return RunWindow(engine);
 }

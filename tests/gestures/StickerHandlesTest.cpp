@@ -176,6 +176,18 @@ TEST_F(HandleTest, RotateonTabAimsFromItsLocalPositionNotItsWorldPosition) {
     EXPECT_NEAR(sticker.object->GetTransform().LocalRotation(), -45, 1e-3f);
 }
 
+TEST_F(HandleTest, ARotateHandleHeldStillKeepsTheStickerFrameOpen) {
+    w.StickerHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
+    w.Frames(1);
+    w.TapAt({0, 0, 0});  // the sticker: frame open, closing in 2 s
+    w.Seconds(1.5);
+    PressHandle();
+    w.Seconds(1.0);  // the finger rests on the handle past the close
+    EXPECT_FALSE(sticker.drag->FrameClosePending());
+    EXPECT_TRUE(sticker.cage->ActiveSelf());
+    EXPECT_EQ(sticker.object->GetTransform().LocalRotation(), 0) << "no turn without a step";
+}
+
 TEST_F(HandleTest, RotateAndScaleKeepTheStickerFrameOpenWhileUsed) {
     auto& rotate = w.StickerHandle<RotateonTab>("Rotate", kHandleAt, sticker.object);
     auto& scale = w.StickerHandle<ScaleonTab>("Scale", {-1.5f, 1.5f, 0}, sticker.object);
@@ -259,10 +271,15 @@ TEST_P(TwoFingerScaleTest, EveryReportedTouchIsTestedInOrderAgainstOneReference)
     SetScale(0.3f);
     PressHandle();
     w.PressPixels(w.Finger() - Vec2(300, 0), 1);  // a second finger 300 pixels to the left
-    // Both move up: the first finger makes an up step from the press (grow); the second,
-    // when it is reported, a left step from the first finger's sample (grow again).
+    // The held handle is dragged in the frame the second finger lands: when it is reported,
+    // its touch going down puts both samples on it.
+    EXPECT_EQ(h.fingerUp, multiTouch ? w.Finger(1) : w.Finger(0));
+    EXPECT_NEAR(Scale().x, 0.3f, 1e-6f);
+    // Both move up. Reported: the first finger, 300 pixels right of the reference, makes a
+    // right step (shrink); the second, 300 pixels left of the first one's sample, a left step
+    // (grow). Alone: the first finger makes an up step from the press (grow).
     w.MoveBoth({0, 30}, {0, 30});
-    EXPECT_NEAR(Scale().x, 0.3f + (multiTouch ? 2 : 1) * kTestStep, 1e-6f);
+    EXPECT_NEAR(Scale().x, multiTouch ? 0.3f : 0.3f + kTestStep, 1e-6f);
     EXPECT_EQ(h.fingerUp, multiTouch ? w.Finger(1) : w.Finger(0));
 }
 

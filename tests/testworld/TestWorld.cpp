@@ -8,6 +8,7 @@ namespace cs {
 TestWorld::TestWorld() : engine_(std::make_unique<Engine>()) {
     BootOptions o;
     o.memoryStore = true;
+    o.seed = kSeed;
     InstallSystems(*engine_, o);
     Log::SetOutputEnabled(false);
     listener_ = Log::AddListener([this](LogLevel l, const std::string& m) {

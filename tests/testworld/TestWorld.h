@@ -1,7 +1,8 @@
 // A fresh engine for one test: settings in memory, fixed 1/60 s step, no window and no
-// sound device. Construct one at the top of a test; it is the current engine until it
-// goes out of scope. Two fingers: finger 0 can be aimed at world points or selectors, and
-// both can be moved in exact screen pixels (the two ways of aiming finger 0 agree).
+// sound device, random numbers from a fixed seed. Construct one at the top of a test; it is
+// the current engine until it goes out of scope. Two fingers: finger 0 can be aimed at world
+// points or selectors, and both can be moved in exact screen pixels (the two ways of aiming
+// finger 0 agree).
 #pragma once
 
 #include <initializer_list>
@@ -25,6 +26,9 @@ inline constexpr float kScreenPixelsPerUnit = Camera::kReferenceHeight / (2 * Ca
 
 class TestWorld {
 public:
+    // Every test world draws the same random numbers: a failing test fails the same way again.
+    static constexpr uint64_t kSeed = 12345;
+
     TestWorld();
     ~TestWorld();
 

@@ -2,6 +2,8 @@
 // stage (after timed routines, before physics): animators first, then particles. Behaviours
 // register themselves when enabled and leave when disabled; one enabled during the step is
 // first stepped in the next frame. The renderer reads ParticleSystems() to draw particles.
+// The lists hold plain pointers on purpose (they are walked every frame): a behaviour is
+// always disabled before it is destroyed, so nothing in them outlives its registration.
 #pragma once
 
 #include <vector>
@@ -27,7 +29,8 @@ public:
     size_t AnimatorCount() const;
 
     // The running engine's system, or null.
-    static AnimationSystem* Of(Engine& engine) { return engine.GetSystem<AnimationSystem>(); }
+    // Never null: the boot step installs it (its absence asserts).
+    static AnimationSystem* Of(Engine& engine) { return &engine.System<AnimationSystem>(); }
 
 private:
     std::vector<Animator*> animators_;

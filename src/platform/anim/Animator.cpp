@@ -272,14 +272,11 @@ void Animator::Advance(float dt) {
 // ---------------------------------------------------------------- hooks
 
 void Animator::OnEnabled() {
-    if (auto* sys = AnimationSystem::Of(Object().GetEngine()))
-        sys->Add(this);
-    else
-        Log::Warning(Str("animator of '", Name(), "': the engine has no animation system"));
+    Object().GetEngine().System<AnimationSystem>().Add(this);
 }
 
 void Animator::OnDisabled() {
-    if (auto* sys = AnimationSystem::Of(Object().GetEngine())) sys->Remove(this);
+    Object().GetEngine().System<AnimationSystem>().Remove(this);
 }
 
 const OperationTable* Animator::Operations() const {

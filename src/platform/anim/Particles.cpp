@@ -200,15 +200,12 @@ void ParticleSystem::ParticlesForDrawing(std::vector<ParticleQuad>& out) const {
 // ---------------------------------------------------------------- hooks
 
 void ParticleSystem::OnEnabled() {
-    if (auto* sys = AnimationSystem::Of(Object().GetEngine()))
-        sys->Add(this);
-    else
-        Log::Warning(Str("particle system of '", Name(), "': the engine has no animation system"));
+    Object().GetEngine().System<AnimationSystem>().Add(this);
     if (playOnAwake) PlaySelf();
 }
 
 void ParticleSystem::OnDisabled() {
-    if (auto* sys = AnimationSystem::Of(Object().GetEngine())) sys->Remove(this);
+    Object().GetEngine().System<AnimationSystem>().Remove(this);
     emitting_ = false;
     particles_.clear();
 }

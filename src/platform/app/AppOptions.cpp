@@ -1,5 +1,6 @@
 #include "platform/app/AppOptions.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -14,6 +15,19 @@ bool ParseNumber(const std::string& text, double& out) {
     return *end == '\0';
 }
 
+// Digits only, every value of 64 bits exactly (a seed read back from a report must replay).
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    if (text.empty() || text.size() > 20) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (errno == ERANGE || *end != '\0') return false;
+    out = static_cast<uint64_t>(v);
+    return true;
+}
+
 }  // namespace
 
 const char* AppUsage() {
@@ -23,7 +37,7 @@ const char* AppUsage() {
            "  --seconds S           run S seconds of game time, then quit\n"
            "  --data-dir DIR        keep the settings store and logs in DIR\n"
            "  --log-level LEVEL     debug, info, warning, error or off\n"
-           "  --seed N              seed for random numbers\n"
+           "  --seed N              seed for random numbers (default: a fresh one each run)\n"
            "  --script FILE         play a scenario script (with --headless)\n"
            "  --report OUT.json     where the scenario report is written\n"
            "  --screenshot FILE     render one frame to a PNG and quit\n"
@@ -39,7 +53,8 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& o)
     auto number = [](const char* flag, auto& field, double min) {
         return Setter([flag, &field, min](const std::string& v) -> std::string {
             double d;
-            if (!ParseNumber(v, d) || d < min) return std::string(flag) + ": not a valid number: '" + v + "'";
+            if (!ParseNumber(v, d) || d < min)
+                return std::string(flag) + ": not a valid number: '" + v + "'";
             field = static_cast<std::remove_reference_t<decltype(field)>>(d);
             return "";
         });
@@ -53,14 +68,22 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& o)
     std::map<std::string, Setter> valued = {
         {"--frames", number("--frames", o.frames, 0)},
         {"--seconds", number("--seconds", o.seconds, 0)},
-        {"--seed", number("--seed", o.seed, 0)},
+        {"--seed",
+         [&o](const std::string& v) -> std::string {
+             uint64_t seed = 0;
+             if (!ParseSeed(v, seed))
+                 return "--seed: not a whole number from 0 to 2^64 - 1: '" + v + "'";
+             o.seed = seed;
+             return "";
+         }},
         {"--after", number("--after", o.after, 0)},
         {"--data-dir", text(o.dataDir)},
         {"--script", text(o.script)},
         {"--report", text(o.report)},
         {"--screenshot", text(o.screenshot)},
         {"--scene", text(o.scene)},
-        {"--log-level", [&o](const std::string& v) -> std::string {
+        {"--log-level",
+         [&o](const std::string& v) -> std::string {
              return Log::ParseLevel(v, o.logLevel) ? "" : "--log-level: unknown level '" + v + "'";
          }},
     };

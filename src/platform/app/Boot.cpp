@@ -18,19 +18,25 @@
 namespace cs {
 
 std::string DefaultDataDir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/casestudio";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/casestudio";
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+        return std::string(x) + "/casestudio";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::string(h) + "/.local/share/casestudio";
     return "casestudio-data";
 }
 
 void InstallSystems(Engine& engine, const BootOptions& options) {
-    if (options.headless) engine.GetClock().UseFixedStep(options.fixedStep);
-    else engine.GetClock().UseRealTime();
-    Random::Seed(options.seed);
+    if (options.headless)
+        engine.GetClock().UseFixedStep(options.fixedStep);
+    else
+        engine.GetClock().UseRealTime();
+    Random::Seed(options.seed ? *options.seed : Random::FreshSeed());
 
     std::string dir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
-    if (options.memoryStore) engine.AddSystem<SettingsStore>(std::make_unique<MemoryStore>());
-    else engine.AddSystem<SettingsStore>(std::make_unique<SqliteStore>(dir + "/settings.db"));
+    if (options.memoryStore)
+        engine.AddSystem<SettingsStore>(std::make_unique<MemoryStore>());
+    else
+        engine.AddSystem<SettingsStore>(std::make_unique<SqliteStore>(dir + "/settings.db"));
 
     // Each engine module adds its system here, in frame-stage order.
     engine.AddSystem<Input>(std::make_unique<Input>(), {FrameStage::Input});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -11,11 +12,13 @@
 namespace cs {
 
 struct BootOptions {
-    bool headless = true;         // fixed step, no window
-    bool memoryStore = false;     // tests: settings kept in memory only
-    bool nullBackends = true;     // no GL, no sound device
-    std::string dataDir;          // where the store and logs live; empty: DefaultDataDir()
-    uint64_t seed = 12345;        // random numbers
+    bool headless = true;      // fixed step, no window
+    bool memoryStore = false;  // tests: settings kept in memory only
+    bool nullBackends = true;  // no GL, no sound device
+    std::string dataDir;       // where the store and logs live; empty: DefaultDataDir()
+    // Random numbers: this seed replays a run exactly; unset, each boot draws a fresh one
+    // (Random::FreshSeed), which Random::CurrentSeed and the scenario report then give.
+    std::optional<uint64_t> seed;
     double fixedStep = 1.0 / 60;  // seconds, headless only
 };
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/base/Log.h"
+#include "platform/core/Random.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
 
@@ -41,6 +42,7 @@ Json ScenarioReport::ToJson() const {
     Json j;
     j["ok"] = Ok();
     j["script"] = script_;
+    j["seed"] = Random::CurrentSeed();  // --seed this replays the run
     j["frames"] = engine_.GetClock().Frame();
     j["seconds"] = engine_.Now();
     j["quit"] = quit_;
@@ -49,30 +51,25 @@ Json ScenarioReport::ToJson() const {
     for (auto& s : scenes_) j["scenes"].push_back({{"name", s.name}, {"time", s.time}});
 
     j["store"] = Json::object();
-    if (auto* store = engine_.GetSystem<SettingsStore>())
-        for (auto& [k, v] : store->All()) {
-            if (auto* i = std::get_if<int>(&v))
-                j["store"][k] = *i;
-            else
-                j["store"][k] = std::get<std::string>(v);
-        }
+    for (auto& [k, v] : engine_.System<SettingsStore>().All()) {
+        if (auto* i = std::get_if<int>(&v))
+            j["store"][k] = *i;
+        else
+            j["store"][k] = std::get<std::string>(v);
+    }
 
     j["events"] = Json::array();
-    if (auto* log = engine_.GetSystem<AnalyticsLog>())
-        for (auto& e : log->Events()) {
-            Json p = Json::object();
-            for (auto& [k, v] : e.params) p[k] = v;
-            j["events"].push_back(
-                {{"time", e.time}, {"channel", e.channel}, {"name", e.name}, {"params", p}});
-        }
+    for (auto& e : engine_.System<AnalyticsLog>().Events()) {
+        Json p = Json::object();
+        for (auto& [k, v] : e.params) p[k] = v;
+        j["events"].push_back(
+            {{"time", e.time}, {"channel", e.channel}, {"name", e.name}, {"params", p}});
+    }
 
     j["ads"] = Json::array();
-    if (auto* ads = engine_.GetSystem<AdLog>())
-        for (auto& a : ads->Records())
-            j["ads"].push_back({{"time", a.time},
-                                {"action", a.action},
-                                {"placement", a.placement},
-                                {"kind", a.kind}});
+    for (auto& a : engine_.System<AdLog>().Records())
+        j["ads"].push_back(
+            {{"time", a.time}, {"action", a.action}, {"placement", a.placement}, {"kind", a.kind}});
 
     j["errors"] = Json::array();
     for (auto& e : errors_) j["errors"].push_back({{"time", e.time}, {"message", e.message}});
@@ -89,10 +86,9 @@ Json ScenarioReport::ToJson() const {
 
     j["remote"] = Json::object();
     j["adsSettings"] = Json::object();
-    if (auto* sim = engine_.GetSystem<SimulationSettings>()) {
-        for (auto& [k, v] : sim->Remote()) j["remote"][k] = v;
-        for (auto& [k, v] : sim->Ads()) j["adsSettings"][k] = v;
-    }
+    const auto& sim = engine_.System<SimulationSettings>();
+    for (auto& [k, v] : sim.Remote()) j["remote"][k] = v;
+    for (auto& [k, v] : sim.Ads()) j["adsSettings"][k] = v;
     return j;
 }
 

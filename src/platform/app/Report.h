@@ -3,7 +3,7 @@
 // printing is off); at the end it adds the settings store, the analytics events and the
 // advert records. Field names are stable: scripts and tests read them.
 //
-//   { "ok", "script", "frames", "seconds", "scenes": [{name, time}],
+//   { "ok", "script", "seed", "frames", "seconds", "scenes": [{name, time}],
 //     "store": {key: int | string}, "events": [{time, channel, name, params}],
 //     "ads": [{time, action, placement, kind}], "errors": [{time, message}],
 //     "failures": [{line, command, message}], "presses": [{time, line, selector, target, hit}],

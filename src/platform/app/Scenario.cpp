@@ -8,8 +8,9 @@
 
 #include "platform/app/Report.h"
 #include "platform/app/Screenshot.h"
-#include "platform/core/Camera.h"
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/store/SettingsStore.h"
 
@@ -30,7 +31,7 @@ void PrintError(const std::string& m) {
 class Runner {
 public:
     Runner(Engine& e, ScenarioReport& r, std::string file)
-        : e_(e), r_(r), in_(e.GetSystem<Input>()), file_(std::move(file)) {}
+        : e_(e), r_(r), in_(e.System<Input>()), file_(std::move(file)) {}
 
     // False: the command failed and the run stops.
     bool Run(const Command& c) {
@@ -57,20 +58,20 @@ public:
             case CommandKind::Tap: {
                 SceneObject* o = nullptr;
                 if (!Ready(c, false) || !Find(c, c.first, o)) return false;
-                PressAt(c, in_->Locate(*o).point, c.first.ToString(), o);
+                PressAt(c, in_.Locate(*o).point, c.first.ToString(), o);
                 Release();
                 return true;
             }
             case CommandKind::Press: {
                 SceneObject* o = nullptr;
                 if (!Ready(c, false) || !Find(c, c.first, o)) return false;
-                PressAt(c, in_->Locate(*o).point, c.first.ToString(), o);
+                PressAt(c, in_.Locate(*o).point, c.first.ToString(), o);
                 return true;
             }
             case CommandKind::MoveToObject: {
                 SceneObject* o = nullptr;
                 if (!Ready(c, true) || !Find(c, c.first, o)) return false;
-                MoveOver(in_->Locate(*o).point, c.seconds);
+                MoveOver(in_.Locate(*o).point, c.seconds);
                 return true;
             }
             case CommandKind::MoveToPoint: {
@@ -86,8 +87,8 @@ public:
                 SceneObject *from = nullptr, *to = nullptr;
                 if (!Ready(c, false) || !Find(c, c.first, from) || !Find(c, c.second, to))
                     return false;
-                Vec2 target = in_->Locate(*to).point;
-                PressAt(c, in_->Locate(*from).point, c.first.ToString(), from);
+                Vec2 target = in_.Locate(*to).point;
+                PressAt(c, in_.Locate(*from).point, c.first.ToString(), from);
                 MoveOver(target, c.seconds);
                 Release();
                 return true;
@@ -113,17 +114,14 @@ public:
                 return true;
             }
             case CommandKind::Screenshot:
-                // Needs the drawing renderer: run the script with --render.
-                if (!SaveScreenshot(e_, c.name)) return Fail(c, "cannot save a screenshot to '" + c.name + "'");
-                return true;
+                return Screenshot(c);
             case CommandKind::Remote:
             case CommandKind::Ads: {
-                auto* sim = e_.GetSystem<SimulationSettings>();
-                if (!sim) return Fail(c, "no simulation settings installed");
+                auto& sim = e_.System<SimulationSettings>();
                 if (c.kind == CommandKind::Remote)
-                    sim->SetRemote(c.name, c.value.text);
+                    sim.SetRemote(c.name, c.value.text);
                 else
-                    sim->SetAds(c.name, c.value.text);
+                    sim.SetAds(c.name, c.value.text);
                 return true;
             }
         }
@@ -144,9 +142,17 @@ private:
         return std::max(1, static_cast<int>(std::lround(seconds / step)));
     }
 
-    SettingsStore& Store() {
-        auto* s = e_.GetSystem<SettingsStore>();
-        return s ? *s : SettingsStore::Current();
+    SettingsStore& Store() { return e_.System<SettingsStore>(); }
+
+    bool Screenshot(const Command& c) {
+        // A headless run draws with the null renderer unless it was started with --render.
+        if (!e_.System<Renderer>().HasGpu())
+            return Fail(c, "cannot save a screenshot to '" + c.name +
+                               "': nothing is drawn in this run; screenshots need --render");
+        if (!SaveScreenshot(e_, c.name))
+            return Fail(c, "cannot save a screenshot to '" + c.name +
+                               "': the frame could not be drawn or written (see the error before)");
+        return true;
     }
 
     bool KeyIs(const std::string& key, const ScriptValue& v) {
@@ -154,9 +160,8 @@ private:
         return v.isString ? s.GetString(key) == v.text : s.GetInt(key) == v.number;
     }
 
-    // Pointer commands need Input; `held` says whether a press must be held or not.
+    // `held` says whether a press must be held or not.
     bool Ready(const Command& c, bool held) {
-        if (!in_) return Fail(c, "no input system installed");
         if (held && !held_) return Fail(c, "no press is held");
         if (!held && held_) return Fail(c, Str("a press is still held since line ", pressLine_));
         return true;
@@ -169,17 +174,17 @@ private:
 
     void PressAt(const Command& c, Vec2 p, const std::string& selector, SceneObject* target) {
         finger_ = p;
-        in_->PressFinger(ScenarioPointer::kFinger, p);
+        in_.PressFinger(ScenarioPointer::kFinger, p);
         Frame();
         held_ = true;
         pressLine_ = c.line;
-        SceneObject* hit = in_->PressedObject();
+        SceneObject* hit = in_.PressedObject();
         r_.AddPress(c.line, selector, target ? target->Name() : "", hit ? hit->Name() : "");
     }
 
     void MoveTo(Vec2 p) {
         finger_ = p;
-        in_->MoveFinger(ScenarioPointer::kFinger, p);
+        in_.MoveFinger(ScenarioPointer::kFinger, p);
         Frame();
     }
 
@@ -191,7 +196,7 @@ private:
     }
 
     void Release() {
-        in_->ReleaseFinger(ScenarioPointer::kFinger);
+        in_.ReleaseFinger(ScenarioPointer::kFinger);
         Frame();
         held_ = false;
     }
@@ -210,10 +215,10 @@ private:
     bool Scrub(const Command& c) {
         SceneObject *tool = nullptr, *area = nullptr;
         if (!Ready(c, false) || !Find(c, c.first, tool) || !Find(c, c.second, area)) return false;
-        ScreenRect bounds = in_->Locate(*area).bounds;
+        ScreenRect bounds = in_.Locate(*area).bounds;
         float approach = std::min(ScenarioPointer::kScrubApproachSeconds, c.seconds * 0.25f);
         float step = e_.GetClock().Step();
-        PressAt(c, in_->Locate(*tool).point, c.first.ToString(), tool);
+        PressAt(c, in_.Locate(*tool).point, c.first.ToString(), tool);
         MoveOver(ScrubPoint(bounds, 0), approach);
         int frames = static_cast<int>(std::lround((c.seconds - approach) / step));
         for (int i = 1; i <= frames && !e_.QuitRequested(); ++i)
@@ -224,7 +229,7 @@ private:
 
     Engine& e_;
     ScenarioReport& r_;
-    Input* in_;
+    Input& in_;
     std::string file_;
     Vec2 finger_;
     bool held_ = false;

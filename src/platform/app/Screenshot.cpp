@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/core/Camera.h"
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
 #include "platform/render/Assets.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
@@ -11,9 +11,10 @@
 namespace cs {
 
 bool SaveScreenshot(Engine& engine, const std::string& pngPath) {
-    Renderer* renderer = Renderer::Of(engine);
-    if (!renderer || !renderer->HasGpu()) {
-        Log::Error(Str("screenshot '", pngPath, "': no GL renderer, nothing drawn"));
+    Renderer* renderer = &engine.System<Renderer>();
+    if (!renderer->HasGpu()) {
+        Log::Error(Str("screenshot '", pngPath,
+                       "': the null renderer draws nothing (a headless run draws with --render)"));
         return false;
     }
     // The window's size; headless, the hidden window's (540 x 960). The camera's view is

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "platform/core/Camera.h"
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
 #include "platform/core/ResetList.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
@@ -48,7 +48,7 @@ Scale Measure(SDL_Window* w) {
 
 // SDL finger ids are large and arbitrary; the game's are small: the lowest free one.
 class FingerIds {
-  public:
+public:
     int Acquire(SDL_FingerID f) {
         int id = 0;
         for (bool taken = true; taken; ++id) {
@@ -109,11 +109,12 @@ const std::string& LastOpenedUrl() {
 }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
-    Renderer* renderer = Renderer::Of(engine);
-    SDL_Window* window =
-        renderer ? static_cast<SDL_Window*>(renderer->Device().NativeWindow()) : nullptr;
+    // The renderer is always there; a window only with the GL one (the null renderer has
+    // none: headless runs draw nothing).
+    Renderer& renderer = engine.System<Renderer>();
+    auto* window = static_cast<SDL_Window*>(renderer.Device().NativeWindow());
     if (!window) {
-        Log::Error("the window needs the GL renderer; this engine has none");
+        Log::Error("the window needs the GL renderer; this engine has the null one");
         return 1;
     }
     SDL_SetWindowTitle(window, options.title.c_str());
@@ -128,7 +129,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     g_windowOpen = true;
 
     Scale scale = Measure(window);
-    Input* input = engine.GetSystem<Input>();
+    Input& input = engine.System<Input>();
     FingerIds fingers;
     bool mouseDown = false;
     Uint64 freq = SDL_GetPerformanceFrequency();
@@ -152,10 +153,8 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
                             break;
                         case SDL_WINDOWEVENT_FOCUS_LOST:
                             // The system took the pointer: end every press so none stays stuck.
-                            if (input) {
-                                if (mouseDown) input->CancelFinger(0);
-                                for (auto& [f, id] : fingers.ids_) input->CancelFinger(id);
-                            }
+                            if (mouseDown) input.CancelFinger(0);
+                            for (auto& [f, id] : fingers.ids_) input.CancelFinger(id);
                             mouseDown = false;
                             fingers.ids_.clear();
                             engine.SendFocus(false);
@@ -177,18 +176,18 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                         break;
                     mouseDown = true;
-                    if (input) input->PressFinger(0, scale.Point(e.button.x, e.button.y));
+                    input.PressFinger(0, scale.Point(e.button.x, e.button.y));
                     break;
                 case SDL_MOUSEMOTION:
                     if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
-                    if (input) input->MoveFinger(0, scale.Point(e.motion.x, e.motion.y));
+                    input.MoveFinger(0, scale.Point(e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
                         !mouseDown)
                         break;
                     mouseDown = false;
-                    if (input) input->ReleaseFinger(0);
+                    input.ReleaseFinger(0);
                     break;
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
@@ -196,14 +195,13 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
                     int dw = 0, dh = 0;
                     SDL_GL_GetDrawableSize(window, &dw, &dh);
                     Vec2 p{e.tfinger.x * dw, dh - e.tfinger.y * dh};  // normalised 0..1, y down
-                    if (!input) break;
                     if (e.type == SDL_FINGERDOWN) {
-                        input->PressFinger(fingers.Acquire(e.tfinger.fingerId), p);
+                        input.PressFinger(fingers.Acquire(e.tfinger.fingerId), p);
                     } else if (int id = fingers.Find(e.tfinger.fingerId); id >= 0) {
                         if (e.type == SDL_FINGERMOTION) {
-                            input->MoveFinger(id, p);
+                            input.MoveFinger(id, p);
                         } else {
-                            input->ReleaseFinger(id);
+                            input.ReleaseFinger(id);
                             fingers.Drop(e.tfinger.fingerId);
                         }
                     }
@@ -211,14 +209,13 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
                 }
                 case SDL_KEYDOWN:
                     if (!e.key.repeat &&
-                        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) &&
-                        input)
-                        input->PressBack();
+                        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                        input.PressBack();
                     break;
             }
         }
         engine.Frame();
-        renderer->Device().Present();
+        renderer.Device().Present();
         // Without vsync (or when the game asks for fewer frames) pace to the target rate.
         Uint64 frameTicks = freq / static_cast<Uint64>(g_targetFps);
         Uint64 now = SDL_GetPerformanceCounter();

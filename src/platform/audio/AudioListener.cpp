@@ -5,26 +5,23 @@
 namespace cs {
 namespace {
 
-AudioSystem* Current() {
-    Engine* e = Engine::CurrentOrNull();
-    return e ? e->GetSystem<AudioSystem>() : nullptr;
+AudioSystem& Current() {
+    return Engine::Current().System<AudioSystem>();
 }
 
 }  // namespace
 
 void AudioListener::SetVolume(float volume) {
-    if (auto* a = Current()) a->SetMasterVolume(volume);
+    Current().SetMasterVolume(volume);
 }
 float AudioListener::Volume() {
-    auto* a = Current();
-    return a ? a->MasterVolume() : 1.0f;
+    return Current().MasterVolume();
 }
 void AudioListener::SetPause(bool paused) {
-    if (auto* a = Current()) a->SetPaused(paused);
+    Current().SetPaused(paused);
 }
 bool AudioListener::Paused() {
-    auto* a = Current();
-    return a && a->Paused();
+    return Current().Paused();
 }
 
 }  // namespace cs

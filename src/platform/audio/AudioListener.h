@@ -1,6 +1,6 @@
 // The master volume of the running engine, for game code that has no AudioSystem at hand
-// (the home screen's mute button, the splash's reset). Without an engine or an audio system
-// the calls do nothing and Volume() reads 1.
+// (the home screen's mute button, the splash's reset). The audio system is always installed
+// (silent without a sound device); calling these with no engine running asserts.
 #pragma once
 
 namespace cs {

@@ -6,8 +6,8 @@
 
 namespace cs {
 
-AudioSystem* AudioSource::System() const {
-    return Object().GetEngine().GetSystem<AudioSystem>();
+AudioSystem& AudioSource::System() const {
+    return Object().GetEngine().System<AudioSystem>();
 }
 
 bool AudioSource::CanPlay(const char* what) {
@@ -16,34 +16,33 @@ bool AudioSource::CanPlay(const char* what) {
             Str("audio: ", what, " on the disabled audio source of '", Name(), "' plays nothing"));
         return false;
     }
-    return System() != nullptr;
+    return true;
 }
 
 void AudioSource::Play() {
     if (!CanPlay("Play")) return;
-    auto* audio = System();
-    audio->StopVoice(voice_);
-    voice_ = audio->StartVoice(clip, volume_, 1.0f, loop, false, this, Name());
+    AudioSystem& audio = System();
+    audio.StopVoice(voice_);
+    voice_ = audio.StartVoice(clip, volume_, 1.0f, loop, false, this, Name());
 }
 
 void AudioSource::PlayOneShot(const ClipRef& oneShot, float volumeScale) {
     if (!CanPlay("PlayOneShot")) return;
-    System()->StartVoice(oneShot, volume_, volumeScale, false, true, this, Name());
+    System().StartVoice(oneShot, volume_, volumeScale, false, true, this, Name());
 }
 
 void AudioSource::Stop() {
     voice_ = 0;
-    if (auto* audio = System()) audio->StopVoicesOf(this);
+    System().StopVoicesOf(this);
 }
 
 bool AudioSource::IsPlaying() const {
-    auto* audio = System();
-    return audio && audio->AnyVoicePlaying(this);
+    return System().AnyVoicePlaying(this);
 }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = Clamp01(volume);
-    if (auto* audio = System()) audio->SetVoicesVolume(this, volume_);
+    System().SetVoicesVolume(this, volume_);
 }
 
 void AudioSource::OnEnabled() {

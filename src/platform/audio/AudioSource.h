@@ -35,7 +35,7 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    AudioSystem* System() const;
+    AudioSystem& System() const;
     bool CanPlay(const char* what);
 
     float volume_ = 1;

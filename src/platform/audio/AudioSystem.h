@@ -3,8 +3,9 @@
 // started for its clip's length (forever when looping), paused time excluded; that is what
 // AudioSource::IsPlaying reports, on the null backend and on SDL_mixer alike.
 //
-// Fetch it with engine.GetSystem<AudioSystem>(). Clip paths are used as given when the file
-// exists, else looked up under the asset root (CASESTUDIO_ASSETS or the source tree's assets/).
+// Always installed (silent without a sound device): fetch it with engine.System<AudioSystem>().
+// Clip paths are used as given when the file exists, else looked up under the asset root
+// (CASESTUDIO_ASSETS or the source tree's assets/).
 #pragma once
 
 #include <map>

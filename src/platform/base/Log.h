@@ -41,7 +41,7 @@ public:
 template <class... Args>
 std::string Str(const Args&... args) {
     std::ostringstream out;
-    (out << ... << args);
+    if constexpr (sizeof...(Args) > 0) (out << ... << args);
     return out.str();
 }
 

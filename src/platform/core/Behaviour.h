@@ -46,6 +46,9 @@ public:
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     // Press began on, dragged over, released from this object's collider (first touch).
+    // OnPressDragged comes once on every frame after the press began while the finger is
+    // down, whether it moved that frame or not (read the pointer to see where it is);
+    // OnPressReleased ends them, on lift or cancel, and no drag comes in that frame.
     virtual void OnPressBegan() {}
     virtual void OnPressDragged() {}
     virtual void OnPressReleased() {}

@@ -34,7 +34,9 @@ Engine& Engine::Current() {
     CS_ASSERT(g_current, "no engine is running");
     return *g_current;
 }
-Engine* Engine::CurrentOrNull() { return g_current; }
+Engine* Engine::CurrentOrNull() {
+    return g_current;
+}
 
 // ---------------------------------------------------------------- frames
 
@@ -142,7 +144,9 @@ void Engine::OnObjectActiveChanged(SceneObject& o) {
     for (size_t i = 0; i < o.behaviours_.size(); ++i) Refresh(*o.behaviours_[i]);
 }
 
-void Engine::BeginBatch() { ++batchDepth_; }
+void Engine::BeginBatch() {
+    ++batchDepth_;
+}
 
 namespace {
 std::string PathOf(const SceneObject& o) {
@@ -160,8 +164,8 @@ void Engine::CheckRequiredFields(const std::vector<Handle<SceneObject>>& built) 
             RequiredFields fields;
             b->RequireFields(fields);
             for (auto& field : fields.Missing())
-                Log::Error(Str("scene '", scenes_.ActiveName(), "': object '", PathOf(*o), "': ",
-                               b->TypeName(), ".", field, " is not set"));
+                Log::Error(Str("scene '", scenes_.ActiveName(), "': object '", PathOf(*o),
+                               "': ", b->TypeName(), ".", field, " is not set"));
         }
     }
 }
@@ -230,9 +234,12 @@ void Engine::Destroy(SceneObject* o, float delay) {
     if (!o || o->destroyQueued_) return;
     if (delay > 0) {
         Handle<SceneObject> h(o);
-        calls_.Schedule(this, "destroy", [this, h] {
-            if (auto* obj = h.Get()) Destroy(obj);
-        }, Now(), delay);
+        calls_.Schedule(
+            this, "destroy",
+            [this, h] {
+                if (auto* obj = h.Get()) Destroy(obj);
+            },
+            Now(), delay);
         return;
     }
     o->destroyQueued_ = true;
@@ -256,7 +263,8 @@ void Engine::EndBehaviour(Behaviour& b) {
     routines_.StopAll(&b);
     calls_.CancelAll(&b);
     if (b.startQueued_)
-        std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
+        std::replace(pendingStart_.begin(), pendingStart_.end(), &b,
+                     static_cast<Behaviour*>(nullptr));
     RemoveFromFrameList(b);
     b.life_.Kill();
 }
@@ -308,7 +316,8 @@ void Engine::UnloadSceneObjects() {
     for (auto& o : objects_)
         if (!o->Parent() && !o->survives_ && !o->destroyQueued_) Destroy(o.get());
     ProcessDestroyQueue();
-    for (auto& s : systems_) s->OnSceneUnloaded();
+    // By index: a system may be added meanwhile (SettingsStore::Current adds a missing store).
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloaded();
 }
 
 // ---------------------------------------------------------------- queries

@@ -119,7 +119,13 @@ public:
         return ref;
     }
     // A system every scene needs: the boot step installs it, so its absence is a wiring
-    // fault and asserts. GetSystem is for the systems that are truly optional.
+    // fault and asserts. Installed by InstallSystems, always: the settings store, input,
+    // tweens, physics, the analytics and advert logs, the simulation settings, the renderer
+    // (the null one when nothing is drawn), the interface, audio (silent without a device),
+    // animation and particle drawing. Platform code reaches all of them with System<S>().
+    // GetSystem is for systems that are truly optional: ones a game or a test adds on its
+    // own. The one null test kept in the engine is SettingsStore::Current, which reports a
+    // missing store instead of losing progress without a word.
     template <class S>
     S& System() const {
         S* s = GetSystem<S>();

@@ -9,13 +9,11 @@
 
 namespace cs {
 namespace {
-Input* CurrentInput() {
-    Engine* e = Engine::CurrentOrNull();
-    return e ? e->GetSystem<Input>() : nullptr;
+Input& CurrentInput() {
+    return Engine::Current().System<Input>();
 }
 Vec2 CurrentPointer() {
-    Input* in = CurrentInput();
-    return in ? in->PointerPosition() : Vec2{};
+    return CurrentInput().PointerPosition();
 }
 }  // namespace
 
@@ -38,7 +36,7 @@ void ToolDrag::Drag(Transform& tool) const {
 }
 
 void ToolDrag::Release() const {
-    if (Input* in = CurrentInput()) in->SetPointerVisible(true);
+    CurrentInput().SetPointerVisible(true);
 }
 
 SwipeDirection SwipeStep::Check() {

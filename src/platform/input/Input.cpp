@@ -260,7 +260,8 @@ void Input::Route() {
             pressing_ = false;
             Send(&Behaviour::OnPressReleased);
             pressed_ = nullptr;
-        } else if (f->touch.phase == TouchPhase::Moved) {
+        } else {
+            // Moved or standing still: a held press is dragged every frame.
             Send(&Behaviour::OnPressDragged);
         }
     }

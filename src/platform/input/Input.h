@@ -10,10 +10,11 @@
 //
 // Routing: at a press, hit testers are asked in order of priority (highest first; the
 // interface canvas sits above the world) for the object under the first touch; that
-// object's behaviours get OnPressBegan, then OnPressDragged on each frame the finger
-// moves, and OnPressReleased when the finger lifts or is cancelled, even if it has left
-// the object by then. Do not call the feeding functions expecting an effect inside the
-// same hook: they take effect at the next Input stage.
+// object's behaviours get OnPressBegan, then OnPressDragged on every frame the finger
+// stays down after that (moved or held still: a tool held in place keeps working), and
+// OnPressReleased when the finger lifts or is cancelled, even if it has left the object by
+// then. The frame of the release or cancel gets no drag hook. Do not call the feeding functions
+// expecting an effect inside the same hook: they take effect at the next Input stage.
 #pragma once
 
 #include <functional>

@@ -41,15 +41,13 @@ std::optional<ScreenPlace> ColliderPlace(SceneObject& o) {
 }  // namespace
 
 void LinkWorldInput(Engine& engine) {
-    Input* in = engine.GetSystem<Input>();
-    if (!in) return;
+    Input& in = engine.System<Input>();
     Engine* e = &engine;
-    in->AddHitTester(Input::kWorldHitPriority, [e](Vec2 screen) -> SceneObject* {
-        PhysicsWorld* physics = e->GetSystem<PhysicsWorld>();
-        if (!physics) return nullptr;
-        return physics->TopmostAt(Camera::Main().ScreenToWorld({screen.x, screen.y, 0}).xy());
+    in.AddHitTester(Input::kWorldHitPriority, [e](Vec2 screen) -> SceneObject* {
+        PhysicsWorld& physics = e->System<PhysicsWorld>();
+        return physics.TopmostAt(Camera::Main().ScreenToWorld({screen.x, screen.y, 0}).xy());
     });
-    in->AddLocator(Input::kWorldHitPriority, ColliderPlace);
+    in.AddLocator(Input::kWorldHitPriority, ColliderPlace);
 }
 
 }  // namespace cs

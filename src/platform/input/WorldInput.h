@@ -8,8 +8,8 @@
 
 namespace cs {
 
-// Call once at boot, after Input; the physics world is looked up at each press, so it
-// may be installed later (or not at all: then the world takes no presses).
+// Call once at boot, after Input; the physics world is looked up at each press, so it may
+// be installed after this call (the boot step always installs it).
 void LinkWorldInput(Engine& engine);
 
 }  // namespace cs

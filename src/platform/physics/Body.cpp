@@ -15,12 +15,12 @@ Body::~Body() {
     if (auto* w = OwnerOf(rec_)) w->RemoveBody(*this);
 }
 
-PhysicsWorld* Body::World() const {
-    return Object().GetEngine().GetSystem<PhysicsWorld>();
+PhysicsWorld& Body::World() const {
+    return Object().GetEngine().System<PhysicsWorld>();
 }
 
 void Body::OnEnabled() {
-    if (auto* w = World()) w->Impl().AddBody(*this);
+    World().Impl().AddBody(*this);
 }
 
 void Body::OnDisabled() {

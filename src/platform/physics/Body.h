@@ -23,7 +23,7 @@ enum class BodyType { Static, Kinematic, Dynamic };
 constexpr float kDefaultBodyMass = 1.0f;  // kilograms
 
 class Body : public Behaviour {
-  public:
+public:
     Body() = default;
     explicit Body(BodyType type) : type_(type) {}
     ~Body() override;
@@ -51,9 +51,9 @@ class Body : public Behaviour {
     void OnEnabled() override;
     void OnDisabled() override;
 
-  private:
+private:
     friend class detail::PhysicsImpl;
-    PhysicsWorld* World() const;
+    PhysicsWorld& World() const;
 
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_{};

@@ -23,12 +23,12 @@ Collider::~Collider() {
     if (auto* w = OwnerOf(rec_)) w->RemoveCollider(*this, true);
 }
 
-PhysicsWorld* Collider::World() const {
-    return Object().GetEngine().GetSystem<PhysicsWorld>();
+PhysicsWorld& Collider::World() const {
+    return Object().GetEngine().System<PhysicsWorld>();
 }
 
 void Collider::OnEnabled() {
-    if (auto* w = World()) w->Impl().AddCollider(*this);
+    World().Impl().AddCollider(*this);
 }
 
 void Collider::OnDisabled() {
@@ -36,7 +36,7 @@ void Collider::OnDisabled() {
 }
 
 void Collider::OnDestroyed() {
-    if (auto* w = World()) w->Impl().ForgetCollider(*this);
+    World().Impl().ForgetCollider(*this);
 }
 
 void Collider::SetOffset(Vec2 offset) {

@@ -45,7 +45,7 @@ struct ColliderShape {
 };
 
 class Collider : public Behaviour {
-  public:
+public:
     ~Collider() override;
 
     Vec2 Offset() const { return offset_; }
@@ -72,14 +72,14 @@ class Collider : public Behaviour {
     void OnDisabled() override;
     void OnDestroyed() override;
 
-  protected:
+protected:
     Collider();
     // Subclasses call this when their size or outline changes.
     void ShapeChanged();
 
-  private:
+private:
     friend class detail::PhysicsImpl;
-    PhysicsWorld* World() const;
+    PhysicsWorld& World() const;
 
     Vec2 offset_{};
     bool trigger_ = false;
@@ -88,35 +88,35 @@ class Collider : public Behaviour {
 };
 
 class BoxCollider : public Collider {
-  public:
+public:
     Vec2 Size() const { return size_; }  // local units
     void SetSize(Vec2 size);
     ColliderShape LocalShape() const override;
 
-  private:
+private:
     Vec2 size_{1, 1};
 };
 
 class CircleCollider : public Collider {
-  public:
+public:
     float Radius() const { return radius_; }  // local units; scaled by the larger axis
     void SetRadius(float radius);
     ColliderShape LocalShape() const override;
 
-  private:
+private:
     float radius_ = 0.5f;
 };
 
 // A convex outline. A concave one is treated as its convex hull; more than eight
 // corners are split into several pieces internally.
 class PolygonCollider : public Collider {
-  public:
+public:
     PolygonCollider();
     const std::vector<Vec2>& Points() const { return points_; }  // local units
     void SetPoints(std::vector<Vec2> points);
     ColliderShape LocalShape() const override;
 
-  private:
+private:
     std::vector<Vec2> points_;
 };
 

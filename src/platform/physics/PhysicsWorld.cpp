@@ -10,7 +10,7 @@ PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<detail::PhysicsImpl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Of(const Behaviour& b) {
-    return b.Object().GetEngine().GetSystem<PhysicsWorld>();
+    return &b.Object().GetEngine().System<PhysicsWorld>();
 }
 
 void PhysicsWorld::Step(FrameStage stage, float dt) {

@@ -56,14 +56,15 @@ struct LineHit {
 };
 
 class PhysicsWorld : public EngineSystem {
-  public:
+public:
     // Higher means nearer the viewer. See OverlapPoint.
     using TopmostKey = std::function<float(const Collider&)>;
 
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    // The world of the engine the behaviour lives in (null if none is installed).
+    // The world of the engine the behaviour lives in; never null (the boot step installs it,
+    // its absence asserts).
     static PhysicsWorld* Of(const Behaviour& b);
 
     void Step(FrameStage stage, float dt) override;
@@ -99,7 +100,7 @@ class PhysicsWorld : public EngineSystem {
 
     detail::PhysicsImpl& Impl() { return *impl_; }
 
-  private:
+private:
     std::unique_ptr<detail::PhysicsImpl> impl_;
 };
 

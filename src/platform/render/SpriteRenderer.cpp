@@ -7,8 +7,9 @@
 namespace cs {
 namespace {
 
-Renderer* RendererOf(Behaviour& b) {
-    return Renderer::Of(b.Object().GetEngine());
+// Always installed (the null one when nothing is drawn).
+Renderer& RendererOf(Behaviour& b) {
+    return b.Object().GetEngine().System<Renderer>();
 }
 
 }  // namespace
@@ -16,11 +17,11 @@ Renderer* RendererOf(Behaviour& b) {
 // ---------------------------------------------------------------- shared
 
 void RendererBehaviour::OnEnabled() {
-    if (auto* r = RendererOf(*this)) r->AddDrawable(this);
+    RendererOf(*this).AddDrawable(this);
 }
 
 void RendererBehaviour::OnDisabled() {
-    if (auto* r = RendererOf(*this)) r->RemoveDrawable(this);
+    RendererOf(*this).RemoveDrawable(this);
 }
 
 DrawParams RendererBehaviour::Params(const Texture* texture) const {
@@ -102,11 +103,11 @@ void MeshRenderer2D::Draw(Renderer& renderer) {
 // ---------------------------------------------------------------- masks
 
 void SpriteMask::OnEnabled() {
-    if (auto* r = RendererOf(*this)) r->AddDrawable(this);
+    RendererOf(*this).AddDrawable(this);
 }
 
 void SpriteMask::OnDisabled() {
-    if (auto* r = RendererOf(*this)) r->RemoveDrawable(this);
+    RendererOf(*this).RemoveDrawable(this);
 }
 
 void SpriteMask::Draw(Renderer& renderer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -98,8 +99,17 @@ void SplineFollower::Place() {
     placed_ = true;
 }
 
+void SplineFollower::RequireFields(RequiredFields& fields) const {
+    fields.Need("path", path);
+}
+
 void SplineFollower::OnFrame() {
     SplinePath* p = path.Get();
+    if (!p && path.Gone() && !reportedLost_) {
+        reportedLost_ = true;
+        Log::Error(Str("spline follower on '", Name(), "': its path is gone; it stands still"));
+    }
+    if (p) reportedLost_ = false;
     if (!p || p->Points().size() < 2) return;
     if (!placed_) distance_ = startOffset;
     if (running_ && !completed_) {

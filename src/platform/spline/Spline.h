@@ -5,7 +5,9 @@
 //
 // Promises: the follower lands exactly on the last point at the end and is then completed;
 // a disabled follower stands still; Reset() puts it back at its start offset, running and not
-// completed. A follower whose path is missing or has fewer than two points does nothing.
+// completed. A follower whose path is missing or has fewer than two points does nothing; a
+// scene that builds one without a path is reported (RequiredFields), and so, once, is a path
+// destroyed under a follower.
 #pragma once
 
 #include <vector>
@@ -60,6 +62,7 @@ public:
     bool Completed() const { return completed_; }
 
     void OnFrame() override;
+    void RequireFields(RequiredFields& fields) const override;
 
 private:
     void Place();
@@ -68,6 +71,7 @@ private:
     bool running_ = true;
     bool completed_ = false;
     bool placed_ = false;
+    bool reportedLost_ = false;
 };
 
 }  // namespace cs

@@ -40,10 +40,22 @@ void SettingsStore::DeleteAll() {
 }
 
 SettingsStore& SettingsStore::Current() {
-    if (auto* e = Engine::CurrentOrNull())
-        if (auto* s = e->GetSystem<SettingsStore>()) return *s;
-    static MemoryStore fallback;
-    return fallback;
+    static const char* const kLost =
+        "no settings store is installed: settings are kept in memory and will be lost";
+    Engine* e = Engine::CurrentOrNull();
+    if (!e) {
+        // Outside any engine: one loose store for the process, reported once.
+        static MemoryStore loose;
+        static bool reported = false;
+        if (!reported) Log::Error(Str(kLost, " (no engine is running)"));
+        reported = true;
+        return loose;
+    }
+    if (auto* s = e->GetSystem<SettingsStore>()) return *s;
+    // A wiring fault: say so once, then keep this engine's settings in a store of its own (it
+    // is found from now on, so the error is not repeated, and it goes with the engine).
+    Log::Error(kLost);
+    return e->AddSystem<SettingsStore>(std::make_unique<MemoryStore>());
 }
 
 }  // namespace cs

@@ -29,7 +29,9 @@ public:
     void DeleteAll();
     const std::map<std::string, Value>& All() const { return values_; }
 
-    // The store of the current engine; a store in memory if none was installed.
+    // The store of the current engine. The boot step always installs one; if none was, an
+    // error says so (once per engine) and the engine gets a store in memory, whose settings
+    // are lost when it ends.
     static SettingsStore& Current();
 
 protected:

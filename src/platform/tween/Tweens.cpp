@@ -87,10 +87,8 @@ struct AlphaAccess {
 
 template <class Core, class... Args>
 Tween Make(TweenTarget target, float duration, Args&&... args) {
-    Tweens* sys = Tweens::Current();
-    if (!sys) return {};
-    return sys->Adopt(std::make_shared<Core>(std::forward<Args>(args)...), std::move(target),
-                      duration);
+    return Tweens::Current()->Adopt(std::make_shared<Core>(std::forward<Args>(args)...),
+                                    std::move(target), duration);
 }
 
 template <class T>
@@ -109,10 +107,7 @@ Tween MakeFn(TweenTarget target, std::function<T()> get, std::function<void(T)> 
 Tweens::~Tweens() = default;
 
 Tweens* Tweens::Current() {
-    Engine* engine = Engine::CurrentOrNull();
-    Tweens* sys = engine ? engine->GetSystem<Tweens>() : nullptr;
-    if (!sys) Log::Error("tween: no tween system is installed");
-    return sys;
+    return &Engine::Current().System<Tweens>();
 }
 
 Tween Tweens::Adopt(std::shared_ptr<TweenCore> core, TweenTarget target, float duration) {
@@ -269,17 +264,15 @@ Tween Tweens::Fade(TweenTarget target, std::function<Color()> get, std::function
 }
 
 Sequence Tweens::NewSequence() {
-    Tweens* sys = Current();
-    if (!sys) return {};
-    Tween t = sys->Adopt(std::make_shared<tween_detail::SequenceCore>(), {}, 0);
+    Tween t = Current()->Adopt(std::make_shared<tween_detail::SequenceCore>(), {}, 0);
     return Sequence(t.core_);
 }
 
 // ---------------------------------------------------------------- by key or id
 
 int Tweens::KillTweensOf(const void* key, bool complete) {
+    if (!key) return 0;
     Tweens* sys = Current();
-    if (!sys || !key) return 0;
     int count = sys->ForMatching([key](TweenCore& c) { return c.target.KeyPtr() == key; },
                                  [complete](TweenCore& c) {
                                      if (complete) c.CompleteNow();
@@ -290,8 +283,8 @@ int Tweens::KillTweensOf(const void* key, bool complete) {
 }
 
 bool Tweens::IsTweening(const void* key) {
+    if (!key) return false;
     Tweens* sys = Current();
-    if (!sys || !key) return false;
     bool found = false;
     auto check = [&](TweenCore& c) {
         if (!c.killed && !c.complete && c.target.KeyPtr() == key) found = true;
@@ -305,7 +298,6 @@ bool Tweens::IsTweening(const void* key) {
 
 int Tweens::Kill(const std::string& id, bool complete) {
     Tweens* sys = Current();
-    if (!sys) return 0;
     return sys->ForMatching([&id](TweenCore& c) { return c.id == id; },
                             [complete](TweenCore& c) {
                                 if (complete) c.CompleteNow();
@@ -315,28 +307,24 @@ int Tweens::Kill(const std::string& id, bool complete) {
 
 int Tweens::Restart(const std::string& id) {
     Tweens* sys = Current();
-    if (!sys) return 0;
     return sys->ForMatching([&id](TweenCore& c) { return c.id == id; },
                             [](TweenCore& c) { c.Restart(); });
 }
 
 int Tweens::Pause(const std::string& id) {
     Tweens* sys = Current();
-    if (!sys) return 0;
     return sys->ForMatching([&id](TweenCore& c) { return c.id == id; },
                             [](TweenCore& c) { c.paused = true; });
 }
 
 int Tweens::Play(const std::string& id) {
     Tweens* sys = Current();
-    if (!sys) return 0;
     return sys->ForMatching([&id](TweenCore& c) { return c.id == id; },
                             [](TweenCore& c) { c.paused = false; });
 }
 
 int Tweens::KillAll(bool complete) {
     Tweens* sys = Current();
-    if (!sys) return 0;
     return sys->ForMatching([](TweenCore&) { return true; },
                             [complete](TweenCore& c) {
                                 if (complete) c.CompleteNow();
@@ -345,12 +333,11 @@ int Tweens::KillAll(bool complete) {
 }
 
 void Tweens::SetTimeScale(float scale) {
-    if (Tweens* sys = Current()) sys->timeScale_ = std::max(0.0f, scale);
+    Current()->timeScale_ = std::max(0.0f, scale);
 }
 
 float Tweens::TimeScale() {
-    Tweens* sys = Current();
-    return sys ? sys->timeScale_ : 1.0f;
+    return Current()->timeScale_;
 }
 
 }  // namespace cs

@@ -25,13 +25,14 @@
 namespace cs {
 
 class Tweens : public EngineSystem {
-  public:
+public:
     Tweens() = default;
     ~Tweens() override;
 
     void Step(FrameStage stage, float dt) override;
 
-    // The tween system of the current engine; null (and an error in the log) if none.
+    // The tween system of the current engine; never null. The boot step always installs it,
+    // so its absence (or no engine running) is a wiring fault and asserts.
     static Tweens* Current();
 
     // ---- transforms: world or local position, scale, rotation in degrees about z ----
@@ -94,7 +95,7 @@ class Tweens : public EngineSystem {
     // Takes a new tween made by one of the factories above.
     Tween Adopt(std::shared_ptr<tween_detail::TweenCore> core, TweenTarget target, float duration);
 
-  private:
+private:
     std::vector<std::shared_ptr<tween_detail::TweenCore>> TopLevel() const;
     template <class Pred, class Act>
     int ForMatching(Pred pred, Act act);

@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
-#include "platform/core/Camera.h"
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -11,8 +11,8 @@
 namespace cs {
 
 namespace {
-UiSystem* Ui(const Behaviour& b) {
-    return UiSystem::Of(b.Object().GetEngine());
+UiSystem& Ui(const Behaviour& b) {
+    return b.Object().GetEngine().System<UiSystem>();
 }
 }  // namespace
 
@@ -68,8 +68,7 @@ void Button::SetPressedLook(bool on) {
 }
 
 void Button::OnPressBegan() {
-    UiSystem* ui = Ui(*this);
-    pressAt_ = ui ? ui->PointerScreen() : Vec2{};
+    pressAt_ = Ui(*this).PointerScreen();
     dragging_ = false;
     SceneObject* parent = Object().Parent();
     scroll_ = Handle<ScrollView>(parent ? parent->GetInParent<ScrollView>() : nullptr);
@@ -79,9 +78,7 @@ void Button::OnPressBegan() {
 }
 
 void Button::OnPressDragged() {
-    UiSystem* ui = Ui(*this);
-    if (!ui) return;
-    Vec2 at = ui->PointerScreen();
+    Vec2 at = Ui(*this).PointerScreen();
     ScrollView* sv = scroll_.Get();
     if (dragging_) {
         if (sv) sv->Drag(at);
@@ -110,9 +107,9 @@ void Button::OnPressReleased() {
     if (!pressed_) return;
     pressed_ = false;
     SetPressedLook(false);
-    UiSystem* ui = Ui(*this);
-    if (!ui || ui->PointerCancelled()) return;
-    if (ui->HitTest(ui->PointerScreen()) == &Object()) Click();
+    UiSystem& ui = Ui(*this);
+    if (ui.PointerCancelled()) return;
+    if (ui.HitTest(ui.PointerScreen()) == &Object()) Click();
 }
 
 void Button::OnDisabled() {

@@ -17,7 +17,7 @@ bool Canvas::IsRoot() const {
 void Canvas::SetSortOrder(int order) {
     if (order == sortOrder_) return;
     sortOrder_ = order;
-    if (auto* ui = Object().GetEngine().GetSystem<UiSystem>()) ui->SortCanvases();
+    Object().GetEngine().System<UiSystem>().SortCanvases();
 }
 
 float Canvas::WorldPerCanvasUnit() const {
@@ -49,11 +49,11 @@ void Canvas::OnCreated() {
 
 void Canvas::OnEnabled() {
     SyncToCamera();
-    if (auto* ui = Object().GetEngine().GetSystem<UiSystem>()) ui->Register(this);
+    Object().GetEngine().System<UiSystem>().Register(this);
 }
 
 void Canvas::OnDisabled() {
-    if (auto* ui = Object().GetEngine().GetSystem<UiSystem>()) ui->Unregister(this);
+    Object().GetEngine().System<UiSystem>().Unregister(this);
 }
 
 float GroupAlpha(const SceneObject& o) {

@@ -135,7 +135,8 @@ void ScrollView::Drag(Vec2 screen) {
         float k = std::min(1.0f, dt * kVelocitySmoothing);
         velocity_ = {Lerp(velocity_.x, v.x, k), Lerp(velocity_.y, v.y, k)};
     }
-    lastDragTime_ = Object().GetEngine().Now();
+    // Drags come every frame of a held press; only a moving finger counts as scrolling.
+    if (delta.x != 0 || delta.y != 0) lastDragTime_ = Object().GetEngine().Now();
 }
 
 void ScrollView::EndDrag() {
@@ -146,10 +147,10 @@ void ScrollView::EndDrag() {
 }
 
 void ScrollView::OnPressBegan() {
-    if (auto* ui = UiSystem::Of(Object().GetEngine())) BeginDrag(ui->PointerScreen());
+    BeginDrag(Object().GetEngine().System<UiSystem>().PointerScreen());
 }
 void ScrollView::OnPressDragged() {
-    if (auto* ui = UiSystem::Of(Object().GetEngine())) Drag(ui->PointerScreen());
+    Drag(Object().GetEngine().System<UiSystem>().PointerScreen());
 }
 void ScrollView::OnPressReleased() {
     EndDrag();

@@ -143,43 +143,35 @@ SceneObject* UiSystem::HitTest(Vec2 screen) const {
 }
 
 Vec2 UiSystem::PointerScreen() const {
-    if (auto* in = engine_.GetSystem<Input>()) return in->PointerPosition();
-    return {};
+    return engine_.System<Input>().PointerPosition();
 }
 
 bool UiSystem::PointerCancelled() const {
-    auto* in = engine_.GetSystem<Input>();
-    if (!in) return false;
-    for (int i = 0; i < in->TouchCount(); ++i)
-        if (in->GetTouch(i).phase == TouchPhase::Cancelled) return true;
+    const Input& in = engine_.System<Input>();
+    for (int i = 0; i < in.TouchCount(); ++i)
+        if (in.GetTouch(i).phase == TouchPhase::Cancelled) return true;
     return false;
 }
 
 void UiSystem::Link() {
-    if (!linkedRenderer_)
-        if (Renderer* r = Renderer::Of(engine_)) {
-            // The renderer lives as long as the engine, like this system; no removal needed.
-            r->AddDrawable(this);
-            linkedRenderer_ = true;
-        }
-    if (!linkedInput_)
-        if (Input* in = engine_.GetSystem<Input>()) {
-            in->AddHitTester(kHitPriority, [this](Vec2 s) { return HitTest(s); });
-            in->AddLocator(kHitPriority, [](SceneObject& o) -> std::optional<ScreenPlace> {
-                auto* r = o.Get<RectTransform>();
-                if (!r || !CanvasOf(o)) return std::nullopt;
-                Rect sr = r->ScreenRect();
-                ScreenPlace place;
-                place.bounds = {{sr.x, sr.y}, {sr.x + sr.w, sr.y + sr.h}};
-                place.point = place.bounds.Center();
-                return place;
-            });
-            linkedInput_ = true;
-        }
+    if (linked_) return;
+    linked_ = true;
+    // The renderer and the input live as long as the engine, like this system: no removal.
+    engine_.System<Renderer>().AddDrawable(this);
+    Input& in = engine_.System<Input>();
+    in.AddHitTester(kHitPriority, [this](Vec2 s) { return HitTest(s); });
+    in.AddLocator(kHitPriority, [](SceneObject& o) -> std::optional<ScreenPlace> {
+        auto* r = o.Get<RectTransform>();
+        if (!r || !CanvasOf(o)) return std::nullopt;
+        Rect sr = r->ScreenRect();
+        ScreenPlace place;
+        place.bounds = {{sr.x, sr.y}, {sr.x + sr.w, sr.y + sr.h}};
+        place.point = place.bounds.Center();
+        return place;
+    });
 }
 
-void UiSystem::Step(FrameStage stage, float) {
-    Link();
+void UiSystem::Step(FrameStage, float) {
     SyncCanvases();
 }
 

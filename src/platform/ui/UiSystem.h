@@ -9,8 +9,10 @@
 // press goes to the nearest enabled button or scroll view on that object or above it in
 // the same canvas, else to the graphic's own object.
 //
-// InstallUi adds the system; it links itself to the renderer and the input as soon as
-// they exist (at install or at its first frame), so the boot order does not matter.
+// InstallUi adds the system and links it to the renderer and the input, which the boot step
+// installs first (both are always there: the renderer may be the null one). Canvases are
+// listed while enabled (plain pointers, walked every frame); a canvas is always disabled,
+// and so leaves the list, before it is destroyed.
 #pragma once
 
 #include <vector>
@@ -38,7 +40,7 @@ struct UiDrawContext {
 };
 
 class UiSystem : public EngineSystem, public Drawable {
-  public:
+public:
     static constexpr int kHitPriority = 1000;  // world hit testers sit below
 
     explicit UiSystem(Engine& engine) : engine_(engine) {}
@@ -54,28 +56,29 @@ class UiSystem : public EngineSystem, public Drawable {
     Graphic* RaycastGraphic(Vec2 screen) const;
     // The object that takes the press (see above); null lets the world have it.
     SceneObject* HitTest(Vec2 screen) const;
-    // The pointer's screen position (from the input; (0,0) without one).
+    // The pointer's screen position (from the input).
     Vec2 PointerScreen() const;
     // The pointer was cancelled by the system this frame (no click on release).
     bool PointerCancelled() const;
 
     // ---- linking ----
-    void Link();  // to the renderer and the input, when present
+    void Link();  // to the renderer and the input, once (InstallUi does it)
     void Step(FrameStage stage, float dt) override;
     void Draw(Renderer& renderer) override;
     // The graphics of all canvases in draw order (for tests and tools).
     std::vector<Graphic*> DrawOrder() const;
 
-    static UiSystem* Of(Engine& engine) { return engine.GetSystem<UiSystem>(); }
+    // The engine's interface system; never null (the boot step installs it, its absence
+    // asserts).
+    static UiSystem* Of(Engine& engine) { return &engine.System<UiSystem>(); }
 
-  private:
+private:
     void SyncCanvases();
 
     Engine& engine_;
     std::vector<Canvas*> canvases_;
     int nextRegistration_ = 1;
-    bool linkedRenderer_ = false;
-    bool linkedInput_ = false;
+    bool linked_ = false;
 };
 
 // Adds the UI system to the engine (Boot calls this).

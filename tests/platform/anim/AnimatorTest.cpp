@@ -116,6 +116,27 @@ TEST_F(AnimatorTest, TracksDriveScaleRotationAFloatAndAChildsActiveFlag) {
     EXPECT_FALSE(bubble.ActiveSelf());
 }
 
+TEST_F(AnimatorTest, AnAnimatedChildDestroyedMidPlayIsLetGoAndTheRestPlaysOn) {
+    SceneObject& bubble = w.Create("Bubble", &obj);
+    AnimationClip c;
+    c.name = "Think";
+    c.duration = 1;
+    c.Track(AnimProperty::LocalScale, "", {{0, Vec3(1, 1, 1)}, {1, Vec3(3, 2, 1)}});
+    c.Track(AnimProperty::LocalPosition, "Bubble", {{0, Vec3(0, 0, 0)}, {1, Vec3(0, 4, 0)}});
+    anim.AddState(c);
+    anim.Play("Think");
+    RunTo(0.25);
+    w.engine().Destroy(&bubble);
+    RunTo(0.75);
+    ExpectVec(obj.GetTransform().LocalScale(), {2.5f, 1.75f, 1});
+    EXPECT_TRUE(w.Errors().empty()) << "a bound target that goes is simply let go";
+    anim.Rebind();  // finds its targets again: the one that is gone is named
+    w.Frames(2);
+    ASSERT_EQ(w.Errors().size(), 1u);
+    EXPECT_NE(w.Errors()[0].find("Bubble"), std::string::npos) << w.Errors()[0];
+    EXPECT_LT(obj.GetTransform().LocalScale().x, 1.1f) << "back near the state's start";
+}
+
 TEST_F(AnimatorTest, SpeedScalesTimeAndZeroHolds) {
     anim.AddState(Slide());
     anim.Play("Slide");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/app/Scenario.h"
 #include "platform/app/ScenarioScript.h"
@@ -23,12 +25,21 @@ TEST(ScreenshotCommand, ParsesWithExactlyOneFile) {
     }
 }
 
-TEST(ScreenshotCommand, WithoutADrawingRendererTheRunFails) {
+TEST(ScreenshotCommand, WithoutADrawingRendererTheRunFailsSayingItNeedsRender) {
     TestWorld w;
     w.engine().Scenes().Register("Empty", [](Engine& e) { e.CreateObject("thing"); });
     std::string png = testing::TempDir() + "/cs_no_render.png";
+    std::string report = testing::TempDir() + "/cs_no_render_report.json";
     std::filesystem::remove(png);
-    int code = RunScript(w.engine(), ParseScript("load Empty\nscreenshot " + png + "\n", "s.txt"), "");
+    int code =
+        RunScript(w.engine(), ParseScript("load Empty\nscreenshot " + png + "\n", "s.txt"), report);
     EXPECT_EQ(code, 1);
     EXPECT_FALSE(std::filesystem::exists(png));
+    std::ifstream in(report);
+    auto j = nlohmann::json::parse(in);
+    ASSERT_EQ(j["failures"].size(), 1u);
+    EXPECT_EQ(j["failures"][0]["line"], 2);
+    std::string why = j["failures"][0]["message"];
+    EXPECT_NE(why.find(png), std::string::npos) << why;
+    EXPECT_NE(why.find("--render"), std::string::npos) << "says what is missing: " << why;
 }

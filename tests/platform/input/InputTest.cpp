@@ -147,17 +147,49 @@ TEST(InputRouting, PressDragAndReleaseGoToThePressedObjectEvenAfterItIsLeft) {
     in.PressFinger(0, {50, 50});
     w.Frames(1);
     EXPECT_EQ(in.PressedObject(), &tool);
-    w.Frames(2);                   // held still: no drag
+    w.Frames(2);                   // held still: dragged all the same
     in.MoveFinger(0, {400, 400});  // now over `other`
     w.Frames(1);
     in.MoveFinger(0, {410, 400});
     w.Frames(1);
     in.ReleaseFinger(0);
     w.Frames(1);
-    EXPECT_EQ(toolLog.hooks, Hooks({"began", "dragged", "dragged", "released"}));
+    EXPECT_EQ(toolLog.hooks,
+              Hooks({"began", "dragged", "dragged", "dragged", "dragged", "released"}));
     EXPECT_EQ(second.hooks, toolLog.hooks) << "every behaviour of the object hears it";
     EXPECT_TRUE(otherLog.hooks.empty());
     EXPECT_EQ(in.PressedObject(), nullptr);
+}
+
+// A tool held in place keeps working: the drag hook comes on every frame of the press, moved
+// or not, from the frame after it began until the frame that ends it, which gets none.
+TEST(InputRouting, AHeldPressIsDraggedEveryFrameUntilItEnds) {
+    struct Case {
+        const char* name;
+        bool cancel;  // the system takes the touch instead of the finger lifting
+    };
+    for (const Case c : {Case{"release", false}, Case{"cancel", true}}) {
+        TestWorld w;
+        auto& tool = w.Create("tool");
+        auto& log = tool.Add<PressLog>();
+        Input& in = w.input();
+        in.AddHitTester(0, Box(&tool, kWholeScreen));
+        in.PressFinger(0, {50, 50});
+        w.Frames(1);
+        EXPECT_EQ(log.hooks, Hooks({"began"})) << c.name << ": the press frame has no drag";
+        w.Frames(3);  // not moved
+        EXPECT_EQ(log.hooks, Hooks({"began", "dragged", "dragged", "dragged"})) << c.name;
+        in.MoveFinger(0, {70, 50});
+        w.Frames(1);
+        EXPECT_EQ(log.hooks.size(), 5u) << c.name << ": a moved frame is one drag too";
+        c.cancel ? in.CancelFinger(0) : in.ReleaseFinger(0);
+        w.Frames(1);
+        w.Frames(3);
+        EXPECT_EQ(log.hooks,
+                  Hooks({"began", "dragged", "dragged", "dragged", "dragged", "released"}))
+            << c.name << ": the end stops the drags and its frame gets none";
+        EXPECT_EQ(in.PressedObject(), nullptr) << c.name;
+    }
 }
 
 TEST(InputRouting, HigherPriorityTesterTakesThePressFirst) {
@@ -201,10 +233,11 @@ TEST(InputRouting, OnlyTheFirstTouchPresses) {
     w.Frames(1);
     w.input().ReleaseFinger(1);  // the second finger lifting does not end the press
     w.Frames(1);
-    EXPECT_EQ(log.hooks, Hooks({"began"}));
+    EXPECT_EQ(log.hooks, Hooks({"began", "dragged", "dragged"}))
+        << "the second finger neither presses nor releases; the first is held throughout";
     w.input().ReleaseFinger(0);
     w.Frames(1);
-    EXPECT_EQ(log.hooks, Hooks({"began", "released"}));
+    EXPECT_EQ(log.hooks, Hooks({"began", "dragged", "dragged", "released"}));
 }
 
 TEST(InputRouting, DisabledAndDestroyedBehavioursHearNothing) {
@@ -230,6 +263,28 @@ TEST(InputRouting, DisabledAndDestroyedBehavioursHearNothing) {
     w.TapAt({0, 0, 0});
     EXPECT_EQ(nextLog.hooks, Hooks({"began", "released"}))
         << "a lost press does not block the next";
+}
+
+// The drag hook comes every frame of a held press, so the object under the finger is reached
+// every frame: what goes away under it (a behaviour, then the whole object) just stops hearing.
+TEST(InputRouting, WhatIsDestroyedUnderAHeldPressStopsHearingIt) {
+    TestWorld w;
+    auto& tool = w.Create("tool");
+    auto& stays = tool.Add<PressLog>();
+    auto* goes = &tool.Add<PressLog>();
+    w.input().AddHitTester(0, Box(&tool, kWholeScreen));
+    w.PressAt({0, 0, 0});
+    w.Frames(1);
+    w.engine().Destroy(goes);
+    w.Frames(1);  // it hears this frame's drag, then goes at its end
+    w.Frames(2);
+    EXPECT_EQ(stays.hooks, Hooks({"began", "dragged", "dragged", "dragged", "dragged"}));
+
+    w.engine().Destroy(&tool);
+    w.Frames(3);
+    EXPECT_EQ(w.input().PressedObject(), nullptr);
+    w.Release();
+    EXPECT_TRUE(w.Errors().empty());
 }
 
 TEST(InputLocate, DefaultIsTheWorldPositionWithAUnitBoxAndLocatorsComeFirst) {

@@ -92,5 +92,41 @@ TEST_F(SplineTest, AFollowerWithoutAUsablePathStaysPut) {
     EXPECT_EQ(follower->GetTransform().Position(), Vec3(1, 2, 0));
 }
 
+TEST_F(SplineTest, APathDestroyedUnderItsFollowerStopsItAndSaysSoOnce) {
+    Make({{0, 0, 0}, {4, 0, 0}});
+    follower->speed = 1;
+    w.Frames(30);
+    w.engine().Destroy(&path->Object());
+    w.Frames(1);  // the path goes at the end of this frame
+    Vec3 at = follower->GetTransform().Position();
+    ASSERT_GT(at.x, 0.4f);
+    w.Frames(30);
+    EXPECT_EQ(follower->GetTransform().Position(), at) << "it stands where the path left it";
+    ASSERT_EQ(w.Errors().size(), 1u) << "once, not every frame";
+    EXPECT_NE(w.Errors()[0].find("'Rider'"), std::string::npos) << w.Errors()[0];
+    EXPECT_NE(w.Errors()[0].find("path is gone"), std::string::npos) << w.Errors()[0];
+
+    // A new path puts it back to work; losing that one is news again.
+    SplinePath& next = w.Create("Next").Add<SplinePath>();
+    next.SetPoints({{0, 1, 0}, {4, 1, 0}});
+    follower->path = &next;
+    w.Frames(2);
+    EXPECT_NEAR(follower->GetTransform().Position().y, 1, 1e-5f);
+    w.engine().Destroy(&next.Object());
+    w.Frames(2);
+    EXPECT_EQ(w.Errors().size(), 2u);
+}
+
+TEST_F(SplineTest, AFollowerBuiltWithoutAPathIsReportedWhenItsSceneLoads) {
+    w.engine().Scenes().Register("Ride", [](Engine& e) {
+        SceneObject& cart = e.CreateObject("Cart");
+        e.CreateObject("Rider", &cart.GetTransform()).Add<SplineFollower>();
+    });
+    w.engine().Scenes().Load("Ride");
+    w.Frames(2);
+    ASSERT_EQ(w.Errors().size(), 1u);
+    EXPECT_EQ(w.Errors()[0], "scene 'Ride': object 'Cart/Rider': SplineFollower.path is not set");
+}
+
 }  // namespace
 }  // namespace cs

@@ -1,5 +1,3 @@
-#include "platform/store/SettingsStore.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/app/Report.h"
+#include "platform/store/SettingsStore.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;
@@ -131,4 +131,40 @@ TEST(SettingsStore, TheTestWorldInstallsAStoreInMemory) {
     TestWorld w;
     w.store().SetInt("LevelNumber", 3);
     EXPECT_EQ(SettingsStore::Current().GetInt("LevelNumber"), 3);
+}
+
+// A wiring fault must not lose progress without a word: an engine without a store says so,
+// once, in the log (and so in the scenario report's errors), and keeps what is written for
+// the rest of its life.
+TEST(SettingsStore, AnEngineWithoutAStoreReportsItOnceAndKeepsValuesForItsLife) {
+    Log::SetOutputEnabled(false);
+    std::vector<std::string> errors;
+    int listener = Log::AddListener([&](LogLevel l, const std::string& m) {
+        if (l == LogLevel::Error) errors.push_back(m);
+    });
+    for (int run = 0; run < 2; ++run) {
+        errors.clear();
+        Engine e;  // nothing installed
+        ScenarioReport report(e);
+        SettingsStore& first = SettingsStore::Current();
+        EXPECT_EQ(first.GetInt("coins"), 0) << "run " << run << ": a new engine starts empty";
+        first.SetInt("coins", 40);
+        EXPECT_EQ(SettingsStore::Current().GetInt("coins"), 40) << "run " << run;
+        EXPECT_EQ(&SettingsStore::Current(), &first);
+        EXPECT_EQ(e.GetSystem<SettingsStore>(), &first) << "the engine holds it from now on";
+        ASSERT_EQ(errors.size(), 1u) << "run " << run << ": once per engine";
+        EXPECT_NE(errors[0].find("no settings store is installed"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("lost"), std::string::npos) << errors[0];
+        ASSERT_EQ(report.Errors().size(), 1u);
+        EXPECT_EQ(report.Errors()[0].message, errors[0]);
+    }
+    Log::RemoveListener(listener);
+    Log::SetOutputEnabled(true);
+}
+
+TEST(SettingsStore, ABootedEngineFindsItsOwnStoreWithoutAWord) {
+    TestWorld w;
+    SettingsStore::Current().SetInt("coins", 3);
+    EXPECT_EQ(&SettingsStore::Current(), &w.engine().System<SettingsStore>());
+    EXPECT_TRUE(w.Errors().empty());
 }

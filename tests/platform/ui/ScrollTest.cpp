@@ -6,7 +6,7 @@ namespace cs {
 namespace {
 
 class ScrollTest : public UiTest {
-  protected:
+protected:
     // A 400 x 400 view in the middle of the screen holding a 400 x 1000 list whose top is
     // at the view's top: 600 units of list are hidden below.
     ScrollTest() {
@@ -75,6 +75,20 @@ TEST_F(ScrollTest, InertiaGlidesOnButNeverPastTheEnd) {
     EXPECT_GT(later, atRelease + 1);
     w.Seconds(3);
     EXPECT_LE(ContentTop(), 1160 + 600 + 0.01f);
+    EXPECT_EQ(sv->Velocity(), Vec2(0, 0));
+}
+
+TEST_F(ScrollTest, AFingerHeldStillBeforeLiftingLeavesTheListWhereItIs) {
+    sv->inertia = true;
+    Vec2 from{540, 960};
+    Press(Screen(from));
+    Move(Screen({from.x, from.y + 100}));
+    Move(Screen({from.x, from.y + 200}));  // a flick...
+    w.Frames(12);                          // ...then held still for 0.2 s
+    float held = ContentTop();
+    Release();
+    w.Frames(10);
+    EXPECT_NEAR(ContentTop(), held, 0.01f) << "no glide after a finger that stood still";
     EXPECT_EQ(sv->Velocity(), Vec2(0, 0));
 }
 

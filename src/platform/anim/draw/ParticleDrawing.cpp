@@ -45,10 +45,8 @@ const Sprite* ParticleDrawer::SpriteFor(Renderer& renderer, const std::string& n
 }
 
 void ParticleDrawer::Draw(Renderer& renderer) {
-    auto* anim = AnimationSystem::Of(engine_);
-    if (!anim) return;
     std::vector<ParticleQuad> quads;
-    for (ParticleSystem* ps : anim->ParticleSystems()) {
+    for (ParticleSystem* ps : engine_.System<AnimationSystem>().ParticleSystems()) {
         if (ps->ParticleCount() == 0) continue;
         const Texture* texture = nullptr;
         Rect uv{0, 0, 1, 1};
@@ -76,9 +74,9 @@ void ParticleDrawer::Draw(Renderer& renderer) {
 }
 
 ParticleDrawer* InstallParticleDrawing(Engine& engine) {
-    Renderer* renderer = Renderer::Of(engine);
-    if (!renderer || !AnimationSystem::Of(engine)) return nullptr;
-    return &engine.AddSystem<ParticleDrawer>(std::make_unique<ParticleDrawer>(engine, *renderer));
+    Renderer& renderer = engine.System<Renderer>();
+    engine.System<AnimationSystem>();  // drawn from its particle systems: installed first
+    return &engine.AddSystem<ParticleDrawer>(std::make_unique<ParticleDrawer>(engine, renderer));
 }
 
 }  // namespace cs

@@ -27,7 +27,7 @@ private:
     std::map<std::string, SpritePtr> sprites_;
 };
 
-// Adds the drawer when the engine has a renderer and an animation system; null otherwise.
+// Adds the drawer; the renderer and the animation system must be installed first (asserts).
 ParticleDrawer* InstallParticleDrawing(Engine& engine);
 
 }  // namespace cs
