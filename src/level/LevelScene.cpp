@@ -10,6 +10,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/tween/Tweens.h"

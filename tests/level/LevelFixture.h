@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "level/LevelScene.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/tween/Tweens.h"
 #include "testworld/TestWorld.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelFixture.h"
+#include "platform/render/SpriteMask.h"
 
 namespace cs {
 namespace {

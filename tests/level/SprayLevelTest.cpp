@@ -9,6 +9,7 @@
 #include "platform/anim/Particles.h"
 #include "platform/core/Camera.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Rect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "scenes/LevelSceneBuilder.h"

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/render/MeshVertex.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/FillGeometry.h"
 
 namespace cs {

@@ -1,0 +1,37 @@
+// What every drawing behaviour shares (sprite renderers, meshes): colour, sorting, mask
+// interaction and material. It is registered with the engine's renderer while it is enabled
+// and draws from its object's world transform (z is its depth). A subclass overriding
+// OnEnabled / OnDisabled must call these, or it stops drawing (or draws after it is gone).
+//
+// Fields are public: scenes and tweens set them directly, the next frame shows the change.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/render/DrawParams.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/MaskInteraction.h"
+#include "platform/render/Material.h"
+
+namespace cs {
+
+class Texture;
+
+// What every drawing behaviour shares: colour, sorting and mask interaction.
+class RendererBehaviour : public Behaviour, public Drawable {
+public:
+    Color color{};
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    MaskInteraction maskInteraction = MaskInteraction::None;
+    int maskGroup = 0;     // the masks this renderer is tested against
+    MaterialPtr material;  // null: the default sprite shader
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+protected:
+    DrawParams Params(const Texture* texture) const;
+};
+
+}  // namespace cs
