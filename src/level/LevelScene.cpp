@@ -13,6 +13,7 @@
 #include "platform/render/SpriteMask.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"

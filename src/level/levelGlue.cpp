@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 
 namespace cs {

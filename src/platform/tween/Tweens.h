@@ -20,12 +20,21 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/PathType.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenTarget.h"
 
 namespace cs {
 
+class Transform;
+
+namespace tween_detail {
+class TweenCore;
+}  // namespace tween_detail
+
 class Tweens : public EngineSystem {
-  public:
+public:
     Tweens() = default;
     ~Tweens() override;
 
@@ -94,7 +103,7 @@ class Tweens : public EngineSystem {
     // Takes a new tween made by one of the factories above.
     Tween Adopt(std::shared_ptr<tween_detail::TweenCore> core, TweenTarget target, float duration);
 
-  private:
+private:
     std::vector<std::shared_ptr<tween_detail::TweenCore>> TopLevel() const;
     template <class Pred, class Act>
     int ForMatching(Pred pred, Act act);
