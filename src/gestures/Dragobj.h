@@ -8,12 +8,12 @@
 // so the sticker panel can count without linking the gestures.
 #pragma once
 
+#include "platform/input/ToolDrag.h"
 #include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/core/ResetList.h"
-#include "platform/input/Gestures.h"
 #include "platform/core/Listeners.h"
 
 namespace cs {

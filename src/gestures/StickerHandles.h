@@ -9,11 +9,11 @@
 // and do nothing while there is none; ScaleonTab and ObjectScript use their own `dragobj`.
 #pragma once
 
+#include "platform/input/SwipeStep.h"
 #include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
 #include "platform/core/Listeners.h"
 
 namespace cs {

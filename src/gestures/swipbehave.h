@@ -8,7 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
+#include "platform/input/SwipeStep.h"
 
 namespace cs {
 

@@ -5,7 +5,7 @@
 
 #include "gestures/Dragobj.h"
 #include "platform/core/Camera.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testworld/TestWorld.h"
 

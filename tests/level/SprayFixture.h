@@ -11,9 +11,10 @@
 #include "level/LevelScene.h"
 #include "level/collisionScript.h"
 #include "platform/anim/Particles.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/UiImage.h"
 #include "testworld/TestWorld.h"
 
 namespace cs::spray_testing {

@@ -16,7 +16,7 @@
 #include "level/PattrenLevel.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/services/AnalyticsLog.h"
 #include "state/GameManager.h"

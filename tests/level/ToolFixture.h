@@ -9,6 +9,7 @@
 #include "level/LevelAccessories.h"
 #include "level/LevelFixture.h"
 #include "level/StikerLevel.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/AnalyticsLog.h"
 #include "state/PersistentSingletons.h"

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "platform/base/Log.h"
+#include "platform/services/AdLog.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/SimulationSettings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {

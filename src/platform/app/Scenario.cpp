@@ -8,9 +8,9 @@
 
 #include "platform/app/Report.h"
 #include "platform/app/Screenshot.h"
-#include "platform/core/Camera.h"
 #include "platform/base/Log.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/core/Camera.h"
+#include "platform/services/SimulationSettings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {

@@ -11,7 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MaskInteraction.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Sprite.h"

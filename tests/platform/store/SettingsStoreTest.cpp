@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/store/MemoryStore.h"
+#include "platform/store/SqliteStore.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;

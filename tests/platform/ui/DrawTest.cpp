@@ -4,6 +4,8 @@
 #include "platform/render/DrawRecord.h"
 #include "platform/render/DrawSpace.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiImage.h"
 
 namespace cs {
 namespace {
