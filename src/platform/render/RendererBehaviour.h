@@ -8,6 +8,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/render/DrawParams.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/MaskInteraction.h"
@@ -31,7 +32,20 @@ public:
     void OnDisabled() override;
 
 protected:
-    DrawParams Params(const Texture* texture) const;
+    // Inline: every sprite and mesh asks for it each frame.
+    DrawParams Params(const Texture* texture) const {
+        DrawParams p;
+        p.texture = texture;
+        p.material = material.get();
+        p.color = color;
+        p.sortingLayer = sortingLayer;
+        p.sortingOrder = sortingOrder;
+        p.depth = GetTransform().Position().z;
+        p.mask = maskInteraction;
+        p.maskGroup = maskGroup;
+        p.owner = &Object();
+        return p;
+    }
 };
 
 }  // namespace cs

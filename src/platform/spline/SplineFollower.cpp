@@ -1,6 +1,5 @@
 #include "platform/spline/SplineFollower.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Engine.h"

@@ -1,7 +1,6 @@
 #include "platform/spline/SplinePath.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/Transform.h"
 
