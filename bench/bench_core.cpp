@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/store/SettingsStore.h"
+#include "platform/store/SqliteStore.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;

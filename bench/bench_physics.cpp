@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "testworld/TestWorld.h"

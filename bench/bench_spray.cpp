@@ -10,6 +10,7 @@
 #include "level/DragScript.h"
 #include "level/LevelScene.h"
 #include "platform/core/Camera.h"
+#include "platform/render/Rect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/LevelSceneBuilder.h"
 #include "testworld/TestWorld.h"

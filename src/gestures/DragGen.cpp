@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 
 namespace cs {

@@ -6,11 +6,13 @@
 // moving in the level again.
 #pragma once
 
+#include "platform/input/ToolDrag.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
+#include "platform/core/Listeners.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

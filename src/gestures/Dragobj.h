@@ -10,15 +10,16 @@
 // so the sticker panel can count without linking the gestures.
 #pragma once
 
-#include <vector>
-
 #include "gestures/MissingReference.h"
+#include "platform/input/ToolDrag.h"
+#include "platform/input/ToolEvents.h"
+#include <vector>
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/core/ResetList.h"
-#include "platform/input/Gestures.h"
+#include "platform/core/Listeners.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
+#include "platform/input/SwipeStep.h"
 
 namespace cs {
 

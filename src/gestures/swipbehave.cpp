@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
 
 namespace cs {
 

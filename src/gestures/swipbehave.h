@@ -12,6 +12,8 @@
 #include "gestures/SwipeSamples.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/input/SwipeStep.h"
 
 namespace cs {
 

@@ -3,10 +3,12 @@
 // every press and hides 2 s after the release, unless a new press comes first.
 #pragma once
 
+#include "platform/input/ToolDrag.h"
+#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
+#include "platform/core/Listeners.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

@@ -8,11 +8,13 @@
 
 #include <functional>
 
+#include "platform/input/SwipeStep.h"
+#include "platform/input/ToolDrag.h"
+#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
 #include "platform/input/ToolEvents.h"
 #include "platform/tween/Tween.h"
 

@@ -2,7 +2,7 @@
 
 #include "level/levelGlue.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 
 namespace cs {
 

@@ -9,11 +9,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/input/ToolDrag.h"
+#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/input/Gestures.h"
+#include "platform/core/Listeners.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 
 namespace cs {

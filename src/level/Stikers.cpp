@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace cs {
 

@@ -9,7 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Template.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprite.h"
 
 namespace cs {
 

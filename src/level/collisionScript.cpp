@@ -5,10 +5,12 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/UiImage.h"
 
 namespace cs {
 namespace {

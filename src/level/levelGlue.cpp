@@ -2,8 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 
 namespace cs {

@@ -12,7 +12,7 @@
 #include "gestures/swipbehave.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 

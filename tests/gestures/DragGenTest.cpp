@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "testworld/TestWorld.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace cs::gestures_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "gestures/StickerHandles.h"
 #include "gestures/swipbehave.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
 #include "platform/ui/Button.h"
 #include "testworld/TestWorld.h"
 

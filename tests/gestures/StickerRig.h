@@ -10,6 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testworld/TestWorld.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace cs::gestures_test {
 

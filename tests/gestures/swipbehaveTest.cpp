@@ -6,7 +6,8 @@
 #include "gestures/swipbehave.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/spline/SplinePath.h"
 #include "testworld/TestWorld.h"
 
 namespace cs::gestures_test {

@@ -10,7 +10,8 @@
 #include "level/Stikers.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testworld/TestWorld.h"
 

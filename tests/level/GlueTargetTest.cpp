@@ -5,7 +5,7 @@
 #include "level/DropGlue.h"
 #include "level/levelGlue.h"
 #include "platform/physics/Body.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testworld/TestWorld.h"
 

@@ -3,6 +3,7 @@
 // sticker hint go, what each tool is told, and whether a sticker step follows.
 #include <gtest/gtest.h>
 
+#include "platform/render/SpriteMask.h"
 #include "testworld/LevelWorld.h"
 
 namespace cs {

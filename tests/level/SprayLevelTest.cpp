@@ -8,10 +8,15 @@
 #include "level/collisionScript.h"
 #include "platform/anim/Particles.h"
 #include "platform/core/Camera.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Rect.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiImage.h"
+#include "scenes/LevelSceneBuilder.h"
 #include "testworld/LevelWorld.h"
+#include "testworld/TestWorld.h"
 
 namespace cs {
 namespace {

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "scenes/LevelSceneBuilder.h"
+#include "platform/render/SpriteMask.h"
+#include "platform/render/Renderer.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace cs {
 

@@ -18,6 +18,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testworld/TestWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace cs {
 

@@ -2,6 +2,9 @@
 
 #include "platform/anim/Animator.h"
 #include "state/PersistentSingletons.h"
+#include "platform/ui/UiImage.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace cs {
 

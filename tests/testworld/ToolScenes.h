@@ -17,6 +17,8 @@
 #include "platform/anim/Particles.h"
 #include "platform/ui/Graphic.h"
 #include "testworld/LevelWorld.h"
+#include "platform/ui/UiImage.h"
+#include "platform/physics/CircleCollider.h"
 
 namespace cs {
 

@@ -10,8 +10,10 @@
 #include "platform/input/WorldInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/AnalyticsLog.h"
+#include "platform/services/Services.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiSystem.h"
 

@@ -5,7 +5,9 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Random.h"
+#include "platform/services/AdLog.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/SimulationSettings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {

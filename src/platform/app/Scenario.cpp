@@ -12,6 +12,7 @@
 #include "platform/core/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/SimulationSettings.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {

@@ -5,7 +5,9 @@
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/render/Assets.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 
 namespace cs {

@@ -14,6 +14,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/NullAudioBackend.h"
 #include "platform/core/Engine.h"
 
 namespace cs {

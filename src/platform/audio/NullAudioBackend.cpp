@@ -1,8 +1,8 @@
+#include "platform/audio/NullAudioBackend.h"
+
 #include <filesystem>
 
-#include "platform/audio/AudioBackend.h"
 #include "platform/audio/Wav.h"
-#include "platform/base/Log.h"
 
 namespace cs {
 
@@ -56,14 +56,6 @@ int NullAudioBackend::CountPlays(const std::string& clip) const {
 float NullAudioBackend::VoiceVolume(int voice) const {
     auto it = live_.find(voice);
     return it == live_.end() ? -1.0f : it->second;
-}
-
-std::unique_ptr<AudioBackend> MakeAudioBackend(bool null) {
-    if (null) return std::make_unique<NullAudioBackend>();
-    std::string error;
-    if (auto sdl = OpenSdlMixerBackend(error)) return sdl;
-    Log::Error(Str("audio: no sound output (", error, "); sounds are only recorded"));
-    return std::make_unique<NullAudioBackend>();
 }
 
 }  // namespace cs

@@ -13,10 +13,6 @@ detail::PhysicsImpl* OwnerOf(void* rec) {
 }
 }  // namespace
 
-SceneObject& Collision::OtherObject() const {
-    return otherBody ? otherBody->Object() : other->Object();
-}
-
 Collider::Collider() : serial_(++g_nextSerial) {}
 
 Collider::~Collider() {
@@ -70,54 +66,6 @@ bool Collider::OverlapPoint(Vec2 world) {
 
 void Collider::ShapeChanged() {
     if (auto* w = OwnerOf(rec_)) w->ShapeChanged(*this);
-}
-
-// ---------------------------------------------------------------- shapes
-
-void BoxCollider::SetSize(Vec2 size) {
-    if (size == size_) return;
-    size_ = size;
-    ShapeChanged();
-}
-
-ColliderShape BoxCollider::LocalShape() const {
-    Vec2 h = size_ * 0.5f;
-    Vec2 o = Offset();
-    ColliderShape s;
-    s.points = {{o.x - h.x, o.y - h.y},
-                {o.x + h.x, o.y - h.y},
-                {o.x + h.x, o.y + h.y},
-                {o.x - h.x, o.y + h.y}};
-    return s;
-}
-
-void CircleCollider::SetRadius(float radius) {
-    if (radius == radius_) return;
-    radius_ = radius;
-    ShapeChanged();
-}
-
-ColliderShape CircleCollider::LocalShape() const {
-    ColliderShape s;
-    s.circle = true;
-    s.center = Offset();
-    s.radius = radius_;
-    return s;
-}
-
-PolygonCollider::PolygonCollider()
-    : points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}} {}
-
-void PolygonCollider::SetPoints(std::vector<Vec2> points) {
-    points_ = std::move(points);
-    ShapeChanged();
-}
-
-ColliderShape PolygonCollider::LocalShape() const {
-    ColliderShape s;
-    s.points.reserve(points_.size());
-    for (Vec2 p : points_) s.points.push_back(p + Offset());
-    return s;
 }
 
 }  // namespace cs

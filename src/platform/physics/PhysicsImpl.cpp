@@ -6,6 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collision.h"
 
 namespace cs::detail {
 namespace {

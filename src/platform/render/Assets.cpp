@@ -12,8 +12,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/Camera.h"
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
+#include "platform/render/Renderer.h"
 
 #ifndef CS_ASSET_DIR
 #define CS_ASSET_DIR "assets"

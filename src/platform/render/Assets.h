@@ -11,11 +11,17 @@
 #include <map>
 #include <string>
 
-#include "platform/render/Renderer.h"
+#include "platform/core/Math.h"
+#include "platform/render/DrawSpace.h"
+#include "platform/render/Image.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace cs {
+
+class Renderer;
 
 // Art is drawn for the 1080 x 1920 reference screen, 192 reference pixels per world unit:
 // sprites loaded with this show at the size they were drawn.
@@ -38,7 +44,7 @@ struct TextImage {
 };
 
 class Assets {
-  public:
+public:
     explicit Assets(Renderer& renderer) : renderer_(renderer) {}
     ~Assets();
 
@@ -68,7 +74,7 @@ class Assets {
 
     size_t CachedSprites() const { return sprites_.size(); }
 
-  private:
+private:
     SpritePtr Placeholder(const std::string& path, const SpriteOptions& o);
 
     Renderer& renderer_;

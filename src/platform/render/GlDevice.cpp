@@ -10,8 +10,11 @@
 #include <string>
 
 #include "platform/base/Log.h"
+#include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/Shader.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/Texture.h"
 
 namespace cs {
 namespace {
@@ -77,7 +80,7 @@ GLuint Compile(GLenum type, const std::string& src, const std::string& what) {
 }
 
 class GlDevice : public RenderDevice {
-  public:
+public:
     GlDevice(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &vbo_);
@@ -323,7 +326,7 @@ class GlDevice : public RenderDevice {
     void WindowSize(int& w, int& h) const override { SDL_GL_GetDrawableSize(window_, &w, &h); }
     void* NativeWindow() const override { return window_; }
 
-  private:
+private:
     struct Fbo {
         GLuint fbo = 0, stencil = 0;
     };

@@ -4,11 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/render/Renderer.h"
+#include "platform/core/Math.h"
+#include "platform/render/Image.h"
+#include "platform/render/MaskInteraction.h"
 
 namespace cs {
+
+class Texture;
+class Material;
 
 // Positions already in the target's clip space (-1..1 across the camera view); colour is
 // premultiplied.
@@ -41,7 +47,7 @@ struct PixelRect {
 };
 
 class RenderDevice {
-  public:
+public:
     virtual ~RenderDevice() = default;
     virtual bool IsGpu() const = 0;
 

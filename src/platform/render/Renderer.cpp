@@ -3,64 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Camera.h"
 #include "platform/base/Log.h"
+#include "platform/core/Camera.h"
 #include "platform/render/Assets.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Shaders.h"
 
 namespace cs {
-
-// ---------------------------------------------------------------- small types
-
-Texture::~Texture() {
-    if (auto d = device_.lock()) d->DestroyTexture(id_);
-}
-
-RenderTarget::~RenderTarget() {
-    if (auto d = device_.lock()) d->DestroyTarget(id_);
-}
-
-float Material::GetFloat(const std::string& name, float fallback) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? fallback : it->second;
-}
-
-Color Material::GetColor(const std::string& name, Color fallback) const {
-    auto it = colors_.find(name);
-    return it == colors_.end() ? fallback : it->second;
-}
-
-TexturePtr Material::GetTexture(const std::string& name) const {
-    auto it = textures_.find(name);
-    return it == textures_.end() ? nullptr : it->second;
-}
-
-void CommandList::GetTemporaryRT(const std::string& name, int width, int height, bool bilinear) {
-    Command c;
-    c.kind = Command::GetTemporary;
-    c.target = name;
-    c.width = width;
-    c.height = height;
-    c.bilinear = bilinear;
-    commands_.push_back(std::move(c));
-}
-
-void CommandList::Blit(const std::string& source, const std::string& dest, MaterialPtr material) {
-    Command c;
-    c.kind = Command::Blit;
-    c.source = source;
-    c.dest = dest;
-    c.material = std::move(material);
-    commands_.push_back(std::move(c));
-}
-
-void CommandList::ReleaseTemporaryRT(const std::string& name) {
-    Command c;
-    c.kind = Command::ReleaseTemporary;
-    c.target = name;
-    commands_.push_back(std::move(c));
-}
 
 // ---------------------------------------------------------------- the frame
 

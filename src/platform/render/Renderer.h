@@ -1,5 +1,6 @@
-// The renderer: every picture on screen goes through it as a textured quad, a textured
-// mesh or a mask shape, submitted each frame and drawn in one sorted, batched pass.
+// The renderer system: every picture on screen goes through it as a textured quad, a textured
+// mesh or a mask shape, submitted each frame and drawn in one sorted, batched pass. It copies
+// what is submitted; a caller must not add or remove drawables from inside Drawable::Draw.
 //
 // Promises:
 //  - Draw order is (space: World before Canvas, sorting layer, order in layer, depth far to
@@ -19,15 +20,28 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/render/CommandList.h"
+#include "platform/render/DrawParams.h"
+#include "platform/render/DrawRecord.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Image.h"
+#include "platform/render/ImageEffect.h"
+#include "platform/render/MaskParams.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshVertex.h"
+#include "platform/render/Rect.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
 
 namespace cs {
 
@@ -35,237 +49,8 @@ class RenderDevice;
 class Assets;
 class Camera;
 
-constexpr float kDefaultPixelsPerUnit = 100.0f;  // sprite pixels per world unit
-constexpr int kMaskGroups = 8;                   // one stencil bit each
-
-// x, y of the bottom-left corner and the size, in whatever units the user says.
-struct Rect {
-    float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool operator==(const Rect&) const = default;
-    bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h; }
-};
-
-enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
-// World: world units through the main camera. Canvas: reference pixels of the letterboxed
-// view, (0,0) bottom left to (1080,1920) top right; always drawn over the world.
-enum class DrawSpace { World = 0, Canvas = 1 };
-
-// ---------------------------------------------------------------- pixels
-
-// RGBA8, straight (not premultiplied) alpha, top row first.
-struct Image {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-    uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-    const uint8_t* Pixel(int x, int y) const {
-        return &rgba[(static_cast<size_t>(y) * width + x) * 4];
-    }
-};
-
-// A GPU texture (or, on the null device, its size only). Shared; freed with its last user.
-class Texture {
-  public:
-    Texture(std::weak_ptr<RenderDevice> device, uint32_t id, int w, int h)
-        : device_(std::move(device)), id_(id), w_(w), h_(h) {}
-    ~Texture();
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    uint32_t Id() const { return id_; }
-    int Width() const { return w_; }
-    int Height() const { return h_; }
-
-  private:
-    std::weak_ptr<RenderDevice> device_;
-    uint32_t id_;
-    int w_, h_;
-};
-using TexturePtr = std::shared_ptr<Texture>;
-
-// A picture cut from a texture: its design size in pixels, pivot and pixels per unit give its
-// size in the world. SVG sprites keep their design size whatever size they were rasterised at.
-struct Sprite {
-    std::string name;        // the file it came from, for messages
-    TexturePtr texture;      // never null for loaded sprites (a placeholder when missing)
-    Rect uv{0, 0, 1, 1};     // part of the texture, v up (0 = bottom row)
-    Vec2 pixelSize{1, 1};    // design size, pixels
-    Vec2 pivot{0.5f, 0.5f};  // 0..1 of the size, from the bottom left
-    float pixelsPerUnit = kDefaultPixelsPerUnit;
-    bool placeholder = false;  // stands in for an asset that failed to load
-
-    Vec2 Size() const { return pixelSize / pixelsPerUnit; }  // world units
-    // The sprite's rectangle in its object's local space, pivot at the origin.
-    Rect Bounds() const {
-        Vec2 s = Size();
-        return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
-    }
-};
-using SpritePtr = std::shared_ptr<Sprite>;
-
-// ---------------------------------------------------------------- materials
-
-// A shader known by name. Fragment sources are GLSL ES 3.00 bodies that see:
-//   in vec2 vUv; in vec4 vColor; uniform sampler2D _MainTex; uniform vec4 _MainTex_TexelSize;
-//   out vec4 fragColor;   (colours are premultiplied by alpha)
-// plus a uniform per material property they declare (float, vec4 for colours, sampler2D).
-struct Shader {
-    std::string name;
-    std::string fragment;  // without the #version line
-};
-
-// A shader with property values. Properties the shader does not declare are ignored.
-class Material {
-  public:
-    explicit Material(const Shader* shader) : shader_(shader) {}
-    const Shader* GetShader() const { return shader_; }
-    void SetFloat(const std::string& name, float v) { floats_[name] = v; }
-    void SetColor(const std::string& name, Color c) { colors_[name] = c; }
-    void SetTexture(const std::string& name, TexturePtr t) { textures_[name] = std::move(t); }
-    float GetFloat(const std::string& name, float fallback = 0) const;
-    Color GetColor(const std::string& name, Color fallback = {}) const;
-    TexturePtr GetTexture(const std::string& name) const;
-    const std::map<std::string, float>& Floats() const { return floats_; }
-    const std::map<std::string, Color>& Colors() const { return colors_; }
-    const std::map<std::string, TexturePtr>& Textures() const { return textures_; }
-
-  private:
-    const Shader* shader_;
-    std::map<std::string, float> floats_;
-    std::map<std::string, Color> colors_;
-    std::map<std::string, TexturePtr> textures_;
-};
-using MaterialPtr = std::shared_ptr<Material>;
-
-// ---------------------------------------------------------------- render targets
-
-// An off-screen picture with its colour texture (premultiplied alpha).
-class RenderTarget {
-  public:
-    RenderTarget(std::weak_ptr<RenderDevice> device, uint32_t id, TexturePtr color, bool stencil,
-                 bool bilinear)
-        : device_(std::move(device)),
-          id_(id),
-          color_(std::move(color)),
-          stencil_(stencil),
-          bilinear_(bilinear) {}
-    ~RenderTarget();
-    RenderTarget(const RenderTarget&) = delete;
-    RenderTarget& operator=(const RenderTarget&) = delete;
-    uint32_t Id() const { return id_; }
-    int Width() const { return color_->Width(); }
-    int Height() const { return color_->Height(); }
-    bool HasStencil() const { return stencil_; }
-    bool Bilinear() const { return bilinear_; }
-    const TexturePtr& Color() const { return color_; }
-
-  private:
-    std::weak_ptr<RenderDevice> device_;
-    uint32_t id_;
-    TexturePtr color_;
-    bool stencil_, bilinear_;
-};
-using RenderTargetPtr = std::shared_ptr<RenderTarget>;
-
-// ---------------------------------------------------------------- command lists
-
-// Where a command list runs in a camera's frame.
-enum class CameraEvent { BeforeImageEffects, AfterImageEffects, AfterEverything };
-
-// A named list of blits between targets, run by the camera at its stage each frame.
-// Targets are named; two names are built in.
-class CommandList {
-  public:
-    static constexpr const char* kCurrentActive = "$CurrentActive";  // the camera's picture so far
-    static constexpr const char* kCameraTarget = "$CameraTarget";    // where the stage leaves it
-
-    struct Command {
-        enum Kind { GetTemporary, Blit, ReleaseTemporary } kind = Blit;
-        std::string target;           // GetTemporary / ReleaseTemporary: the name
-        std::string source, dest;     // Blit
-        int width = -1, height = -1;  // GetTemporary; -1 = the camera's pixel size
-        bool bilinear = true;
-        MaterialPtr material;  // Blit; null = plain copy
-    };
-
-    explicit CommandList(std::string name = {}) : name_(std::move(name)) {}
-    const std::string& Name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
-    void GetTemporaryRT(const std::string& name, int width = -1, int height = -1,
-                        bool bilinear = true);
-    void Blit(const std::string& source, const std::string& dest, MaterialPtr material = nullptr);
-    void ReleaseTemporaryRT(const std::string& name);
-    void Clear() { commands_.clear(); }
-    const std::vector<Command>& Commands() const { return commands_; }
-
-  private:
-    std::string name_;
-    std::vector<Command> commands_;
-};
-using CommandListPtr = std::shared_ptr<CommandList>;
-
-// A post-processing step of the camera's picture: read `source`, write all of `dest`.
-using ImageEffect = std::function<void(RenderTarget& source, RenderTarget& dest)>;
-
-// ---------------------------------------------------------------- submission
-
-// How one quad or mesh is drawn.
-struct DrawParams {
-    const Texture* texture = nullptr;    // null: plain white
-    const Material* material = nullptr;  // null: "Sprites/Default"
-    Color color{};                       // multiplies the texture (straight alpha)
-    DrawSpace space = DrawSpace::World;
-    int sortingLayer = 0;  // lower draws first
-    int sortingOrder = 0;  // order in layer, lower draws first
-    float depth = 0;       // world z; larger (farther from the camera) draws first
-    MaskInteraction mask = MaskInteraction::None;
-    int maskGroup = 0;
-    bool clipped = false;  // draw only inside clipRect (axis aligned, in the space's units)
-    Rect clipRect{};
-    const void* owner = nullptr;  // the scene object, for LastFrame() and messages
-};
-
-struct MeshVertex {
-    Vec2 position;  // local units
-    Vec2 uv;        // v up
-};
-
-// A shape written into the stencil: texels with alpha above the cutoff belong to the mask.
-struct MaskParams {
-    const Texture* texture = nullptr;  // null: the whole rectangle
-    Affine2 transform{};
-    Rect local{-0.5f, -0.5f, 1, 1};
-    Rect uv{0, 0, 1, 1};
-    float alphaCutoff = 0.2f;
-    DrawSpace space = DrawSpace::World;
-    int maskGroup = 0;
-    const void* owner = nullptr;
-};
-
-// What was drawn, in draw order (masks first), kept for tests and the null device.
-struct DrawRecord {
-    enum Kind { Quad, Mesh, Mask } kind = Quad;
-    const void* owner = nullptr;
-    const Texture* texture = nullptr;
-    const Material* material = nullptr;
-    DrawSpace space = DrawSpace::World;
-    int sortingLayer = 0, sortingOrder = 0;
-    float depth = 0;
-    MaskInteraction mask = MaskInteraction::None;
-    int maskGroup = 0;
-    Color color{};
-    int vertexCount = 0;
-};
-
-// Anything that draws each frame (sprite renderers, interface elements, particle systems).
-class Drawable {
-  public:
-    virtual ~Drawable() = default;
-    virtual void Draw(class Renderer& renderer) = 0;
-};
-
-// ---------------------------------------------------------------- the renderer
-
 class Renderer : public EngineSystem {
-  public:
+public:
     // The device decides GL or null. Made by MakeGlRenderer / MakeNullRenderer.
     explicit Renderer(std::shared_ptr<RenderDevice> device);
     ~Renderer() override;
@@ -334,7 +119,7 @@ class Renderer : public EngineSystem {
 
     struct Frame;  // internal: submitted items, vertices, batches
 
-  private:
+private:
     void RunLists(CameraEvent event, RenderTargetPtr& current);
     void TargetSize(RenderTarget* target, int& w, int& h) const;
 

@@ -1,5 +1,5 @@
-// The built-in shaders, by name, as GLSL ES 3.00 fragment bodies (see Shader in Renderer.h
-// for what a body sees). Colours travel premultiplied by alpha.
+// The built-in shaders, by name, as GLSL ES 3.00 fragment bodies (see Shader.h for what a
+// body sees). Colours travel premultiplied by alpha.
 #pragma once
 
 namespace cs {

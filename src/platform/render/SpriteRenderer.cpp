@@ -2,43 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Renderer.h"
 
 namespace cs {
-namespace {
-
-// Always installed (the null one when nothing is drawn).
-Renderer& RendererOf(Behaviour& b) {
-    return b.Object().GetEngine().System<Renderer>();
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- shared
-
-void RendererBehaviour::OnEnabled() {
-    RendererOf(*this).AddDrawable(this);
-}
-
-void RendererBehaviour::OnDisabled() {
-    RendererOf(*this).RemoveDrawable(this);
-}
-
-DrawParams RendererBehaviour::Params(const Texture* texture) const {
-    DrawParams p;
-    p.texture = texture;
-    p.material = material.get();
-    p.color = color;
-    p.sortingLayer = sortingLayer;
-    p.sortingOrder = sortingOrder;
-    p.depth = GetTransform().Position().z;
-    p.mask = maskInteraction;
-    p.maskGroup = maskGroup;
-    p.owner = &Object();
-    return p;
-}
-
-// ---------------------------------------------------------------- sprites
 
 Rect SpriteRenderer::LocalBounds() const {
     if (!sprite) return {};
@@ -80,48 +47,6 @@ void SpriteRenderer::Draw(Renderer& renderer) {
     if (flipX) local.x = -(local.x + local.w);
     if (flipY) local.y = -(local.y + local.h);
     renderer.SubmitQuad(Params(sprite->texture.get()), GetTransform().WorldMatrix(), local, uv);
-}
-
-// ---------------------------------------------------------------- meshes
-
-void MeshRenderer2D::SetFromSprite(const Sprite& s) {
-    texture = s.texture;
-    Rect b = s.Bounds();
-    Rect uv = s.uv;
-    vertices = {{{b.x, b.y + b.h}, {uv.x, uv.y + uv.h}},
-                {{b.x + b.w, b.y + b.h}, {uv.x + uv.w, uv.y + uv.h}},
-                {{b.x + b.w, b.y}, {uv.x + uv.w, uv.y}},
-                {{b.x, b.y}, {uv.x, uv.y}}};
-    indices = {0, 1, 2, 0, 2, 3};
-}
-
-void MeshRenderer2D::Draw(Renderer& renderer) {
-    if (vertices.empty() || indices.size() < 3 || color.a <= 0) return;
-    renderer.SubmitMesh(Params(texture.get()), GetTransform().WorldMatrix(), vertices, indices);
-}
-
-// ---------------------------------------------------------------- masks
-
-void SpriteMask::OnEnabled() {
-    RendererOf(*this).AddDrawable(this);
-}
-
-void SpriteMask::OnDisabled() {
-    RendererOf(*this).RemoveDrawable(this);
-}
-
-void SpriteMask::Draw(Renderer& renderer) {
-    if (!sprite) return;
-    MaskParams m;
-    m.texture = sprite->texture.get();
-    m.transform = GetTransform().WorldMatrix();
-    m.local = sprite->Bounds();
-    m.uv = sprite->uv;
-    m.alphaCutoff = alphaCutoff;
-    m.space = space;
-    m.maskGroup = maskGroup;
-    m.owner = &Object();
-    renderer.SubmitMask(m);
 }
 
 }  // namespace cs

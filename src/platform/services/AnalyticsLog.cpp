@@ -78,28 +78,4 @@ std::vector<AnalyticsEvent> AnalyticsLog::ReadFile(const std::string& path) {
     return out;
 }
 
-void AdLog::Record(const std::string& action, const std::string& placement,
-                   const std::string& kind) {
-    records_.push_back({engine_.Now(), action, placement, kind});
-}
-
-std::string SimulationSettings::RemoteValue(const std::string& key,
-                                            const std::string& fallback) const {
-    auto it = remote_.find(key);
-    return it == remote_.end() ? fallback : it->second;
-}
-
-std::string SimulationSettings::AdsValue(const std::string& key,
-                                         const std::string& fallback) const {
-    auto it = ads_.find(key);
-    return it == ads_.end() ? fallback : it->second;
-}
-
-void InstallServices(Engine& engine, const std::string& dataDir) {
-    std::string path = dataDir.empty() ? "" : dataDir + "/" + AnalyticsLog::kFileName;
-    engine.AddSystem<AnalyticsLog>(std::make_unique<AnalyticsLog>(engine, path));
-    engine.AddSystem<AdLog>(std::make_unique<AdLog>(engine));
-    engine.AddSystem<SimulationSettings>(std::make_unique<SimulationSettings>());
-}
-
 }  // namespace cs

@@ -1,16 +1,13 @@
-// What the outside services were asked to do, kept for tests and scenario reports.
+// The analytics log: every analytics event the game sent, kept for tests and scenario reports.
+// With a file, each event is on disk before Record returns, so a crash loses none. Do not
+// write to that file from anywhere else; ReadFile reads it back.
 //
-// AnalyticsLog: every analytics event (simulated time, channel such as "firebase",
-// "gameanalytics" or "adjust", name, string parameters) in order, in memory, and with a
-// file path also appended to a JSON-lines file, one event a line, flushed and synced
-// before Record returns. ReadFile gives them back and skips a torn last line.
-// AdLog: every advert request and show. SimulationSettings: what a tester set for the
-// remote configuration and the advert stand-ins (key -> text), read by those services.
+// An event has its simulated time, channel ("firebase", "gameanalytics", "adjust"), name and
+// string parameters; events are kept in order, in memory, and with a file path also appended
+// to a JSON-lines file, one event a line. ReadFile skips a torn last line.
 #pragma once
 
 #include <cstdio>
-#include <functional>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,43 +48,5 @@ private:
     std::FILE* file_ = nullptr;
     std::vector<AnalyticsEvent> events_;
 };
-
-struct AdRecord {
-    double time = 0;        // simulated seconds
-    std::string action;     // "request" or "show"
-    std::string placement;  // e.g. "LevelScene_inter"
-    std::string kind;       // "interstitial", "rewarded", "banner"
-};
-
-class AdLog : public EngineSystem {
-public:
-    explicit AdLog(Engine& engine) : engine_(engine) {}
-    void Record(const std::string& action, const std::string& placement, const std::string& kind);
-    const std::vector<AdRecord>& Records() const { return records_; }
-
-private:
-    Engine& engine_;
-    std::vector<AdRecord> records_;
-};
-
-class SimulationSettings : public EngineSystem {
-public:
-    using Map = std::map<std::string, std::string>;
-
-    void SetRemote(const std::string& key, const std::string& value) { remote_[key] = value; }
-    void SetAds(const std::string& key, const std::string& value) { ads_[key] = value; }
-    const Map& Remote() const { return remote_; }
-    const Map& Ads() const { return ads_; }
-    // The value set for `key`, or `fallback`.
-    std::string RemoteValue(const std::string& key, const std::string& fallback = "") const;
-    std::string AdsValue(const std::string& key, const std::string& fallback = "") const;
-
-private:
-    Map remote_;
-    Map ads_;
-};
-
-// Adds the service systems. `dataDir` empty: the analytics log stays in memory.
-void InstallServices(Engine& engine, const std::string& dataDir);
 
 }  // namespace cs

@@ -1,6 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
 #include "platform/base/Log.h"
+#include "platform/store/MemoryStore.h"
 
 namespace cs {
 

@@ -1,14 +1,11 @@
-// The settings store: the game's persistent keys, each an integer or a string.
-// An absent integer reads 0 (or the default given), an absent string reads "".
-// A key holds one kind at a time; writing the other kind replaces it, and reading the
-// wrong kind gives the default.
-//
-// Promise (SQLite backend): every write is on disk when the call returns, so a crash at
-// any moment loses nothing that had been written.
+// The settings store: the game's persistent keys, each an integer or a string, over a backend
+// that keeps every change (MemoryStore, SqliteStore). An absent key, or one of the other kind,
+// reads as the default given; reading stores nothing, so do not take a default for a saved
+// value (HasKey tells). An absent integer reads 0, an absent string reads "" unless told
+// otherwise. A key holds one kind at a time; writing the other kind replaces it.
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <variant>
 
@@ -38,34 +35,6 @@ protected:
     // Backends persist one change; `value` null means delete (key empty: delete all).
     virtual void Persist(const std::string& key, const Value* value) = 0;
     std::map<std::string, Value> values_;
-};
-
-class MemoryStore : public SettingsStore {
-protected:
-    void Persist(const std::string&, const Value*) override {}
-};
-
-// Store file in SQLite, WAL journal, synchronous FULL. A file that is not a readable
-// store is moved aside (to NAME.corrupt-N) with a logged error and a new one started.
-class SqliteStore : public SettingsStore {
-public:
-    explicit SqliteStore(std::string path);
-    ~SqliteStore() override;
-    const std::string& Path() const { return path_; }
-    // Where a damaged store was moved to, or empty.
-    const std::string& MovedAside() const { return movedAside_; }
-
-protected:
-    void Persist(const std::string& key, const Value* value) override;
-
-private:
-    bool Open();
-    void Close();
-    void MoveAside();
-    struct Db;
-    std::unique_ptr<Db> db_;
-    std::string path_;
-    std::string movedAside_;
 };
 
 }  // namespace cs

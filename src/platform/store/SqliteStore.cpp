@@ -1,10 +1,11 @@
+#include "platform/store/SqliteStore.h"
+
 #include <sqlite3.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/base/Log.h"
-#include "platform/store/SettingsStore.h"
 
 namespace cs {
 namespace {

@@ -1,6 +1,6 @@
-// Handles to running tweens and sequences. A handle is a cheap checked reference: every call
-// on an empty, killed or finished-and-removed tween does nothing and reads as inactive, so
-// a behaviour may keep a handle for as long as it likes.
+// A handle to a running tween: a cheap checked reference. Every call on an empty, killed or
+// finished-and-removed tween does nothing and reads as inactive, so a behaviour may keep a
+// handle for as long as it likes. Do not change its timing once it has started.
 //
 // Configure a tween in the same frame it is made (ease, delay, loops, From, callbacks): it
 // reads its start value when it first plays, after its delay. Timing settings (delay, loops)
@@ -15,12 +15,10 @@
 
 namespace cs {
 
-class Transform;
 class Tweens;
 
 namespace tween_detail {
 class TweenCore;
-class SequenceCore;
 }  // namespace tween_detail
 
 enum class LoopType {
@@ -28,45 +26,8 @@ enum class LoopType {
     Yoyo,     // odd loops run backwards, from the end value to the start value
 };
 
-enum class PathType { Linear, CatmullRom };
-
-// What a tween animates: a key to kill it by (Tweens::KillTweensOf) and, when the thing can
-// be destroyed, its life token, so the tween dies silently with it. A Transform is guarded by
-// its scene object; anything with Life() (scene objects, behaviours, renderers) by itself.
-class TweenTarget {
-  public:
-    TweenTarget() = default;
-    TweenTarget(Transform* transform);
-    TweenTarget(Transform& transform) : TweenTarget(&transform) {}
-    template <class T>
-    requires requires(T& t) { t.Life().Watch(); }
-    TweenTarget(T* target) : key_(target) {
-        if (target) {
-            alive_ = target->Life().Watch();
-            guarded_ = true;
-        }
-    }
-    template <class T>
-    requires requires(T& t) { t.Life().Watch(); }
-    TweenTarget(T& target) : TweenTarget(&target) {}
-    // A bare key with no life to watch: the tween runs until it ends or is killed.
-    static TweenTarget Key(const void* key) {
-        TweenTarget t;
-        t.key_ = key;
-        return t;
-    }
-
-    const void* KeyPtr() const { return key_; }
-    bool Alive() const { return !guarded_ || !alive_.expired(); }
-
-  private:
-    const void* key_ = nullptr;
-    std::weak_ptr<bool> alive_;
-    bool guarded_ = false;
-};
-
 class Tween {
-  public:
+public:
     Tween() = default;
     explicit Tween(std::weak_ptr<tween_detail::TweenCore> core) : core_(std::move(core)) {}
 
@@ -119,38 +80,12 @@ class Tween {
 
     bool operator==(const Tween& o) const { return Core() == o.Core(); }
 
-  protected:
+protected:
     tween_detail::TweenCore* Core() const;
     Tween& LinkTo(std::weak_ptr<bool> life);
     std::weak_ptr<tween_detail::TweenCore> core_;
     friend class Sequence;
     friend class Tweens;
-};
-
-// A timeline of tweens and callbacks. Build it in the frame it is made; it is locked once it
-// starts. Times are in seconds from the start of the sequence (after its own delay).
-// A tween put in a sequence is driven only by the sequence; the sequence's own OnComplete
-// runs after every child has ended. Callbacks fire on forward passes only (not while a yoyo
-// loop runs backwards).
-class Sequence : public Tween {
-  public:
-    Sequence() = default;
-    explicit Sequence(std::weak_ptr<tween_detail::TweenCore> core) : Tween(std::move(core)) {}
-
-    Sequence& Append(const Tween& tween);   // after everything so far
-    Sequence& Prepend(const Tween& tween);  // before everything, moving it on
-    Sequence& Join(const Tween& tween);     // with the last thing added
-    Sequence& Insert(float at, const Tween& tween);
-    Sequence& AppendInterval(float seconds);
-    Sequence& PrependInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> fn);
-    Sequence& InsertCallback(float at, std::function<void()> fn);
-
-    // Timeline length of one loop in seconds.
-    float Duration() const;
-
-  private:
-    tween_detail::SequenceCore* Seq() const;
 };
 
 }  // namespace cs

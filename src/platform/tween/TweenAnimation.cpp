@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 
 namespace cs {

@@ -1,6 +1,6 @@
-// Inside the tween library: the timeline state every tween shares, and the sequence. The
-// kinds of tween (values, jumps, paths) are in TweenKinds.h. Game code holds cs::Tween
-// handles and never sees these types.
+// Inside the tween library: the timeline state every tween shares, and how moving along the
+// timeline applies values and fires callbacks. The kinds of tween derive from it (ValueTween,
+// JumpTween, PathTween, SequenceCore); game code holds cs::Tween handles, never these.
 //
 // Time model: a tween's position runs from 0 to delay + duration * loops. Moving the position
 // forward applies the value of the new moment and fires the callbacks of every loop end it
@@ -16,6 +16,7 @@
 
 #include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenTarget.h"
 
 namespace cs::tween_detail {
 
@@ -23,7 +24,7 @@ namespace cs::tween_detail {
 constexpr double kTimeEpsilon = 1e-5;  // seconds
 
 class TweenCore {
-  public:
+public:
     virtual ~TweenCore() = default;
 
     // ---- settings ----
@@ -81,7 +82,7 @@ class TweenCore {
     // Calls fn on every tween inside (sequences), depth first.
     virtual void ForEachNested(const std::function<void(TweenCore&)>& fn) {}
 
-  protected:
+protected:
     // Reads start values. Called once, when the tween first plays past its delay.
     virtual void Startup() = 0;
     // Applies the moment `time` (0..duration) of loop `loop`.
@@ -94,38 +95,6 @@ class TweenCore {
     bool Forward(int loop) const { return loopType == LoopType::Restart || loop % 2 == 0; }
     // Progress 0..1 within loop `loop`, turned around on backward yoyo loops.
     double Progress(int loop, double time) const;
-};
-
-class SequenceCore : public TweenCore {
-  public:
-    struct Entry {
-        double at = 0;
-        std::shared_ptr<TweenCore> tween;  // or a callback
-        std::function<void()> callback;
-        int order = 0;
-        bool fired = false;
-    };
-
-    bool IsSequence() const override { return true; }
-    void Add(double at, std::shared_ptr<TweenCore> tween);
-    void AddCallback(double at, std::function<void()> fn);
-    void Shift(double seconds);  // moves every entry later
-    double lastStart = 0;
-
-    void Rewind() override;
-    int KillNested(const void* key, bool complete) override;
-    void ForEachNested(const std::function<void(TweenCore&)>& fn) override;
-
-  protected:
-    void Startup() override;
-    void Render(int loop, double time) override;
-    void OnLoopBoundary(int nextLoop) override;
-
-  private:
-    void MoveTo(double time);
-    std::vector<Entry> entries_;
-    double time_ = 0;  // where the children were last put
-    int nextOrder_ = 0;
 };
 
 }  // namespace cs::tween_detail

@@ -4,7 +4,11 @@
 
 #include "platform/base/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/tween/TweenKinds.h"
+#include "platform/tween/JumpTween.h"
+#include "platform/tween/PathTween.h"
+#include "platform/tween/SequenceCore.h"
+#include "platform/tween/TweenCore.h"
+#include "platform/tween/ValueTween.h"
 
 namespace cs {
 

@@ -20,9 +20,18 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/PathType.h"
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenTarget.h"
 
 namespace cs {
+
+class Transform;
+
+namespace tween_detail {
+class TweenCore;
+}  // namespace tween_detail
 
 class Tweens : public EngineSystem {
 public:

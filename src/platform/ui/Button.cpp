@@ -3,9 +3,9 @@
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/core/SceneObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystem.h"
 
 namespace cs {

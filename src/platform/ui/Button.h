@@ -16,10 +16,10 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Listeners.h"
 #include "platform/core/Operations.h"
 #include "platform/input/OperationBound.h"
-#include "platform/render/Renderer.h"
-#include "platform/core/Listeners.h"
+#include "platform/render/Sprite.h"
 
 namespace cs {
 

@@ -56,28 +56,6 @@ void Canvas::OnDisabled() {
     Object().GetEngine().System<UiSystem>().Unregister(this);
 }
 
-float GroupAlpha(const SceneObject& o) {
-    float a = 1;
-    for (const SceneObject* p = &o; p; p = p->Parent())
-        for (auto* g : p->GetAll<CanvasGroup>())
-            if (g->Enabled()) a *= g->alpha;
-    return a;
-}
-
-bool GroupsInteractable(const SceneObject& o) {
-    for (const SceneObject* p = &o; p; p = p->Parent())
-        for (auto* g : p->GetAll<CanvasGroup>())
-            if (g->Enabled() && !g->interactable) return false;
-    return true;
-}
-
-bool GroupsBlockRaycasts(const SceneObject& o) {
-    for (const SceneObject* p = &o; p; p = p->Parent())
-        for (auto* g : p->GetAll<CanvasGroup>())
-            if (g->Enabled() && !g->blocksRaycasts) return false;
-    return true;
-}
-
 Canvas* CanvasOf(const SceneObject& o) {
     Canvas* found = nullptr;
     for (const SceneObject* p = &o; p; p = p->Parent())

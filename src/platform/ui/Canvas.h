@@ -1,5 +1,6 @@
-// The root of a tree of interface elements, and the canvas group that fades and gates
-// a subtree.
+// The root of a tree of interface elements: where its elements are placed and in which order
+// canvases draw. A screen canvas follows the main camera every frame, so a caller must not
+// place one itself; a world canvas stays where the scene puts it.
 //
 // A screen canvas (the default) covers the letterboxed view of the main camera: its
 // rect is the 1080 x 1920 reference screen, its pivot the screen centre, and the UI
@@ -12,14 +13,13 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/Math.h"
 
 namespace cs {
 
 class SceneObject;
 
 class Canvas : public Behaviour {
-  public:
+public:
     enum class Mode { Screen, World };
 
     int SortOrder() const { return sortOrder_; }
@@ -41,30 +41,11 @@ class Canvas : public Behaviour {
 
     int registration = 0;  // set by the UI system: the order canvases were enabled in
 
-  private:
+private:
     int sortOrder_ = 0;
     Mode mode_ = Mode::Screen;
 };
 
-// Alpha multiplies into every graphic below (groups nest by product). A group that is
-// not interactable makes buttons below it ignore presses; one that does not block
-// raycasts lets presses through its subtree to what lies underneath.
-class CanvasGroup : public Behaviour {
-  public:
-    float alpha = 1;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-
-    float Alpha() const { return alpha; }
-    void SetAlpha(float a) { alpha = Clamp01(a); }
-};
-
-// The product of the alphas of the enabled canvas groups on `o` and its ancestors.
-float GroupAlpha(const SceneObject& o);
-// False when an enabled canvas group on `o` or above is not interactable.
-bool GroupsInteractable(const SceneObject& o);
-// False when an enabled canvas group on `o` or above does not block raycasts.
-bool GroupsBlockRaycasts(const SceneObject& o);
 // The canvas that `o` is drawn with (the root-most canvas above or on it).
 Canvas* CanvasOf(const SceneObject& o);
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/Renderer.h"  // Rect, MeshVertex
+#include "platform/render/MeshVertex.h"
+#include "platform/render/Rect.h"
 
 namespace cs {
 

@@ -19,7 +19,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "platform/render/Renderer.h"  // Rect
+#include "platform/render/Rect.h"
 
 namespace cs {
 

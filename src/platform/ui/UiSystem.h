@@ -19,6 +19,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/render/Drawable.h"
+#include "platform/render/Rect.h"
 #include "platform/render/Renderer.h"
 
 namespace cs {

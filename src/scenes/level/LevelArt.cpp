@@ -4,6 +4,7 @@
 
 #include "platform/render/Assets.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
 
 namespace cs {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Sprite.h"
 
 namespace cs {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Particles.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/Renderer.h"
 #include "testworld/TestWorld.h"
 

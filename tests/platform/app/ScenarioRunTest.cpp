@@ -9,8 +9,9 @@
 
 #include "platform/app/Scenario.h"
 #include "platform/core/Camera.h"
-#include "platform/input/Gestures.h"
 #include "platform/input/OperationBound.h"
+#include "platform/input/SwipeStep.h"
+#include "platform/input/ToolDrag.h"
 #include "platform/services/AnalyticsLog.h"
 #include "testworld/TestWorld.h"
 

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Camera.h"
-#include "platform/input/Gestures.h"
 #include "platform/input/Input.h"
+#include "platform/input/SwipeStep.h"
+#include "platform/input/ToolDrag.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;

@@ -3,7 +3,7 @@
 
 #include "platform/core/Camera.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;

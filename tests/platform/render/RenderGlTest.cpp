@@ -6,10 +6,17 @@
 #include <cmath>
 
 #include "platform/app/Screenshot.h"
+#include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/base/Log.h"
 #include "platform/render/Assets.h"
+#include "platform/render/CommandList.h"
+#include "platform/render/Image.h"
+#include "platform/render/MaskInteraction.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace cs {

@@ -7,6 +7,17 @@
 #include <fstream>
 
 #include "platform/render/Assets.h"
+#include "platform/render/DrawParams.h"
+#include "platform/render/DrawRecord.h"
+#include "platform/render/DrawSpace.h"
+#include "platform/render/Image.h"
+#include "platform/render/MaskInteraction.h"
+#include "platform/render/MeshRenderer2D.h"
+#include "platform/render/Rect.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testworld/TestWorld.h"
 

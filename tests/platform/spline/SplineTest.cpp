@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "platform/spline/Spline.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/spline/SplinePath.h"
 #include "testworld/TestWorld.h"
 
 namespace cs {

@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "platform/app/Report.h"
+#include "platform/store/MemoryStore.h"
 #include "platform/store/SettingsStore.h"
+#include "platform/store/SqliteStore.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;

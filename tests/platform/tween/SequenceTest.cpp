@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tween/Sequence.h"
 #include "platform/tween/Tweens.h"
 #include "testworld/TestWorld.h"
 

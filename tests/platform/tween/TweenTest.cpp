@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/tween/PathType.h"
+#include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 #include "testworld/TestWorld.h"
 

@@ -2,6 +2,9 @@
 // interactable button and no canvas group in the way; the interface takes presses
 // before the world.
 #include "UiFixture.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace cs {
 namespace {

@@ -1,7 +1,11 @@
 // What the canvas hands to the renderer: draw order, alpha through canvas groups,
 // clipping by scroll views. The null renderer lists what it would have drawn.
 #include "UiFixture.h"
+#include "platform/render/DrawRecord.h"
+#include "platform/render/DrawSpace.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiImage.h"
 
 namespace cs {
 namespace {

@@ -1,6 +1,7 @@
 // Rect layout: anchors, pivot and offsets in canvas units, mapped onto letterboxed
 // screens; and the Transform local position as the element's position.
 #include "UiFixture.h"
+#include "platform/ui/UiImage.h"
 
 namespace cs {
 namespace {

@@ -3,6 +3,7 @@
 // the middle of a drag, a whole canvas. None of that may crash, and where the player loses
 // something (a click that does nothing) an error names what is gone.
 #include "UiFixture.h"
+#include "platform/ui/UiImage.h"
 
 namespace cs {
 namespace {

@@ -1,7 +1,11 @@
 // One small picture through the GL renderer (headless): a half-filled bar and a label put
 // their pixels where the layout says. Skipped when no GL ES 3 context can be made.
 #include "UiFixture.h"
+#include "platform/render/Image.h"
+#include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 namespace cs {
 namespace {

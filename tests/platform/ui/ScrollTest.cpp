@@ -1,6 +1,7 @@
 // Scroll views: drags move the content within limits, buttons inside hand drags over,
 // and nothing below the view is hit outside its viewport.
 #include "UiFixture.h"
+#include "platform/ui/UiImage.h"
 
 namespace cs {
 namespace {

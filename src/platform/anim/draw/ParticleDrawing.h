@@ -10,7 +10,10 @@
 #include <map>
 #include <string>
 
+#include "platform/render/Drawable.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 
 namespace cs {
 

@@ -1,16 +1,10 @@
-#include "platform/spline/Spline.h"
+#include "platform/spline/SplinePath.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "platform/base/Log.h"
-#include "platform/core/Engine.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
 namespace cs {
-
-// ---------------------------------------------------------------- path
 
 void SplinePath::SetPoints(std::vector<Vec3> points) {
     points_ = std::move(points);
@@ -81,52 +75,6 @@ Vec3 SplinePath::PointAtParameter(float u) const {
     Vec3 local = LocalPoint(seg, x - seg);
     Vec2 w = GetTransform().TransformPoint(local.xy());
     return {w.x, w.y, local.z + GetTransform().Position().z};
-}
-
-// ---------------------------------------------------------------- follower
-
-void SplineFollower::Reset() {
-    distance_ = startOffset;
-    running_ = true;
-    completed_ = false;
-    Place();
-}
-
-void SplineFollower::Place() {
-    SplinePath* p = path.Get();
-    if (!p || p->Points().size() < 2) return;
-    GetTransform().SetPosition(p->PointAtDistance(distance_));
-    placed_ = true;
-}
-
-void SplineFollower::RequireFields(RequiredFields& fields) const {
-    fields.Need("path", path);
-}
-
-void SplineFollower::OnFrame() {
-    SplinePath* p = path.Get();
-    if (!p && path.Gone() && !reportedLost_) {
-        reportedLost_ = true;
-        Log::Error(Str("spline follower on '", Name(), "': its path is gone; it stands still"));
-    }
-    if (p) reportedLost_ = false;
-    if (!p || p->Points().size() < 2) return;
-    if (!placed_) distance_ = startOffset;
-    if (running_ && !completed_) {
-        distance_ += speed * Object().GetEngine().DeltaTime();
-        float length = p->Length();
-        if (loop && length > 0) {
-            distance_ = std::fmod(distance_, length);
-            if (distance_ < 0) distance_ += length;
-        } else if (distance_ >= length) {
-            distance_ = length;
-            completed_ = true;
-            running_ = false;
-        } else if (distance_ < 0) {
-            distance_ = 0;
-        }
-    }
-    Place();
 }
 
 }  // namespace cs

@@ -1,0 +1,18 @@
+#include "platform/services/Services.h"
+
+#include <memory>
+
+#include "platform/services/AdLog.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/SimulationSettings.h"
+
+namespace cs {
+
+void InstallServices(Engine& engine, const std::string& dataDir) {
+    std::string path = dataDir.empty() ? "" : dataDir + "/" + AnalyticsLog::kFileName;
+    engine.AddSystem<AnalyticsLog>(std::make_unique<AnalyticsLog>(engine, path));
+    engine.AddSystem<AdLog>(std::make_unique<AdLog>(engine));
+    engine.AddSystem<SimulationSettings>(std::make_unique<SimulationSettings>());
+}
+
+}  // namespace cs

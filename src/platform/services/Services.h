@@ -1,0 +1,15 @@
+// Installs the stand-ins for the outside services: the analytics log, the advert log and the
+// simulation settings. The boot step calls it once per engine; a caller must not call it a
+// second time (the new systems would hide the old ones and what they recorded).
+#pragma once
+
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace cs {
+
+// Adds the service systems. `dataDir` empty: the analytics log stays in memory.
+void InstallServices(Engine& engine, const std::string& dataDir);
+
+}  // namespace cs

@@ -1,0 +1,17 @@
+// The settings store kept in memory only: everything written is gone with the store. Tests
+// and runs without a data folder use it; do not use it where the player's progress must
+// survive a restart.
+#pragma once
+
+#include <string>
+
+#include "platform/store/SettingsStore.h"
+
+namespace cs {
+
+class MemoryStore : public SettingsStore {
+protected:
+    void Persist(const std::string&, const Value*) override {}
+};
+
+}  // namespace cs
