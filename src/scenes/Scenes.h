@@ -1,4 +1,5 @@
-// Every scene of the game, registered by name with the engine's scene manager.
+// The scenes built so far, registered by name with the engine's scene manager: the first
+// stage ("StartingSplash", empty until the splash is drawn), "Demo" and "LevelScene".
 #pragma once
 
 #include "platform/core/Engine.h"
