@@ -94,7 +94,7 @@ TEST(LevelAccessories, GlueSpotBeforeTheBodySendsItHomeAndItStopsFollowing) {
     w.PressAt(kAccessoryRest);
     w.MoveTo({-2, -2.5f, 0}, 10);
     EXPECT_FALSE(f.acc->Landed());
-    EXPECT_TRUE(f.acc->IsTriggerPlace());
+    EXPECT_TRUE(f.acc->ReachedSpot());
     w.Seconds(0.6);
     ExpectNear(f.accessory->GetTransform().LocalPosition(), kAccessoryRest, "home");
     w.MoveTo({0, 0, 0}, 10);
@@ -163,7 +163,7 @@ TEST(LevelAccessories, ClosedInputGateIgnoresPressAndDragButNotTheRelease) {
     VideoPanals::touch = false;
     w.PressAt(kAccessoryRest);
     w.MoveTo({0, -1, 0}, 10);
-    EXPECT_FALSE(f.acc->IsGrabSound());
+    EXPECT_FALSE(f.acc->Grabbed());
     EXPECT_TRUE(f.acc->thisIndicator->ActiveSelf());
     ExpectNear(f.accessory->GetTransform().LocalPosition(), kAccessoryRest, "did not follow");
     w.Release();  // not gated: sends it home (it never touched the body)
@@ -172,7 +172,7 @@ TEST(LevelAccessories, ClosedInputGateIgnoresPressAndDragButNotTheRelease) {
     VideoPanals::touch = true;
     w.PressAt(kAccessoryRest);
     w.MoveTo({0, -1, 0}, 10);
-    EXPECT_TRUE(f.acc->IsGrabSound());
+    EXPECT_TRUE(f.acc->Grabbed());
     EXPECT_NEAR(f.accessory->GetTransform().Position().y, -1, 0.05f);
     w.Release();
 }

@@ -38,7 +38,7 @@ TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
     EXPECT_TRUE(f.Spraying());
     EXPECT_TRUE(f.particles->IsEmitting());
     EXPECT_TRUE(f.mist->Object().ActiveSelf());
-    EXPECT_TRUE(f.drag->IsDownFirst());
+    EXPECT_TRUE(f.drag->Grabbed());
 
     const Vec3 finger{1.0f, 0.5f, 0};
     w.MoveTo(finger, 30);  // half a second: the mist is in
@@ -83,7 +83,7 @@ TEST(SprayBottle, WhileTheGateIsClosedPressesAndDragsAreIgnoredButAReleaseSendsI
     f.Press();
     w.MoveTo({1.0f, 0, 0}, 10);
     EXPECT_FALSE(f.Spraying());
-    EXPECT_FALSE(f.drag->IsDownFirst());
+    EXPECT_FALSE(f.drag->Grabbed());
     ExpectAt(*f.bottle, spray_paint::kRest, "a gated press does not grab");
     w.Release();
 
@@ -120,7 +120,7 @@ TEST(SprayBottle, TheWorkingBottleIgnoresInputForItsFirstSecond) {
         f.Press();
         w.MoveTo({1.0f, 0, 0}, 3);
         EXPECT_EQ(f.Spraying(), c.sprays) << c.name << " at " << c.pressAfter;
-        EXPECT_EQ(f.drag->IsDownFirst(), c.sprays) << c.name << " at " << c.pressAfter;
+        EXPECT_EQ(f.drag->Grabbed(), c.sprays) << c.name << " at " << c.pressAfter;
         w.Release();
     }
 }

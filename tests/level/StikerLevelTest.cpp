@@ -16,7 +16,7 @@ TEST(StikerLevel, ShowingItHidesTheGlueGun) {
     ASSERT_TRUE(f.st->Gun->ActiveSelf());
     f.ShowSticker();
     EXPECT_FALSE(f.st->Gun->ActiveSelf());
-    ExpectNear(f.st->startposition(), kStickerRest, "rest place taken at start");
+    ExpectNear(f.st->startposition, kStickerRest, "rest place taken at start");
 }
 
 TEST(StikerLevel, TouchingTheHintLandsAtOnceAndCompletesTheLevel) {

@@ -244,7 +244,7 @@ TEST_F(LevelLayout, PatternPreviewCoversTheCase) {
         if (row.caseSetup.kind != CaseSetupKind::SetCase) continue;
         LevelScene& s = Open(level);
         Rect sheet = s.PattranPanal->WorldBounds();
-        int caseIndex = row.caseSetup.caseNum;
+        int caseIndex = row.caseSetup.caseIndex;
         Rect local = MaskOf(s.masks[static_cast<size_t>(caseIndex)]).OpaqueBounds();
         Vec2 at = s.mobile->GetTransform().Position().xy();
         Rect mask{at.x + local.x, at.y + local.y, local.w, local.h};
