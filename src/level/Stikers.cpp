@@ -59,8 +59,8 @@ SceneObject* Stikers::Place(bool accessory) {
 
 const OperationTable* Stikers::Operations() const {
     static const OperationTable table = OperationTable::Of<Stikers>()
-                                            .Add("InstanObj", &Stikers::OpInstanObj)
-                                            .Add("InstanAccess", &Stikers::OpInstanAccess);
+                                            .Add("InstanObj", &Stikers::InstanObjOperation)
+                                            .Add("InstanAccess", &Stikers::InstanAccessOperation);
     return &table;
 }
 

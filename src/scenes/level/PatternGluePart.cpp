@@ -50,7 +50,7 @@ float SpriteHeight(const SpritePtr& sprite) {
     return sprite && sprite->Size().y > 0 ? sprite->Size().y : 1.0f;
 }
 
-// The uniform local scale that draws `s` `worldHeight` tall under `parent`.
+// The uniform local scale that draws `sprite` `worldHeight` tall under `parent`.
 float FitScale(const SpritePtr& sprite, float worldHeight, const Transform* parent) {
     float parentScale = parent ? parent->LossyScale().y : 1.0f;
     if (parentScale == 0) parentScale = 1;
