@@ -17,13 +17,16 @@ void Dragobj::OnStarted() {
     instance = this;
 }
 
-void Dragobj::OnFrame() {
-    Transform& transform = GetTransform();
-    Vec3 position = transform.LocalPosition();
-    Vec3 clamped{std::clamp(position.x, -kLimitX, kLimitX),
-                 std::clamp(position.y, -kLimitY, kLimitY), position.z};
+void KeepWithinCase(Transform& item) {
+    Vec3 position = item.LocalPosition();
+    Vec2 clamped{std::clamp(position.x, -Dragobj::kLimitX, Dragobj::kLimitX),
+                 std::clamp(position.y, -Dragobj::kLimitY, Dragobj::kLimitY)};
     if (clamped.x != position.x || clamped.y != position.y)
-        transform.SetLocalPosition({clamped.x, clamped.y, 0});  // a clamped sticker sits on z 0
+        item.SetLocalPosition({clamped.x, clamped.y, 0});
+}
+
+void Dragobj::OnFrame() {
+    KeepWithinCase(GetTransform());
     SpriteRenderer* picture = missingPicture_.Get(spriteRenderer, *this);
     if (!picture) return;
     SceneObject* cage = Cage.Get();

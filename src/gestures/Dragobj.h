@@ -26,6 +26,7 @@ namespace cs {
 
 class SceneObject;
 class SpriteRenderer;
+class Transform;
 
 class Dragobj : public Behaviour, public ToolEvents {
 public:
@@ -80,5 +81,9 @@ private:
         b = 0;
     }};
 };
+
+// Keeps a placed sticker or accessory within +-Dragobj::kLimitX by +-Dragobj::kLimitY local
+// units; one pulled back sits on z 0.
+void KeepWithinCase(Transform& item);
 
 }  // namespace cs

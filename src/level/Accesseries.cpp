@@ -1,29 +1,23 @@
 #include "level/Accesseries.h"
 
-#include <algorithm>
-
+#include "gestures/Dragobj.h"
 #include "level/LevelRefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
 namespace cs {
 
-void Accesseries::RequireFields(RequiredFields& f) const {
-    f.Need("Cross", Cross);
+void Accesseries::RequireFields(RequiredFields& fields) const {
+    fields.Need("Cross", Cross);
 }
 
 void Accesseries::OnFrame() {
-    Transform& t = GetTransform();
-    Vec3 p = t.LocalPosition();
-    Vec3 clamped{std::clamp(p.x, -kLimitX, kLimitX), std::clamp(p.y, -kLimitY, kLimitY), p.z};
-    if (clamped.x != p.x || clamped.y != p.y) {
-        clamped.z = 0;
-        t.SetLocalPosition(clamped);
-    }
+    KeepWithinCase(GetTransform());
 }
 
 void Accesseries::OnPressBegan() {
-    if (SceneObject* cage = Object().GetEngine().Find("Cage")) cage->SetActive(false);
+    if (SceneObject* openFrame = Object().GetEngine().Find(Dragobj::kFrameName))
+        openFrame->SetActive(false);
     stopthecort();
     ShowNeeded(*this, Cross, "Cross", true);
     drag_.Press(GetTransform());
@@ -43,17 +37,17 @@ void Accesseries::OnPressReleased() {
 
 void Accesseries::stopthecort() {
     StopAllRoutines();
-    hide_ = {};
+    hideCross_ = {};
 }
 
 void Accesseries::startthecort() {
-    if (hide_) StopRoutine(hide_);
-    hide_ = StartRoutine(HideCrossLater());
+    if (hideCross_) StopRoutine(hideCross_);
+    hideCross_ = StartRoutine(HideCrossLater());
 }
 
 Routine Accesseries::HideCrossLater() {
     co_await WaitSeconds{kCrossShowTime};
-    hide_ = {};
+    hideCross_ = {};
     ShowNeeded(*this, Cross, "Cross", false);
 }
 

@@ -1,6 +1,7 @@
 // Accesseries: a placed free-style accessory. The player drags it freely (no input gate), but
 // each frame it is kept within a box of +-2.5 by +-4.5 local units; its delete cross shows at
-// every press and hides 2 s after the release, unless a new press comes first.
+// every press and hides 2 s after the release, unless a new press comes first. The box and the
+// drag are the placed sticker's (Dragobj).
 #pragma once
 
 #include "platform/input/ToolDrag.h"
@@ -16,8 +17,6 @@ namespace cs {
 class Accesseries : public Behaviour, public ToolEvents {
 public:
     static constexpr float kCrossShowTime = 2.0f;  // seconds after a release
-    static constexpr float kLimitX = 2.5f;         // local units either side
-    static constexpr float kLimitY = 4.5f;         // local units either side
 
     Handle<SceneObject> Cross;  // the delete cross; one missing is logged by name
 
@@ -36,7 +35,7 @@ private:
     Routine HideCrossLater();
 
     ToolDrag drag_;
-    RoutineId hide_{};
+    RoutineId hideCross_{};
 };
 
 }  // namespace cs

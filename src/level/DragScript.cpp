@@ -4,6 +4,7 @@
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
 #include "level/LevelRefs.h"
+#include "level/SpriteFade.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
@@ -30,31 +31,28 @@ constexpr const char* kEndEvent = "spray_end";
 
 // ---------------------------------------------------------------- start-up
 
-void DragScript::RequireFields(RequiredFields& f) const {
-    f.Need("ps", ps);
-    f.Need("spot", spot);
-    f.Need("ColliderCircle", ColliderCircle);
+void DragScript::RequireFields(RequiredFields& fields) const {
+    fields.Need("ps", ps);
+    fields.Need("spot", spot);
+    fields.Need("ColliderCircle", ColliderCircle);
 }
 
 void DragScript::OnStarted() {
     RecordRest();
     LogEventPair(kStartEvent, kStartEvent);
     if (SceneObject* hand = HandIndicator.Get())
-        if (auto* anim = hand->Get<Animator>()) anim->SetEnabled(true);
+        if (auto* animator = hand->Get<Animator>()) animator->SetEnabled(true);
     if (Object().Name() == kLockedBottleName) RurnWhileAnimPlayed = true;
     Invoke("DisableDealytoDrag", kUnlockDelay);
 }
 
 void DragScript::RecordRest() {
     startposition = GetTransform().Position().xy();
-    StartScale_ = GetTransform().LocalScale();
+    restScale_ = GetTransform().LocalScale();
 }
 
 void DragScript::Setpos() {
-    LevelScene* level = LevelScene::instance.Get();
-    if (AudioSource* voice = voiceOverPlay.Get();
-        level && level->IsVoiceOverPlay && voice && !IsDownFirst_)
-        voice->Play();
+    PlayVoiceOver(voiceOverPlay, grabbed_);
     RecordRest();
 }
 
@@ -70,7 +68,7 @@ void DragScript::LoadSpray(SceneObject* particles, const SpriteRef& bottle) {
             Log::Error(
                 Str("DragScript.LoadSpray: '", particles->Name(), "' has no particle system"));
     }
-    if (auto* r = Object().Get<SpriteRenderer>()) r->sprite = bottle;
+    if (auto* renderer = Object().Get<SpriteRenderer>()) renderer->sprite = bottle;
 }
 
 // ---------------------------------------------------------------- the finger
@@ -85,7 +83,7 @@ void DragScript::OnPressBegan() {
     homing_.Kill();
 
     if (Animator* next = AnimnextBntAinm.Get()) next->SetEnabled(false);
-    IsDownFirst_ = true;
+    grabbed_ = true;
     ShowIfThere(Nextbtn, true);
     if (auto* sounds = SoundManager::instance.Get(); sounds && SpraySound)
         sounds->PlaySound(SpraySound.Get());
@@ -108,36 +106,14 @@ void DragScript::OnPressBegan() {
 
 void DragScript::OnPressDragged() {
     if (Gated()) return;
-    IsDownFirst_ = true;
+    grabbed_ = true;
     ShowIfThere(HandIndicator, false);
 
     drag_.Drag(GetTransform(), Object().GetEngine().System<Input>().PointerPosition());
     ActionMoveEvent.Call();
-    SwipeCheck();
-}
-
-void DragScript::SwipeCheck() {
-    Input& in = Object().GetEngine().System<Input>();
-    swipe_.threshold = SWIPE_THRESHOLD;
-    for (int t = 0; t < in.TouchCount(); ++t) {
-        Touch touch = in.GetTouch(t);
-        switch (touch.phase) {
-            case TouchPhase::Began:
-                swipe_.Begin(touch.position);
-                break;
-            case TouchPhase::Moved:
-                if (detectSwipeOnlyAfterRelease) break;
-                swipe_.Sample(touch.position);
-                if (swipe_.Check() == SwipeDirection::Up && inpanal)
-                    Tweens::Scale(GetTransform(), ScaleTo, kScaleTime);
-                break;
-            case TouchPhase::Ended:
-                swipe_.Sample(touch.position);
-                break;
-            default:
-                break;
-        }
-    }
+    // An upward swipe takes a bottle out of its panel at full size.
+    if (swipe_.Track(SWIPE_THRESHOLD, detectSwipeOnlyAfterRelease) && inpanal)
+        Tweens::Scale(GetTransform(), ScaleTo, kScaleTime);
 }
 
 void DragScript::OnPressReleased() {
@@ -160,15 +136,14 @@ void DragScript::OnPressReleased() {
 
 // The mist is checked where the press and the release need it; here what is gone is skipped.
 void DragScript::FadeMist(float alpha, float seconds) {
-    SpriteRenderer* r = spot.Get();
-    if (!r) return;
-    Tweens::KillTweensOf(r);
-    Tweens::Fade(
-        TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, alpha, seconds);
+    SpriteRenderer* mist = spot.Get();
+    if (!mist) return;
+    Tweens::KillTweensOf(mist);
+    FadeSprite(*mist, alpha, seconds);
 }
 
 void DragScript::ShrinkIntoPanel() {
-    if (inpanal) Tweens::Scale(GetTransform(), StartScale_, kScaleTime);
+    if (inpanal) Tweens::Scale(GetTransform(), restScale_, kScaleTime);
 }
 
 // ---------------------------------------------------------------- out of the panel
@@ -204,15 +179,15 @@ void DragScript::OnDestroyed() {
     if (LevelScene* level = LevelScene::instance.Get()) {
         try {
             level->LevelFun2(2);
-        } catch (const std::exception& e) {
+        } catch (const std::exception& failure) {
             Log::Warning(
-                Str("DragScript: the level controller failed after the spray: ", e.what()));
+                Str("DragScript: the level controller failed after the spray: ", failure.what()));
         } catch (...) {
             Log::Warning("DragScript: the level controller failed after the spray");
         }
     }
     GameAnalytics::NewDesignEvent(kEndEvent);
-    if (auto* f = FirebaseInitialize::instance.Get()) f->LogEventGame(kEndEvent);
+    if (auto* firebase = FirebaseInitialize::instance.Get()) firebase->LogEventGame(kEndEvent);
 }
 
 const OperationTable* DragScript::Operations() const {

@@ -12,6 +12,7 @@
 #include "platform/input/ToolDrag.h"
 #include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
+#include "level/LevelTool.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
@@ -71,8 +72,9 @@ public:
     void LoadSpray(SceneObject* particles, const SpriteRef& bottle) override;
 
     // ---- read by tests ----
-    bool IsDownFirst() const { return IsDownFirst_; }
-    Vec3 StartScale() const { return StartScale_; }
+    // Pressed or dragged at least once: the spoken hint plays no more.
+    bool Grabbed() const { return grabbed_; }
+    Vec3 RestScale() const { return restScale_; }
     Vec3 Offset() const { return drag_.Offset(); }
 
     void RequireFields(RequiredFields& fields) const override;
@@ -86,16 +88,15 @@ public:
 private:
     bool Gated() const;
     void RecordRest();
-    void SwipeCheck();
     void FadeMist(float alpha, float seconds);
     void ShrinkIntoPanel();
     Routine Detach();
 
     ToolDrag drag_;
-    SwipeStep swipe_;
+    ToolSwipe swipe_;
     Tween homing_;  // the flight back to the rest position
-    Vec3 StartScale_{1, 1, 1};
-    bool IsDownFirst_ = false;
+    Vec3 restScale_{1, 1, 1};
+    bool grabbed_ = false;
 };
 
 }  // namespace cs

@@ -1,5 +1,7 @@
 #include "level/DropGlue.h"
 
+#include "level/LevelRefs.h"
+#include "level/SpriteFade.h"
 #include "level/levelGlue.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collision.h"
@@ -9,10 +11,8 @@ namespace cs {
 void DropGlue::OnCollisionStart(const Collision& collision) {
     if (!collision.OtherObject().CompareTag(levelGlue::kGlueTag)) return;
     Object().SetActive(false);
-    for (auto& o : enables)
-        if (SceneObject* p = o.Get()) p->SetActive(true);
-    for (auto& o : disables)
-        if (SceneObject* p = o.Get()) p->SetActive(false);
+    for (auto& shown : enables) ShowIfThere(shown, true);
+    for (auto& hidden : disables) ShowIfThere(hidden, false);
 }
 
 void DropGlue::OnDisabled() {

@@ -1,5 +1,6 @@
 #include "level/KeysScript.h"
 
+#include "level/LevelTable.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "state/CutScene.h"
@@ -9,7 +10,6 @@
 
 namespace cs {
 namespace {
-constexpr int kLastLevel = 23;
 // Above this level the next level is not unlocked by finishing this one.
 constexpr int kLastChainedLevel = 15;
 constexpr int kABLevelList = 2;  // "ABLvlToModTest": 0 mode selection, 2 the level list
@@ -17,21 +17,21 @@ constexpr int kABLevelList = 2;  // "ABLvlToModTest": 0 mode selection, 2 the le
 SettingsStore& Store() {
     return SettingsStore::Current();
 }
-std::string LevelKey(int n) {
-    return "Level" + std::to_string(n);
+std::string LevelKey(int level) {
+    return "Level" + std::to_string(level);
 }
 
 void TapSound() {
-    if (auto* s = SoundManager::instance.Get()) s->PlayTabSound();
+    if (auto* sounds = SoundManager::instance.Get()) sounds->PlayTabSound();
 }
 }  // namespace
 
-bool KeysScript::Advance(int& n, bool special, bool rewarded) {
-    if (n > kLastChainedLevel || special || rewarded) {
-        if (Store().GetInt(LevelKey(n + 1)) != 1) return false;
+bool KeysScript::Advance(int& level, bool special, bool rewarded) {
+    if (level > kLastChainedLevel || special || rewarded) {
+        if (Store().GetInt(LevelKey(level + 1)) != 1) return false;
     }
-    ++n;
-    Store().SetInt("LevelNumber", n);
+    ++level;
+    Store().SetInt("LevelNumber", level);
     return true;
 }
 
@@ -40,29 +40,29 @@ void KeysScript::Leave(const std::string& target) {
 }
 
 void KeysScript::Next() {
-    GameManager* gm = GameManager::Instance.Get();
-    const bool special = gm && gm->IsSpecialvlOrRewardedLvl;
-    const bool rewarded = gm && gm->RewardedLvl;
-    int n = Store().GetInt("LevelNumber");
+    GameManager* game = GameManager::Instance.Get();
+    const bool special = game && game->IsSpecialvlOrRewardedLvl;
+    const bool rewarded = game && game->RewardedLvl;
+    int level = Store().GetInt("LevelNumber");
 
     Store().SetInt("FirstTime", 1);
     TapSound();
-    Store().SetInt(LevelKey(n), 1);
+    Store().SetInt(LevelKey(level), 1);
 
-    if (n == kLastLevel) {
+    if (level == kLastLevel) {
         Leave("FreeStyleSelection");
         return;
     }
 
-    const bool gated = n > kLastChainedLevel || special || rewarded;
-    const bool moved = Advance(n, special, rewarded);
+    const bool gated = level > kLastChainedLevel || special || rewarded;
+    const bool moved = Advance(level, special, rewarded);
     // The next cut scene then counts the finished level as one higher and returns the player
     // to mode selection. Only when the level did not move on: had it moved, the cut scene
     // would add one to a number that already points past the finished level.
     if (gated && !moved && !special) Store().SetInt("oneTimeCaller", 1);
 
     CutScene::Loop = false;
-    if (rewarded) gm->SpecialRetrun = true;
+    if (rewarded) game->SpecialRetrun = true;
 
     std::string target;
     if (special) {
@@ -80,19 +80,19 @@ void KeysScript::Next() {
 }
 
 void KeysScript::ClaimReward() {
-    GameManager* gm = GameManager::Instance.Get();
-    const bool special = gm && gm->IsSpecialvlOrRewardedLvl;
-    const bool rewarded = gm && gm->RewardedLvl;
+    GameManager* game = GameManager::Instance.Get();
+    const bool special = game && game->IsSpecialvlOrRewardedLvl;
+    const bool rewarded = game && game->RewardedLvl;
 
     TapSound();
     Store().SetInt("TotalKeys", 1);
-    int n = Store().GetInt("LevelNumber");
-    if (n == kLastLevel) {
+    int level = Store().GetInt("LevelNumber");
+    if (level == kLastLevel) {
         Store().SetInt(LevelKey(kLastLevel), 1);
         Leave("FreeStyleSelection");
         return;
     }
-    Advance(n, special, rewarded);
+    Advance(level, special, rewarded);
     CutScene::Loop = false;
     Leave(special ? "LevelSelection" : "LevelCut");
 }

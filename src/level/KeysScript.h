@@ -12,15 +12,15 @@
 namespace cs {
 
 class KeysScript : public Behaviour {
-  public:
+public:
     void Next();
     void ClaimReward();
 
     const OperationTable* Operations() const override;
 
-  private:
+private:
     // Moves "LevelNumber" on by the advance rule; true when it moved.
-    bool Advance(int& n, bool special, bool rewarded);
+    bool Advance(int& level, bool special, bool rewarded);
     void Leave(const std::string& target);
 };
 

@@ -10,31 +10,12 @@
 
 #include <vector>
 
-#include "platform/input/SwipeStep.h"
-#include "platform/input/ToolDrag.h"
-#include "platform/input/ToolEvents.h"
-#include "level/LevelScene.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Listeners.h"
-#include "platform/core/Math.h"
-#include "platform/input/ToolEvents.h"
+#include "level/LevelTool.h"
 #include "platform/physics/Collider.h"
 
 namespace cs {
 
-// The swipe tracking the dragged level tools share: over the current touches, a touch that
-// began resets both samples, a moving one is sampled and tested (unless only releases are
-// watched), an ended one is sampled without a test. Returns true on an upward step.
-struct ToolSwipe {
-    SwipeStep step;
-    bool onlyAfterRelease = false;
-    // Both samples at the press point, so the first drag frame is measured from the press.
-    void Begin(Vec2 p) { step.Begin(p); }
-    bool Track();
-};
-
-class LevelAccessories : public Behaviour, public LevelLanding, public ToolEvents {
+class LevelAccessories : public LandingTool {
 public:
     static constexpr float kSlideDelay = 0.5f;        // seconds, with accestroyPosition
     static constexpr float kSlideTime = 1.0f;         // seconds, with accestroyPosition
@@ -45,8 +26,6 @@ public:
     static constexpr float kReturnTime = 0.5f;        // seconds
     static constexpr float kLandTime = 0.5f;          // seconds
     static constexpr Vec3 kPlacedScale{90, 90, 0};    // local scale on the phone
-    static constexpr float kPanelAwayY = -7.0f;       // world y of the panel at the end
-    static constexpr float kPanelAwayTime = 1.0f;     // seconds
     static constexpr const char* kAdPlacement = "AccessoriesToPhone_end";
 
     // True once any accessory touched the phone body; cleared when one starts.
@@ -55,6 +34,7 @@ public:
     // ---- set by the scene ----
     // Stickers, panal, AccessoriesInd and MyCollider2d are needed: one missing where the
     // accessory uses it is logged by name. Optional ones are skipped when not set or gone.
+    // ScaleTo is the local scale an upward swipe reaches.
     Handle<SceneObject> Stickers;        // the sticker of the next step
     Vec3 TargetPosition{};               // local; set for each level by the controller
     Handle<SceneObject> Drop;            // optional: glue drop hidden at the landing
@@ -62,13 +42,9 @@ public:
     Handle<SceneObject> thisIndicator;   // optional: hint sliding from accessory to target
     Handle<SceneObject> panal;           // controls panel moved away when the level ends
     Handle<SceneObject> AccessoriesInd;  // the accessory hint on the phone
-    Vec3 ScaleTo{1, 1, 1};               // local scale reached by an upward swipe
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
-    Vec3 startposition{};                                  // local rest position
-    Handle<AudioSource> pickup;                            // optional sounds
-    Handle<AudioSource> Appling;
-    Handle<AudioSource> voiceOverPlay;
+    Handle<AudioSource> voiceOverPlay;                     // optional
     // Local y the accessory slides to, by level number (entry 0 unused); empty: default slide.
     std::vector<float> accestroyPosition;
     Handle<Collider> MyCollider2d;  // the trigger, switched on when the accessory arrives
@@ -80,10 +56,8 @@ public:
     void SetLevelLanding(Vec3 local) override { TargetPosition = local; }
 
     // ---- state, for the scene and tests ----
-    Vec3 StartScale() const { return StartScale_; }
-    bool IsGrabSound() const { return IsGrabSound_; }
-    bool IsTriggerPlace() const { return isTriggerPlace; }
-    bool Landed() const { return CallsOnlyOnce; }
+    bool Grabbed() const { return grabbed_; }
+    bool ReadyToLand() const override { return collided; }
 
     void RequireFields(RequiredFields& fields) const override;
     void OnStarted() override;
@@ -94,32 +68,13 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    bool CanAct() const;  // the controller allows moving and the landing has not started
-    void LandOrReturn();
-    void Land();
+    void Land() override;
+    void SendHome() override;
     void AfterLanding();
-    void SendHome();
     void SlideIn();
     void Arrived();
 
-    Vec3 StartScale_{1, 1, 1};
-    ToolDrag drag_;
-    ToolSwipe swipe_;
-    bool IsGrabSound_ = false;
-    bool isTriggerPlace = false;
-    bool CallsOnlyOnce = false;
+    bool grabbed_ = false;
 };
-
-// Shared by the level tools: the running controller's drag permission (false without one).
-bool LevelMoveAllowed();
-// Plays `source` unless it is already sounding (one not set or gone is skipped).
-void PlayUnlessPlaying(const Handle<AudioSource>& source);
-// Hint slide of the level tools: `hint` is put where `tool` is (in the hint's parent space),
-// made opaque white, and slid to `target` (local) with linear easing, restarting for ever.
-// A hint not set or gone is skipped.
-void StartHintSlide(const Handle<SceneObject>& hint, const Transform& tool, Vec3 target,
-                    float seconds);
-// Switches off the hint's animator and kills the tweens on its transform.
-void QuietHint(const Handle<SceneObject>& hint);
 
 }  // namespace cs

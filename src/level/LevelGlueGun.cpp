@@ -1,19 +1,15 @@
 #include "level/LevelGlueGun.h"
 
-#include "ads/AddTimerScripts.h"
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
 #include "level/LevelRefs.h"
-#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/tween/Tweens.h"
-#include "state/GameManager.h"
 #include "state/SoundManager.h"
 
 namespace cs {
@@ -23,31 +19,26 @@ constexpr const char* kBodyTag = "body";
 constexpr const char* kGlueSpotTag = "Gluetask";
 
 void PlayThroughSoundManager(const Handle<AudioSource>& sound) {
-    if (auto* sm = SoundManager::instance.Get()) sm->PlaySound(sound.Get());
+    if (auto* sounds = SoundManager::instance.Get()) sounds->PlaySound(sound.Get());
 }
 
 }  // namespace
 
 bool LevelGlueGun::MoveAllowed() const {
-    // Outside a level (no controller) nothing forbids moving.
     auto* level = LevelScene::instance.Get();
     return !level || level->move;
 }
 
-void LevelGlueGun::RequireFields(RequiredFields& f) const {
-    f.Need("Accessories", Accessories);
-    f.Need("Indicator", Indicator);
-    f.Need("drop", drop);
+void LevelGlueGun::RequireFields(RequiredFields& fields) const {
+    fields.Need("Accessories", Accessories);
+    fields.Need("Indicator", Indicator);
+    fields.Need("drop", drop);
 }
 
 void LevelGlueGun::OnStarted() {
-    startposition = GetTransform().LocalPosition();
-    StartScale = GetTransform().LocalScale();
+    RecordRest();
     LogEventPair("GlueGunToPhone_start", "glueguntophone_start");
-    SceneObject* indicator = Needed(*this, Indicator, "Indicator");
-    if (!indicator) return;
-    if (auto* anim = indicator->Get<Animator>()) anim->SetEnabled(false);
-    Tweens::KillTweensOf(&indicator->GetTransform());
+    if (Needed(*this, Indicator, "Indicator")) QuietHint(Indicator);
 }
 
 void LevelGlueGun::SetIndiPosition() {
@@ -57,80 +48,68 @@ void LevelGlueGun::SetIndiPosition() {
     // The hint starts on the gun wherever its parent is; it then slides in its parent's
     // space, which the scene makes the gun's own so that Targetposition means the same.
     hint.SetPosition(GetTransform().Position());
-    if (auto* r = indicator->Get<SpriteRenderer>()) r->color = Color{1, 1, 1, 1};
+    if (auto* renderer = indicator->Get<SpriteRenderer>()) renderer->color = Color{1, 1, 1, 1};
     Tweens::LocalMove(hint, Targetposition, kHintSlideSeconds)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart);
 }
 
 void LevelGlueGun::Setpos() {
-    auto* level = LevelScene::instance.Get();
-    if (AudioSource* voice = voiceOverPlay.Get();
-        level && level->IsVoiceOverPlay && voice && !isGrab)
-        voice->Play();
-    startposition = GetTransform().LocalPosition();
-    StartScale = GetTransform().LocalScale();
+    PlayVoiceOver(voiceOverPlay, grabbed_);
+    RecordRest();
 }
 
 void LevelGlueGun::OnPressBegan() {
     if (!VideoPanals::touch) return;
-    isGrab = true;
+    grabbed_ = true;
     if (pickup && !pickup->IsPlaying()) PlayThroughSoundManager(pickup);
-    ShowIfThere(Indicator, false);
-    drag_.Press(GetTransform());
     if (inpanal) Tweens::Scale(GetTransform(), ScaleTo, kHeldScaleSeconds);
-    ActionDownEvent.Call();
+    TakeFinger(Indicator);
 }
 
 void LevelGlueGun::OnPressDragged() {
     if (!VideoPanals::touch) return;
-    isGrab = true;
-    ShowIfThere(Indicator, false);
-    if (!MoveAllowed() || isTriggerPlace) return;
-    drag_.Drag(GetTransform());
-    ActionMoveEvent.Call();
+    grabbed_ = true;
+    FollowFinger(Indicator);
 }
 
 void LevelGlueGun::OnPressReleased() {
-    if (!MoveAllowed() || CallsOnlyOnce) return;
-    if (BodyCollided) {
-        Land();
-    } else {
-        Tweens::Scale(GetTransform(), StartScale, kHomeSeconds);
-        Tweens::LocalMove(GetTransform(), startposition, kHomeSeconds)
-            .SetLink(*this)
-            .OnComplete([this] { ShowIfThere(Indicator, true); });
-    }
-    drag_.Release();
-    ActionUpEvent.Call();
+    if (CanAct()) LetGo();
+}
+
+void LevelGlueGun::SendHome() {
+    Tweens::Scale(GetTransform(), restScale_, kHomeSeconds);
+    Tweens::LocalMove(GetTransform(), startposition, kHomeSeconds)
+        .SetLink(*this)
+        .OnComplete([this] { ShowIfThere(Indicator, true); });
 }
 
 void LevelGlueGun::OnTriggerStart(Collider& other) {
-    SceneObject& o = other.Object();
-    if (o.CompareTag(kBodyTag)) {
-        BodyCollided = true;
+    SceneObject& touched = other.Object();
+    if (touched.CompareTag(kBodyTag)) {
+        overBody_ = true;
         // Reached the glue spot before the body registered: the landing waited for this.
         if (onGlueSpot_) CallUpOnTriggerFun();
     }
-    if (o.CompareTag(kGlueSpotTag)) {
-        isTriggerPlace = true;
+    if (touched.CompareTag(kGlueSpotTag)) {
+        reachedSpot_ = true;
         CallUpOnTriggerFun();
         // Not over the body yet: keep following the finger rather than stick in place.
         if (!CallsOnlyOnce) {
-            isTriggerPlace = false;
+            reachedSpot_ = false;
             onGlueSpot_ = true;
         }
     }
 }
 
 void LevelGlueGun::OnTriggerEnd(Collider& other) {
-    SceneObject& o = other.Object();
-    if (o.CompareTag(kBodyTag)) BodyCollided = false;
-    if (o.CompareTag(kGlueSpotTag)) onGlueSpot_ = false;
+    SceneObject& touched = other.Object();
+    if (touched.CompareTag(kBodyTag)) overBody_ = false;
+    if (touched.CompareTag(kGlueSpotTag)) onGlueSpot_ = false;
 }
 
 void LevelGlueGun::CallUpOnTriggerFun() {
-    if (MoveAllowed() && !CallsOnlyOnce && BodyCollided) Land();
+    if (CanAct() && ReadyToLand()) Land();
 }
 
 void LevelGlueGun::Land() {
@@ -143,12 +122,9 @@ void LevelGlueGun::Land() {
 }
 
 bool LevelGlueGun::CountdownStarted() {
-    if (SettingsStore::Current().GetInt("FirstTime") != 1) return false;
-    auto* gm = GameManager::Instance.Get();
-    if (!gm || !gm->IsInGameAdsOn()) return false;
+    if (!InGameAdvertsOn()) return false;
     if (inGameCountdown) return inGameCountdown(kCountdownPlacement);
-    auto* timers = AddTimerScripts::Instance.Get();
-    return timers && timers->ShowTimerCountDownShort(kCountdownPlacement);
+    return StartAdvertCountdown(kCountdownPlacement);
 }
 
 void LevelGlueGun::GlueApplied() {
@@ -170,7 +146,7 @@ void LevelGlueGun::NextAccestriShowAfterAdsCalling() {
         glue->GetTransform().SetParent(nullptr, true);  // the glue stays on the phone
     }
     Tweens::LocalMove(GetTransform(), kLeavePosition, kLeaveSeconds);
-    Tweens::Scale(GetTransform(), StartScale, kLeaveScaleSeconds);
+    Tweens::Scale(GetTransform(), restScale_, kLeaveScaleSeconds);
     if (auto* level = LevelScene::instance.Get()) level->LevelFun3();
     ShowIfThere(AccessIndicator, true);
     ShowIfThere(Indicator, false);

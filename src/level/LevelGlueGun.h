@@ -9,20 +9,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/input/ToolDrag.h"
-#include "platform/input/ToolEvents.h"
-#include "level/LevelScene.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Listeners.h"
-#include "platform/core/Math.h"
-#include "platform/core/Listeners.h"
-#include "platform/input/ToolEvents.h"
+#include "level/LevelTool.h"
 
 namespace cs {
 
-class AudioSource;
-
-class LevelGlueGun : public Behaviour, public LevelLanding, public ToolEvents {
+class LevelGlueGun : public LandingTool {
 public:
     static constexpr float kHeldScaleSeconds = 0.5f;
     static constexpr float kHomeSeconds = 0.5f;
@@ -39,24 +30,21 @@ public:
 
     // ---- set by the scene ----
     // Accessories, Indicator and drop are needed: one missing where the gun uses it is logged
-    // by name. The others are optional and skipped when not set or gone.
+    // by name. The others are optional and skipped when not set or gone. The gun grows to
+    // ScaleTo at the press when it sits in a panel.
     Handle<SceneObject> Accessories;      // shown when the gun leaves
     Handle<SceneObject> Indicator;        // hint sliding gun -> landing (sprite, animator)
     Handle<SceneObject> Hand;             // optional: hint hand, hidden at the landing
     Handle<SceneObject> AccessIndicator;  // optional: hint of the accessory step
     Handle<SceneObject> drop;             // the glue drop, a child of the gun
     bool inpanal = false;                 // grow to ScaleTo at the press
-    Vec3 ScaleTo{1, 1, 1};
-    Handle<AudioSource> pickup;         // optional
-    Handle<AudioSource> Appling;        // optional
-    Handle<AudioSource> voiceOverPlay;  // optional: spoken hint
+    Handle<AudioSource> voiceOverPlay;    // optional: spoken hint
 
     // The in-game countdown asked before the hand-over: true when it started. Empty asks
     // AddTimerScripts.Instance (no instance: no countdown).
     std::function<bool(const std::string& placement)> inGameCountdown;
 
     // ---- set at run time ----
-    Vec3 startposition{};   // local, rest place
     Vec3 Targetposition{};  // local, where the gun lands (from the level table)
 
     void SetLevelLanding(Vec3 local) override { Targetposition = local; }
@@ -70,9 +58,7 @@ public:
     // Leaves the drop on the phone, sends the gun off and starts the accessory step.
     void NextAccestriShowAfterAdsCalling();
 
-    bool Landed() const { return CallsOnlyOnce; }
-    bool OverBody() const { return BodyCollided; }
-    Vec3 RestScale() const { return StartScale; }
+    bool ReadyToLand() const override { return overBody_; }
 
     void RequireFields(RequiredFields& fields) const override;
     void OnStarted() override;
@@ -84,18 +70,16 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    bool MoveAllowed() const;
-    void Land();
+    // Outside a level (no controller) nothing forbids moving.
+    bool MoveAllowed() const override;
+    void Land() override;
+    void SendHome() override;
     void GlueApplied();
     bool CountdownStarted();
 
-    Vec3 StartScale{1, 1, 1};
-    ToolDrag drag_;
-    bool BodyCollided = false;
-    bool isGrab = false;
-    bool isTriggerPlace = false;
+    bool overBody_ = false;
+    bool grabbed_ = false;
     bool onGlueSpot_ = false;  // touching the glue spot before the body was registered
-    bool CallsOnlyOnce = false;
 };
 
 }  // namespace cs

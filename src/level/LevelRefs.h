@@ -22,21 +22,21 @@ const char* MissingWord(const Handle<T>& ref) {
 
 template <class T>
 T* Needed(const Behaviour& owner, const Handle<T>& ref, const char* field) {
-    if (T* p = ref.Get()) return p;
+    if (T* referenced = ref.Get()) return referenced;
     Log::Error(
         Str(owner.TypeName(), " on '", owner.Object().Name(), "': ", field, " ", MissingWord(ref)));
     return nullptr;
 }
 
 // Switches an optional object on or off; one not set or gone is skipped.
-inline void ShowIfThere(const Handle<SceneObject>& o, bool on) {
-    if (SceneObject* p = o.Get()) p->SetActive(on);
+inline void ShowIfThere(const Handle<SceneObject>& object, bool on) {
+    if (SceneObject* shown = object.Get()) shown->SetActive(on);
 }
 
 // Switches a needed object on or off, or logs which field is missing.
-inline void ShowNeeded(const Behaviour& owner, const Handle<SceneObject>& o, const char* field,
+inline void ShowNeeded(const Behaviour& owner, const Handle<SceneObject>& object, const char* field,
                        bool on) {
-    if (SceneObject* p = Needed(owner, o, field)) p->SetActive(on);
+    if (SceneObject* shown = Needed(owner, object, field)) shown->SetActive(on);
 }
 
 }  // namespace cs

@@ -7,6 +7,7 @@
 #include "ads/GameAnalytics.h"
 #include "level/LevelAccessories.h"
 #include "level/LevelRefs.h"
+#include "level/SpriteFade.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -42,26 +43,30 @@ SettingsStore& Store() {
 int LevelNumber() {
     return Store().GetInt("LevelNumber");
 }
-std::string LevelKey(int n) {
-    return "Level" + std::to_string(n);
+std::string LevelKey(int level) {
+    return "Level" + std::to_string(level);
 }
 
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return text;
 }
 
+// The first live behaviour of `object` that implements `Interface`.
 template <class Interface>
-Interface* Find(SceneObject* o) {
-    if (!o) return nullptr;
-    for (auto& b : o->Behaviours())
-        if (auto* i = dynamic_cast<Interface*>(b.get()); i && !b->IsDestroyed()) return i;
+Interface* Find(SceneObject* object) {
+    if (!object) return nullptr;
+    for (auto& behaviour : object->Behaviours())
+        if (auto* found = dynamic_cast<Interface*>(behaviour.get());
+            found && !behaviour->IsDestroyed())
+            return found;
     return nullptr;
 }
 
-void SetMusicVolume(float v) {
-    if (auto* s = SoundManager::instance.Get(); s && s->BG) s->BG->SetVolume(v);
+void SetMusicVolume(float volume) {
+    if (auto* sounds = SoundManager::instance.Get(); sounds && sounds->BG)
+        sounds->BG->SetVolume(volume);
 }
 }  // namespace
 
@@ -78,100 +83,90 @@ void LevelScene::Report(const char* operation) {
     fault_.clear();
 }
 
-SceneObject* LevelScene::Obj(const std::vector<Handle<SceneObject>>& list, int i,
-                             const char* field) {
-    if (i < 0 || i >= static_cast<int>(list.size())) {
-        Fault(Str(field, "[", i, "] is not set"));
+SceneObject* LevelScene::ObjectAt(const std::vector<Handle<SceneObject>>& list, int index,
+                                  const char* field) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        Fault(Str(field, "[", index, "] is not set"));
         return nullptr;
     }
-    const Handle<SceneObject>& ref = list[static_cast<size_t>(i)];
-    if (!ref) Fault(Str(field, "[", i, "] ", MissingWord(ref)));
+    const Handle<SceneObject>& ref = list[static_cast<size_t>(index)];
+    if (!ref) Fault(Str(field, "[", index, "] ", MissingWord(ref)));
     return ref.Get();
 }
 
 template <class T>
-T* LevelScene::Obj(const Handle<T>& ref, const char* field) {
+T* LevelScene::Referenced(const Handle<T>& ref, const char* field) {
     if (!ref) Fault(Str(field, " ", MissingWord(ref)));
     return ref.Get();
 }
 
-SceneObject* LevelScene::ChildOf(SceneObject* o, int i, const char* field) {
-    if (!o) return nullptr;
-    SceneObject* c = o->Child(i);
-    if (!c) Fault(Str(field, " has no child ", i));
-    return c;
+SceneObject* LevelScene::ChildOf(SceneObject* object, int index, const char* field) {
+    if (!object) return nullptr;
+    SceneObject* child = object->Child(index);
+    if (!child) Fault(Str(field, " has no child ", index));
+    return child;
 }
 
-const SpriteRef* LevelScene::Pic(const std::vector<SpriteRef>& list, int i, const char* field) {
-    if (i < 0 || i >= static_cast<int>(list.size())) {
-        Fault(Str(field, "[", i, "] is not set"));
-        return nullptr;
-    }
-    return &list[static_cast<size_t>(i)];
+template <class T>
+const T* LevelScene::EntryAt(const std::vector<T>& list, int index, const char* field) {
+    if (index >= 0 && index < static_cast<int>(list.size()))
+        return &list[static_cast<size_t>(index)];
+    Fault(Str(field, "[", index, "] is not set"));
+    return nullptr;
 }
 
-const cs::Color* LevelScene::Col(const std::vector<cs::Color>& list, int i, const char* field) {
-    if (i < 0 || i >= static_cast<int>(list.size())) {
-        Fault(Str(field, "[", i, "] is not set"));
-        return nullptr;
-    }
-    return &list[static_cast<size_t>(i)];
+SpriteRenderer* LevelScene::RendererOf(SceneObject* object) {
+    if (!object) return nullptr;
+    auto* renderer = object->Get<SpriteRenderer>();
+    if (!renderer) Fault(Str("'", object->Name(), "' has no sprite renderer"));
+    return renderer;
 }
 
-SpriteRenderer* LevelScene::RendererOf(SceneObject* o) {
-    if (!o) return nullptr;
-    auto* r = o->Get<SpriteRenderer>();
-    if (!r) Fault(Str("'", o->Name(), "' has no sprite renderer"));
-    return r;
-}
-
-bool LevelScene::Shown(SceneObject* o, bool on) {
-    if (!o) return false;
-    o->SetActive(on);
+bool LevelScene::Shown(SceneObject* object, bool on) {
+    if (!object) return false;
+    object->SetActive(on);
     return true;
 }
 
-bool LevelScene::SetSprite(SceneObject* o, const SpriteRef* sprite) {
-    if (!o || !sprite) return false;
-    auto* r = RendererOf(o);
-    if (!r) return false;
-    r->sprite = *sprite;
+bool LevelScene::SetSprite(SceneObject* object, const SpriteRef* sprite) {
+    if (!object || !sprite) return false;
+    auto* renderer = RendererOf(object);
+    if (!renderer) return false;
+    renderer->sprite = *sprite;
     return true;
 }
 
-bool LevelScene::Fade(SceneObject* o, float alpha, float seconds) {
-    auto* r = RendererOf(o);
-    if (!r) return false;
-    Tweens::Fade(
-        TweenTarget(r), [r] { return r->color; }, [r](cs::Color c) { r->color = c; }, alpha,
-        seconds);
+bool LevelScene::Fade(SceneObject* object, float alpha, float seconds) {
+    auto* renderer = RendererOf(object);
+    if (!renderer) return false;
+    FadeSprite(*renderer, alpha, seconds);
     return true;
 }
 
 // ---------------------------------------------------------------- start-up
 
 // Every reference some row of the level table uses; CoinPanal and homebtn are optional.
-void LevelScene::RequireFields(RequiredFields& f) const {
-    f.NeedAll("PhoneCase", PhoneCase, 6);
-    f.Need("Mask", Mask);
-    f.Need("PattranPanal", PattranPanal);
-    f.NeedAll("panalObjs", panalObjs, 6);
-    f.NeedAll("Steps", Steps, 1);
-    f.Need("prefab", prefab);
-    f.NeedAll("forGliter", forGliter, 6);
-    f.NeedAll("ParticalsSpray", ParticalsSpray, 6);
-    f.Need("Can", Can);
-    f.NeedAll("bgcolor", bgcolor, 8);
-    f.Need("Accessories", Accessories);
-    f.Need("AccessoriesIndicator", AccessoriesIndicator);
-    f.Need("StikerInd", StikerInd);
-    f.Need("uper", uper);
-    f.Need("ProgressBar", ProgressBar);
-    f.Need("Particals", Particals);
-    f.Need("RewardPanal", RewardPanal);
-    f.Need("spriteMask", spriteMask);
-    f.Need("accessory", accessory);
-    f.Need("stricker", stricker);
+void LevelScene::RequireFields(RequiredFields& fields) const {
+    fields.NeedAll("PhoneCase", PhoneCase, 6);
+    fields.Need("Mask", Mask);
+    fields.Need("PattranPanal", PattranPanal);
+    fields.NeedAll("panalObjs", panalObjs, 6);
+    fields.NeedAll("Steps", Steps, 1);
+    fields.Need("prefab", prefab);
+    fields.NeedAll("forGliter", forGliter, 6);
+    fields.NeedAll("ParticalsSpray", ParticalsSpray, 6);
+    fields.Need("Can", Can);
+    fields.NeedAll("bgcolor", bgcolor, 8);
+    fields.Need("Accessories", Accessories);
+    fields.Need("AccessoriesIndicator", AccessoriesIndicator);
+    fields.Need("StikerInd", StikerInd);
+    fields.Need("uper", uper);
+    fields.Need("ProgressBar", ProgressBar);
+    fields.Need("Particals", Particals);
+    fields.Need("RewardPanal", RewardPanal);
+    fields.Need("spriteMask", spriteMask);
+    fields.Need("accessory", accessory);
+    fields.Need("stricker", stricker);
 }
 
 bool LevelScene::AccessoryCollided() const {
@@ -192,9 +187,9 @@ void LevelScene::OnStarted() {
     Invoke("hidebottomBanner", kBannerHideDelay);
     Invoke("hidebottomBannertwo", kBannerHideAgainDelay);
 
-    int n = LevelNumber();
-    Store().SetInt(LevelKey(n), 1);
-    GameAnalytics::NewProgressionEvent(GAProgressionStatus::Start, LevelKey(n));
+    const int level = LevelNumber();
+    Store().SetInt(LevelKey(level), 1);
+    GameAnalytics::NewProgressionEvent(GAProgressionStatus::Start, LevelKey(level));
 
     if (Store().GetInt("playVoiceOverFirtTime") == 0) IsVoiceOverPlay = true;
     if (SceneObject* coins = CoinPanal.Get(); coins && Store().GetInt("UserFlowCanged") == 0)
@@ -225,27 +220,31 @@ void LevelScene::LevelFun1() {
 }
 
 bool LevelScene::RunRow(const LevelRow& row) {
-    const CaseSetup& c = row.caseSetup;
-    if (c.kind == CaseSetupKind::SetCase && !DoSetCase(c.caseNum, c.scale)) return false;
-    if (c.kind == CaseSetupKind::SetCasePostion && !DoSetCasePostion(c.caseNum)) return false;
-    if (!RunCaseExtra(c.extra)) return false;
+    const CaseSetup& setup = row.caseSetup;
+    if (setup.kind == CaseSetupKind::SetCase && !DoSetCase(setup.caseIndex, setup.scale))
+        return false;
+    if (setup.kind == CaseSetupKind::SetCasePostion && !DoSetCasePosition(setup.caseIndex))
+        return false;
+    if (!RunCaseExtra(setup.extra)) return false;
 
     switch (row.firstTool) {
         case FirstTool::Paint:
-            if (!DoSetColor(row.paint.picnum, row.paint.colNum)) return false;
+            if (!DoSetColor(row.paint.spotPicture, row.paint.colour)) return false;
             break;
         case FirstTool::Glitter:
-            if (!DoSetGliter(row.glitter.num, row.glitter.caseNum)) return false;
+            if (!DoSetGlitter(row.glitter.glitter, row.glitter.caseIndex)) return false;
             break;
         case FirstTool::Pattern:
-            if (!DoSetPetran(row.pattern)) return false;
+            if (!DoSetPattern(row.pattern)) return false;
             break;
     }
-    if (const auto& a = row.accessory;
-        a && !DoSetAccessories(a->index, a->glueGunLanding, a->glueSpot, a->accessoryLanding,
-                               a->hintPosition))
+    if (const auto& accessory = row.accessory;
+        accessory &&
+        !DoSetAccessories(accessory->index, accessory->glueGunLanding, accessory->glueSpot,
+                          accessory->accessoryLanding, accessory->hintPosition))
         return false;
-    if (const auto& s = row.sticker; s && !DoSetStikers(s->index, s->hint, s->landing))
+    if (const auto& sticker = row.sticker;
+        sticker && !DoSetStickers(sticker->index, sticker->hint, sticker->landing))
         return false;
     if (row.isStiker != StikerSetting::Unchanged) IsStiker = row.isStiker == StikerSetting::True;
     return true;
@@ -256,17 +255,19 @@ bool LevelScene::RunCaseExtra(CaseExtra extra) {
         case CaseExtra::None:
             return true;
         case CaseExtra::PaintOnCase0:
-            return Shown(Obj(panalObjs, 0, "panalObjs"), false) &&
-                   Shown(Obj(panalObjs, 1, "panalObjs"), true) &&
-                   Shown(ChildOf(Obj(PhoneCase, 0, "PhoneCase"), 1, "PhoneCase[0]"), true);
+            return Shown(ObjectAt(panalObjs, 0, "panalObjs"), false) &&
+                   Shown(ObjectAt(panalObjs, 1, "panalObjs"), true) &&
+                   Shown(ChildOf(ObjectAt(PhoneCase, 0, "PhoneCase"), 1, "PhoneCase[0]"), true);
         case CaseExtra::HideUper:
-            return Shown(Obj(uper, "uper"), false);
+            return Shown(Referenced(uper, "uper"), false);
         case CaseExtra::Level22Paint: {
-            if (!SetSprite(Obj(bgcolor, 7, "bgcolor"), Pic(images, 7, "images"))) return false;
-            if (!Shown(Obj(panalObjs, 0, "panalObjs"), false)) return false;
-            SceneObject* bottle = Obj(panalObjs, 1, "panalObjs");
-            if (!Shown(bottle, true) || !SetSprite(bottle, Pic(images, 6, "images"))) return false;
-            SceneObject* layer = ChildOf(Obj(PhoneCase, 5, "PhoneCase"), 0, "PhoneCase[5]");
+            if (!SetSprite(ObjectAt(bgcolor, 7, "bgcolor"), EntryAt(images, 7, "images")))
+                return false;
+            if (!Shown(ObjectAt(panalObjs, 0, "panalObjs"), false)) return false;
+            SceneObject* bottle = ObjectAt(panalObjs, 1, "panalObjs");
+            if (!Shown(bottle, true) || !SetSprite(bottle, EntryAt(images, 6, "images")))
+                return false;
+            SceneObject* layer = ChildOf(ObjectAt(PhoneCase, 5, "PhoneCase"), 0, "PhoneCase[5]");
             if (!layer) return false;
             auto* mask = layer->Get<SpriteMask>();
             if (!mask) return Fault("child 0 of PhoneCase[5] has no sprite mask");
@@ -279,145 +280,148 @@ bool LevelScene::RunCaseExtra(CaseExtra extra) {
 
 // ---------------------------------------------------------------- set-up operations
 
-void LevelScene::SetCase(int CaseNum, Vec3 Scale) {
-    DoSetCase(CaseNum, Scale);
+void LevelScene::SetCase(int caseIndex, Vec3 previewScale) {
+    DoSetCase(caseIndex, previewScale);
     Report("SetCase");
 }
-void LevelScene::SetCasePostion(int CaseNum) {
-    DoSetCasePostion(CaseNum);
+void LevelScene::SetCasePostion(int caseIndex) {
+    DoSetCasePosition(caseIndex);
     Report("SetCasePostion");
 }
-void LevelScene::SetColor(int picnum, int ColNum, int) {
-    DoSetColor(picnum, ColNum);
+void LevelScene::SetColor(int spotPicture, int colour, int) {
+    DoSetColor(spotPicture, colour);
     Report("SetColor");
 }
-void LevelScene::SetGliter(int Num, int Case) {
-    DoSetGliter(Num, Case);
+void LevelScene::SetGliter(int glitter, int caseIndex) {
+    DoSetGlitter(glitter, caseIndex);
     Report("SetGliter");
 }
-void LevelScene::SetPetran(int level) {
-    DoSetPetran(level);
+void LevelScene::SetPetran(int pattern) {
+    DoSetPattern(pattern);
     Report("SetPetran");
 }
-void LevelScene::SetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget) {
-    DoSetAccessories(level, Target, GlueTarget, AccessoriesTarget);
+void LevelScene::SetAccessories(int accessory, Vec3 glueGunLanding, Vec3 glueSpot,
+                                Vec3 accessoryLanding) {
+    DoSetAccessories(accessory, glueGunLanding, glueSpot, accessoryLanding);
     Report("SetAccessories");
 }
-void LevelScene::SetStikers(int Stiker, Vec3 indicator, Vec3 target) {
-    DoSetStikers(Stiker, indicator, target);
+void LevelScene::SetStikers(int sticker, Vec3 hint, Vec3 landing) {
+    DoSetStickers(sticker, hint, landing);
     Report("SetStikers");
 }
 
-bool LevelScene::DoSetCasePostion(int CaseNum) {
-    SceneObject* mask = Obj(Mask, "Mask");
-    SceneObject* phone = Obj(PhoneCase, CaseNum, "PhoneCase");
-    const SpriteRef* outline = Pic(masks, CaseNum, "masks");
+bool LevelScene::DoSetCasePosition(int caseIndex) {
+    SceneObject* mask = Referenced(Mask, "Mask");
+    SceneObject* phone = ObjectAt(PhoneCase, caseIndex, "PhoneCase");
+    const SpriteRef* outline = EntryAt(masks, caseIndex, "masks");
     if (!mask || !phone || !outline) return false;
-    auto* m = mask->Get<SpriteMask>();
-    if (!m) return Fault("Mask has no sprite mask");
-    m->sprite = *outline;
+    auto* spriteMask = mask->Get<SpriteMask>();
+    if (!spriteMask) return Fault("Mask has no sprite mask");
+    spriteMask->sprite = *outline;
     mask->GetTransform().SetLocalPosition(phone->GetTransform().LocalPosition());
     mask->GetTransform().SetLocalScale(phone->GetTransform().LocalScale());
     return true;
 }
 
-bool LevelScene::DoSetCase(int CaseNum, Vec3 Scale) {
-    if (!DoSetCasePostion(CaseNum)) return false;
-    SceneObject* phone = PhoneCase[static_cast<size_t>(CaseNum)].Get();  // checked just now
+bool LevelScene::DoSetCase(int caseIndex, Vec3 previewScale) {
+    if (!DoSetCasePosition(caseIndex)) return false;
+    SceneObject* phone = PhoneCase[static_cast<size_t>(caseIndex)].Get();  // checked just now
     phone->SetActive(true);
     mobile = phone;
-    SpriteRenderer* preview = Obj(PattranPanal, "PattranPanal");
+    SpriteRenderer* preview = Referenced(PattranPanal, "PattranPanal");
     if (!preview) return false;
-    preview->GetTransform().SetLocalScale(Scale);
+    preview->GetTransform().SetLocalScale(previewScale);
     return true;
 }
 
-bool LevelScene::DoSetColor(int picnum, int ColNum) {
-    if (!Shown(Obj(ProgressBar, "ProgressBar"), true)) return false;
-    SpriteRenderer* spot = RendererOf(Obj(prefab, "prefab"));
-    const SpriteRef* pic = Pic(PrefabImg, picnum, "PrefabImg");
-    const cs::Color* colour = Col(paintcolor, ColNum, "paintcolor");
-    if (!spot || !pic || !colour) return false;
-    spot->sprite = *pic;
-    spot->color = *colour;
+bool LevelScene::DoSetColor(int spotPicture, int colour) {
+    if (!Shown(Referenced(ProgressBar, "ProgressBar"), true)) return false;
+    SpriteRenderer* spot = RendererOf(Referenced(prefab, "prefab"));
+    const SpriteRef* picture = EntryAt(PrefabImg, spotPicture, "PrefabImg");
+    const cs::Color* paint = EntryAt(paintcolor, colour, "paintcolor");
+    if (!spot || !picture || !paint) return false;
+    spot->sprite = *picture;
+    spot->color = *paint;
     return true;
 }
 
-bool LevelScene::DoSetGliter(int Num, int Case) {
-    if (!Shown(Obj(ProgressBar, "ProgressBar"), true)) return false;
-    if (!Shown(Obj(Mask, "Mask"), false)) return false;
-    SceneObject* overlay = Obj(forGliter, Num, "forGliter");
-    if (!Shown(overlay, true) || !SetSprite(overlay, Pic(GliterImages, Num, "GliterImages")))
+bool LevelScene::DoSetGlitter(int glitter, int caseIndex) {
+    if (!Shown(Referenced(ProgressBar, "ProgressBar"), true)) return false;
+    if (!Shown(Referenced(Mask, "Mask"), false)) return false;
+    SceneObject* overlay = ObjectAt(forGliter, glitter, "forGliter");
+    if (!Shown(overlay, true) ||
+        !SetSprite(overlay, EntryAt(GliterImages, glitter, "GliterImages")))
         return false;
-    SceneObject* particles = Obj(ParticalsSpray, Num, "ParticalsSpray");
+    SceneObject* particles = ObjectAt(ParticalsSpray, glitter, "ParticalsSpray");
     if (!Shown(particles, true)) return false;
-    SceneObject* phone = Obj(PhoneCase, Case, "PhoneCase");
+    SceneObject* phone = ObjectAt(PhoneCase, caseIndex, "PhoneCase");
     if (!Shown(phone, true) || !Shown(ChildOf(phone, 1, "PhoneCase"), true)) return false;
     mobile = phone;
-    if (!Shown(Obj(panalObjs, 0, "panalObjs"), false)) return false;
-    SceneObject* bottle = Obj(panalObjs, 5, "panalObjs");
-    const SpriteRef* bottlePic = Pic(BotolImg, Num, "BotolImg");
-    if (!bottle || !bottlePic) return false;
+    if (!Shown(ObjectAt(panalObjs, 0, "panalObjs"), false)) return false;
+    SceneObject* bottle = ObjectAt(panalObjs, 5, "panalObjs");
+    const SpriteRef* bottlePicture = EntryAt(BotolImg, glitter, "BotolImg");
+    if (!bottle || !bottlePicture) return false;
     if (auto* spray = Find<LevelSprayLoad>(bottle))
-        spray->LoadSpray(particles, *bottlePic);
+        spray->LoadSpray(particles, *bottlePicture);
     else
         Log::Warning(Str("LevelScene.SetGliter: '", bottle->Name(), "' has no spray bottle"));
     bottle->SetActive(true);
-    return SetSprite(Obj(Can, "Can"), Pic(images, Num, "images"));
+    return SetSprite(Referenced(Can, "Can"), EntryAt(images, glitter, "images"));
 }
 
-bool LevelScene::DoSetPetran(int level) {
-    if (!Shown(Obj(panalObjs, 1, "panalObjs"), false)) return false;
-    SceneObject* tool = Obj(panalObjs, 0, "panalObjs");
-    const SpriteRef* pic = Pic(Pattren_images, level, "Pattren_images");
-    if (!Shown(tool, true) || !SetSprite(tool, pic)) return false;
-    SpriteRenderer* preview = Obj(PattranPanal, "PattranPanal");
+bool LevelScene::DoSetPattern(int pattern) {
+    if (!Shown(ObjectAt(panalObjs, 1, "panalObjs"), false)) return false;
+    SceneObject* tool = ObjectAt(panalObjs, 0, "panalObjs");
+    const SpriteRef* picture = EntryAt(Pattren_images, pattern, "Pattren_images");
+    if (!Shown(tool, true) || !SetSprite(tool, picture)) return false;
+    SpriteRenderer* preview = Referenced(PattranPanal, "PattranPanal");
     if (!preview) return false;
-    preview->sprite = *pic;
+    preview->sprite = *picture;
     return true;
 }
 
 // The operation by name: a level's own accessory index finds the hint position of its row.
-bool LevelScene::DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget) {
-    const LevelRow* row = FindLevelRow(level);
+bool LevelScene::DoSetAccessories(int accessory, Vec3 glueGunLanding, Vec3 glueSpot,
+                                  Vec3 accessoryLanding) {
+    const LevelRow* row = FindLevelRow(accessory);
     std::optional<Vec3> hintPosition;
     if (row && row->accessory) hintPosition = row->accessory->hintPosition;
-    return DoSetAccessories(level, Target, GlueTarget, AccessoriesTarget, hintPosition);
+    return DoSetAccessories(accessory, glueGunLanding, glueSpot, accessoryLanding, hintPosition);
 }
 
-bool LevelScene::DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget,
-                                  std::optional<Vec3> hintPosition) {
-    SceneObject* gun = Obj(panalObjs, 2, "panalObjs");
-    SceneObject* spot = Obj(Steps, 0, "Steps");
-    SceneObject* item = Obj(Accessories, "Accessories");
-    SceneObject* hint = Obj(AccessoriesIndicator, "AccessoriesIndicator");
-    const SpriteRef* pic = Pic(Access_images, level, "Access_images");
-    if (!gun || !spot || !item || !hint || !pic) return false;
+bool LevelScene::DoSetAccessories(int accessory, Vec3 glueGunLanding, Vec3 glueSpot,
+                                  Vec3 accessoryLanding, std::optional<Vec3> hintPosition) {
+    SceneObject* gun = ObjectAt(panalObjs, 2, "panalObjs");
+    SceneObject* spot = ObjectAt(Steps, 0, "Steps");
+    SceneObject* item = Referenced(Accessories, "Accessories");
+    SceneObject* hint = Referenced(AccessoriesIndicator, "AccessoriesIndicator");
+    const SpriteRef* picture = EntryAt(Access_images, accessory, "Access_images");
+    if (!gun || !spot || !item || !hint || !picture) return false;
 
-    if (auto* landing = Find<LevelLanding>(gun))
-        landing->SetLevelLanding(Target);
+    if (auto* tool = Find<LevelLanding>(gun))
+        tool->SetLevelLanding(glueGunLanding);
     else
         Log::Warning(Str("LevelScene.SetAccessories: '", gun->Name(), "' has no glue gun"));
-    AccessLocation = GlueTarget;
-    spot->GetTransform().SetPosition(GlueTarget);
-    if (!SetSprite(item, pic) || !SetSprite(hint, pic)) return false;
-    if (auto* landing = Find<LevelLanding>(item))
-        landing->SetLevelLanding(AccessoriesTarget);
+    AccessLocation = glueSpot;
+    spot->GetTransform().SetPosition(glueSpot);
+    if (!SetSprite(item, picture) || !SetSprite(hint, picture)) return false;
+    if (auto* tool = Find<LevelLanding>(item))
+        tool->SetLevelLanding(accessoryLanding);
     else
         Log::Warning(Str("LevelScene.SetAccessories: '", item->Name(), "' has no accessory"));
     if (hintPosition) hint->GetTransform().SetLocalPosition(*hintPosition);
     return true;
 }
 
-bool LevelScene::DoSetStikers(int Stiker, Vec3 indicator, Vec3 target) {
-    SceneObject* panel = Obj(panalObjs, 4, "panalObjs");
-    SceneObject* hint = Obj(StikerInd, "StikerInd");
-    const SpriteRef* pic = Pic(Sticker_images, Stiker, "Sticker_images");
-    if (!SetSprite(panel, pic) || !SetSprite(hint, pic)) return false;
-    StikerLocation = indicator;
-    hint->GetTransform().SetPosition(indicator);
-    if (auto* landing = Find<LevelLanding>(panel))
-        landing->SetLevelLanding(target);
+bool LevelScene::DoSetStickers(int sticker, Vec3 hint, Vec3 landing) {
+    SceneObject* panel = ObjectAt(panalObjs, 4, "panalObjs");
+    SceneObject* hintObject = Referenced(StikerInd, "StikerInd");
+    const SpriteRef* picture = EntryAt(Sticker_images, sticker, "Sticker_images");
+    if (!SetSprite(panel, picture) || !SetSprite(hintObject, picture)) return false;
+    StikerLocation = hint;
+    hintObject->GetTransform().SetPosition(hint);
+    if (auto* tool = Find<LevelLanding>(panel))
+        tool->SetLevelLanding(landing);
     else
         Log::Warning(Str("LevelScene.SetStikers: '", panel->Name(), "' has no sticker"));
     return true;
@@ -425,17 +429,17 @@ bool LevelScene::DoSetStikers(int Stiker, Vec3 indicator, Vec3 target) {
 
 // ---------------------------------------------------------------- step operations
 
-void LevelScene::LevelFun2(int num) {
+void LevelScene::LevelFun2(int step) {
     fault_.clear();
-    if (num == 2) {
+    if (step == 2) {
         AfterBottle();
-    } else if (num == 3) {
-        SceneObject* spot = Obj(Steps, 0, "Steps");
+    } else if (step == 3) {
+        SceneObject* spot = ObjectAt(Steps, 0, "Steps");
         const LevelRow* row = FindLevelRow(LevelNumber());
         if (Shown(spot, true)) {
             if (row && row->patternGoesToSticker) {
-                Shown(Obj(panalObjs, 2, "panalObjs"), false) &&
-                    Shown(Obj(panalObjs, 4, "panalObjs"), true);
+                Shown(ObjectAt(panalObjs, 2, "panalObjs"), false) &&
+                    Shown(ObjectAt(panalObjs, 4, "panalObjs"), true);
             } else {
                 Shown(spot, true);
             }
@@ -447,15 +451,15 @@ void LevelScene::LevelFun2(int num) {
 SceneObject* LevelScene::TargetOf(StepTarget target, int index) {
     switch (target) {
         case StepTarget::Tool:
-            return Obj(panalObjs, index, "panalObjs");
+            return ObjectAt(panalObjs, index, "panalObjs");
         case StepTarget::Layer:
-            return Obj(bgcolor, index, "bgcolor");
+            return ObjectAt(bgcolor, index, "bgcolor");
         case StepTarget::GlueSpot:
-            return Obj(Steps, index, "Steps");
+            return ObjectAt(Steps, index, "Steps");
         case StepTarget::Mask:
-            return Obj(Mask, "Mask");
+            return Referenced(Mask, "Mask");
         case StepTarget::Uper:
-            return Obj(uper, "uper");
+            return Referenced(uper, "uper");
     }
     return nullptr;
 }
@@ -469,7 +473,7 @@ bool LevelScene::RunAfterBottle(const AfterBottleAction& action, const LevelRow&
         case AfterBottleVerb::Fade:
             return Fade(TargetOf(action.target, action.index), action.alpha, action.seconds);
         case AfterBottleVerb::LaterPattern:
-            return DoSetPetran(row.laterPattern);
+            return DoSetPattern(row.laterPattern);
         case AfterBottleVerb::UperColor: {
             const SpriteRef colour = Color;
             return SetSprite(ChildOf(TargetOf(action.target, action.index), 1, "uper"), &colour);
@@ -481,7 +485,7 @@ bool LevelScene::RunAfterBottle(const AfterBottleAction& action, const LevelRow&
 // The row's list runs in order and stops at the first missing reference; a forgiving row
 // (levels 1 and 2) clears that fault, so nothing is logged.
 bool LevelScene::AfterBottle() {
-    if (!Shown(Obj(ProgressBar, "ProgressBar"), false)) return false;
+    if (!Shown(Referenced(ProgressBar, "ProgressBar"), false)) return false;
     const LevelRow* row = FindLevelRow(LevelNumber());
     if (!row) return true;
     bool ok = true;
@@ -499,13 +503,13 @@ bool LevelScene::AfterBottle() {
 
 void LevelScene::LevelFun3() {
     fault_.clear();
-    Fade(Obj(panalObjs, 3, "panalObjs"), kPanelFadeAlpha, kPanelFadeTime);
+    Fade(ObjectAt(panalObjs, 3, "panalObjs"), kPanelFadeAlpha, kPanelFadeTime);
     Report("LevelFun3");
 }
 
 void LevelScene::LevelStiker() {
     fault_.clear();
-    Fade(Obj(panalObjs, 4, "panalObjs"), kPanelFadeAlpha, kPanelFadeTime);
+    Fade(ObjectAt(panalObjs, 4, "panalObjs"), kPanelFadeAlpha, kPanelFadeTime);
     Report("LevelStiker");
 }
 
@@ -517,15 +521,16 @@ void LevelScene::playPartical() {
     Store().SetInt("playVoiceOverFirtTime", 1);
 
     fault_.clear();
-    if (SceneObject* phone = Obj(mobile, "mobile")) {
+    if (SceneObject* phone = Referenced(mobile, "mobile")) {
         Transform* caseTransform = &phone->GetTransform();
-        for (SceneObject* deco : {Obj(spriteMask, "spriteMask"), Obj(accessory, "accessory"),
-                                  Obj(stricker, "stricker")})
+        for (SceneObject* deco :
+             {Referenced(spriteMask, "spriteMask"), Referenced(accessory, "accessory"),
+              Referenced(stricker, "stricker")})
             if (deco) deco->GetTransform().SetParent(caseTransform, true);
-        for (auto* anim : phone->GetAll<TweenAnimation>())
-            if (anim->id == kItemAnimationId) anim->Restart();
+        for (auto* animation : phone->GetAll<TweenAnimation>())
+            if (animation->id == kItemAnimationId) animation->Restart();
     }
-    Shown(Obj(Particals, "Particals"), true);
+    Shown(Referenced(Particals, "Particals"), true);
     Report("playPartical");
 
     SetMusicVolume(kLevelMusicVolume);
@@ -537,7 +542,7 @@ Routine LevelScene::OpenRewardPanel() {
     co_await WaitSeconds{kRewardPanelDelay};
     if (SceneObject* coins = CoinPanal.Get()) coins->SetActive(true);
     fault_.clear();
-    if (SceneObject* panel = Obj(RewardPanal, "RewardPanal")) panel->SetActive(true);
+    if (SceneObject* panel = Referenced(RewardPanal, "RewardPanal")) panel->SetActive(true);
     Report("playPartical");
     Store().SetInt("LevelEnd" + std::to_string(LevelNumber()), 1);
 }
@@ -545,12 +550,13 @@ Routine LevelScene::OpenRewardPanel() {
 // ---------------------------------------------------------------- buttons
 
 void LevelScene::LevelSelection() {
-    if (auto* gm = GameManager::Instance.Get()) {
-        gm->PackaAdd = true;
-        gm->IsSpecialvlOrRewardedLvl = false;
-        gm->RewardedLvl = false;
+    if (auto* game = GameManager::Instance.Get()) {
+        game->PackaAdd = true;
+        game->IsSpecialvlOrRewardedLvl = false;
+        game->RewardedLvl = false;
     }
-    if (auto* s = SoundManager::instance.Get(); s && s->tapAudio) s->tapAudio->Play();
+    if (auto* sounds = SoundManager::instance.Get(); sounds && sounds->tapAudio)
+        sounds->tapAudio->Play();
     Engine& engine = Object().GetEngine();
     const std::string scene = engine.Scenes().ActiveName();
     LogEventPair(scene + "_Home", Lower(scene) + "_home");

@@ -93,7 +93,7 @@ public:
 
     // ---- step operations the tools call ----
     void LevelFun1();
-    void LevelFun2(int num);
+    void LevelFun2(int step);
     void LevelFun3();
     void LevelStiker();
     void playPartical();
@@ -103,13 +103,13 @@ public:
     void LoadNextScene();
 
     // ---- per-level set-up ----
-    void SetCase(int CaseNum, Vec3 Scale);
-    void SetCasePostion(int CaseNum);
-    void SetColor(int picnum, int ColNum, int CanNum = 0);
-    void SetGliter(int Num, int Case);
-    void SetPetran(int level);
-    void SetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget);
-    void SetStikers(int Stiker, Vec3 indicator, Vec3 target);
+    void SetCase(int caseIndex, Vec3 previewScale);
+    void SetCasePostion(int caseIndex);
+    void SetColor(int spotPicture, int colour, int can = 0);
+    void SetGliter(int glitter, int caseIndex);
+    void SetPetran(int pattern);
+    void SetAccessories(int accessory, Vec3 glueGunLanding, Vec3 glueSpot, Vec3 accessoryLanding);
+    void SetStikers(int sticker, Vec3 hint, Vec3 landing);
 
     // ---- delayed banner calls of the start-up ----
     void hidebottomBanner();
@@ -127,14 +127,14 @@ public:
 
 private:
     // Each returns false (with fault_ naming what was missing) when a reference is absent.
-    bool DoSetCase(int CaseNum, Vec3 Scale);
-    bool DoSetCasePostion(int CaseNum);
-    bool DoSetColor(int picnum, int ColNum);
-    bool DoSetGliter(int Num, int Case);
-    bool DoSetPetran(int level);
-    bool DoSetStikers(int Stiker, Vec3 indicator, Vec3 target);
-    bool DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget);
-    bool DoSetAccessories(int level, Vec3 Target, Vec3 GlueTarget, Vec3 AccessoriesTarget,
+    bool DoSetCase(int caseIndex, Vec3 previewScale);
+    bool DoSetCasePosition(int caseIndex);
+    bool DoSetColor(int spotPicture, int colour);
+    bool DoSetGlitter(int glitter, int caseIndex);
+    bool DoSetPattern(int pattern);
+    bool DoSetStickers(int sticker, Vec3 hint, Vec3 landing);
+    bool DoSetAccessories(int accessory, Vec3 glueGunLanding, Vec3 glueSpot, Vec3 accessoryLanding);
+    bool DoSetAccessories(int accessory, Vec3 glueGunLanding, Vec3 glueSpot, Vec3 accessoryLanding,
                           std::optional<Vec3> hintPosition);
     bool RunRow(const LevelRow& row);
     bool RunCaseExtra(CaseExtra extra);
@@ -142,16 +142,18 @@ private:
     bool RunAfterBottle(const AfterBottleAction& action, const LevelRow& row);
     SceneObject* TargetOf(StepTarget target, int index);
 
-    SceneObject* Obj(const std::vector<Handle<SceneObject>>& list, int i, const char* field);
+    SceneObject* ObjectAt(const std::vector<Handle<SceneObject>>& list, int index,
+                          const char* field);
     template <class T>
-    T* Obj(const Handle<T>& ref, const char* field);
-    SceneObject* ChildOf(SceneObject* o, int i, const char* field);
-    const SpriteRef* Pic(const std::vector<SpriteRef>& list, int i, const char* field);
-    const cs::Color* Col(const std::vector<cs::Color>& list, int i, const char* field);
-    SpriteRenderer* RendererOf(SceneObject* o);
-    bool Shown(SceneObject* o, bool on);
-    bool SetSprite(SceneObject* o, const SpriteRef* sprite);
-    bool Fade(SceneObject* o, float alpha, float seconds);
+    T* Referenced(const Handle<T>& ref, const char* field);
+    SceneObject* ChildOf(SceneObject* object, int index, const char* field);
+    // The entry `index` of a list of pictures or colours.
+    template <class T>
+    const T* EntryAt(const std::vector<T>& list, int index, const char* field);
+    SpriteRenderer* RendererOf(SceneObject* object);
+    bool Shown(SceneObject* object, bool on);
+    bool SetSprite(SceneObject* object, const SpriteRef* sprite);
+    bool Fade(SceneObject* object, float alpha, float seconds);
     bool Fault(const std::string& what);
     void Report(const char* operation);
 

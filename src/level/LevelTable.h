@@ -16,8 +16,8 @@ namespace cs {
 
 enum class CaseSetupKind {
     None,            // the first tool shows the case
-    SetCase,         // SetCase(caseNum, scale)
-    SetCasePostion,  // SetCasePostion(caseNum): the mask only
+    SetCase,         // SetCase(caseIndex, scale)
+    SetCasePostion,  // SetCasePostion(caseIndex): the mask only
 };
 
 // Actions that some rows add to their case set-up.
@@ -34,19 +34,19 @@ enum class StikerSetting { Unchanged, False, True };
 
 struct CaseSetup {
     CaseSetupKind kind = CaseSetupKind::None;
-    int caseNum = 0;
-    Vec3 scale{};
+    int caseIndex = 0;
+    Vec3 scale{};  // of the pattern preview
     CaseExtra extra = CaseExtra::None;
 };
 
-struct PaintSetup {  // SetColor(picnum, ColNum)
-    int picnum = 0;
-    int colNum = 0;
+struct PaintSetup {       // SetColor(spotPicture, colour)
+    int spotPicture = 0;  // PrefabImg
+    int colour = 0;       // paintcolor
 };
 
-struct GlitterSetup {  // SetGliter(Num, Case)
-    int num = 0;
-    int caseNum = 0;
+struct GlitterSetup {  // SetGliter(glitter, caseIndex)
+    int glitter = 0;   // forGliter, GliterImages, ParticalsSpray, BotolImg and images
+    int caseIndex = 0;
 };
 
 struct AccessorySetup {  // SetAccessories(index, glueGunLanding, glueSpot, accessoryLanding)

@@ -8,8 +8,8 @@
 namespace cs {
 
 namespace {
-void MoveTo(const Handle<SceneObject>& o, int position) {
-    if (SceneObject* p = o.Get()) p->GetTransform().SetSiblingIndex(position);
+void MoveTo(const Handle<SceneObject>& entry, int position) {
+    if (SceneObject* moved = entry.Get()) moved->GetTransform().SetSiblingIndex(position);
 }
 }  // namespace
 
@@ -18,18 +18,18 @@ void OnAccessories::ShufleItems() {
         bool ordinary = (position - kFirstPosition) % 2 == 0;
         if (ordinary) {
             // Drawing the first entry leaves the position as it is and keeps that entry.
-            int k = Random::Range(0, static_cast<int>(Normal.size()));
-            if (k == 0) continue;
-            MoveTo(Normal[static_cast<size_t>(k)], position);
-            Normal.erase(Normal.begin() + k);
+            int drawn = Random::Range(0, static_cast<int>(Normal.size()));
+            if (drawn == 0) continue;
+            MoveTo(Normal[static_cast<size_t>(drawn)], position);
+            Normal.erase(Normal.begin() + drawn);
         } else {
             if (Rewarded.empty()) {
                 Log::Error(Str("OnAccessories: no rewarded entry left for position ", position));
                 continue;
             }
-            int k = Random::Range(0, static_cast<int>(Rewarded.size()));
-            MoveTo(Rewarded[static_cast<size_t>(k)], position);
-            Rewarded.erase(Rewarded.begin() + k);
+            int drawn = Random::Range(0, static_cast<int>(Rewarded.size()));
+            MoveTo(Rewarded[static_cast<size_t>(drawn)], position);
+            Rewarded.erase(Rewarded.begin() + drawn);
         }
     }
 }
@@ -40,8 +40,8 @@ void OnAccessories::EnableAccessories() {
         SceneObject* item = entry.Get();
         if (!item) continue;
         RewardNamed* named = nullptr;
-        for (auto& b : item->Behaviours())
-            if ((named = dynamic_cast<RewardNamed*>(b.get()))) break;
+        for (auto& behaviour : item->Behaviours())
+            if ((named = dynamic_cast<RewardNamed*>(behaviour.get()))) break;
         if (!named) {
             Log::Error(Str("OnAccessories: '", item->Name(), "' has no unlock behaviour"));
             continue;

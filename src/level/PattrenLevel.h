@@ -5,22 +5,11 @@
 // flies home and shrinks back. Presses and drags wait for the input gate; releases do not.
 #pragma once
 
-#include <functional>
-
-#include "platform/input/SwipeStep.h"
-#include "platform/input/ToolDrag.h"
-#include "platform/input/ToolEvents.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/Listeners.h"
-#include "platform/core/Math.h"
-#include "platform/core/Listeners.h"
-#include "platform/input/ToolEvents.h"
+#include "level/LevelTool.h"
 
 namespace cs {
 
-class AudioSource;
-
-class PattrenLevel : public Behaviour, public ToolEvents {
+class PattrenLevel : public LevelTool {
 public:
     static constexpr float kHeldScaleSeconds = 0.5f;  // grow to ScaleTo at the press
     static constexpr float kHomeSeconds = 0.5f;       // move and shrink home at the release
@@ -31,25 +20,20 @@ public:
     // ---- set by the scene ----
     // GlueGun, HandIndicator and Patren are needed: one missing where the sheet uses it is
     // logged by name. uperpart is needed by the levels whose row puts the pattern on the
-    // overlay (LevelRow::patternOnUper). The sounds are optional.
+    // overlay (LevelRow::patternOnUper). The sounds are optional; ScaleTo is the local scale
+    // while held.
     Handle<SceneObject> GlueGun;        // shown when the pattern is applied
     Handle<SceneObject> HandIndicator;  // hint hand with an animator
     Handle<SceneObject> Patren;         // the case's pattern layer (sprite renderer)
     Handle<SceneObject> uperpart;       // the overlay's pattern layer (sprite renderer)
-    Vec3 ScaleTo{1, 1, 1};              // local scale while held
-    Handle<AudioSource> pickup;         // optional
-    Handle<AudioSource> Appling;        // optional
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
 
-    // Rest place, recorded at start and by Setpos (world position, local scale).
-    Vec3 startposition{};
-
-    // Records the rest position (world) and the rest scale.
+    // Records the rest place (startposition, a world position) and the rest scale; also at
+    // start.
     void Setpos();
 
-    Vec3 RestScale() const { return StartScale; }
-    bool OverBody() const { return scalepat; }
+    bool OverBody() const { return overBody_; }
 
     void RequireFields(RequiredFields& fields) const override;
     void OnEnabled() override;
@@ -63,13 +47,9 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    void TrackSwipes();
     void ApplyPattern();
 
-    Vec3 StartScale{1, 1, 1};
-    ToolDrag drag_;
-    SwipeStep swipe_;  // fingerUp is its reference, fingerDown its latest sample
-    bool scalepat = false;
+    bool overBody_ = false;
 };
 
 }  // namespace cs

@@ -3,21 +3,21 @@
 #include "ads/GameAnalytics.h"
 #include "ads/VideoPanals.h"
 #include "level/LevelRefs.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
-#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/tween/Tweens.h"
 #include "state/SoundManager.h"
 
 namespace cs {
 
-void StikerLevel::RequireFields(RequiredFields& f) const {
-    f.Need("Gun", Gun);
-    f.Need("StikerIndicator", StikerIndicator);
-    f.Need("accessories", accessories);
-    f.Need("panal", panal);
-    f.Need("boxCollider", boxCollider);
+void StikerLevel::RequireFields(RequiredFields& fields) const {
+    fields.Need("Gun", Gun);
+    fields.Need("StikerIndicator", StikerIndicator);
+    fields.Need("accessories", accessories);
+    fields.Need("panal", panal);
+    fields.Need("boxCollider", boxCollider);
 }
 
 void StikerLevel::OnEnabled() {
@@ -25,15 +25,13 @@ void StikerLevel::OnEnabled() {
 }
 
 void StikerLevel::OnStarted() {
-    startposition_ = GetTransform().LocalPosition();
-    StartScale_ = GetTransform().LocalScale();
+    RecordRest();
     LogEventPair("StikerToPhone_start", "stikertophone_start");
     QuietHint(thisindicator);
 }
 
 void StikerLevel::Setpos() {
-    startposition_ = GetTransform().LocalPosition();
-    StartScale_ = GetTransform().LocalScale();
+    RecordRest();
 }
 
 void StikerLevel::SetIndiPosition() {
@@ -45,43 +43,33 @@ void StikerLevel::SetIndiPosition() {
 void StikerLevel::OnPressBegan() {
     if (!VideoPanals::touch) return;
     if (SoundManager::instance) PlayUnlessPlaying(pickup);
-    ShowIfThere(thisindicator, false);
-    drag_.Press(GetTransform());
-    swipe_.Begin(Object().GetEngine().System<Input>().PointerPosition());
-    ActionDownEvent.Call();
+    TakeFinger(thisindicator);
 }
 
 void StikerLevel::OnPressDragged() {
     if (!VideoPanals::touch) return;
-    ShowIfThere(thisindicator, false);
-    if (!LevelMoveAllowed() || isTriggerPlace) return;
-    drag_.Drag(GetTransform());
-    swipe_.step.threshold = SWIPE_THRESHOLD;
-    swipe_.onlyAfterRelease = detectSwipeOnlyAfterRelease;
-    if (swipe_.Track()) Tweens::Scale(GetTransform(), ScaleTo, kSwipeGrowTime).SetLink(*this);
-    ActionMoveEvent.Call();
+    if (FollowFinger(thisindicator) && swipe_.Track(SWIPE_THRESHOLD, detectSwipeOnlyAfterRelease))
+        Tweens::Scale(GetTransform(), ScaleTo, kSwipeGrowTime).SetLink(*this);
 }
 
 void StikerLevel::OnPressReleased() {
     if (!CanAct()) return;
     ShowIfThere(thisindicator, true);
-    drag_.Release();
-    LandOrReturn();
-    ActionUpEvent.Call();
+    LetGo();
 }
 
 void StikerLevel::OnTriggerStart(Collider& other) {
-    SceneObject& o = other.Object();
-    if (o.CompareTag("body")) ApplyStiker_ = true;
-    if (o.CompareTag("StikerInd")) {
-        ApplyStiker_ = true;
-        isTriggerPlace = true;
+    SceneObject& touched = other.Object();
+    if (touched.CompareTag("body")) overBody_ = true;
+    if (touched.CompareTag("StikerInd")) {
+        overBody_ = true;
+        reachedSpot_ = true;
         CallUpOnTriggerFun();
     }
 }
 
 void StikerLevel::OnTriggerEnd(Collider& other) {
-    if (other.Object().CompareTag("body")) ApplyStiker_ = false;
+    if (other.Object().CompareTag("body")) overBody_ = false;
 }
 
 void StikerLevel::CallUpOnTriggerFun() {
@@ -90,22 +78,11 @@ void StikerLevel::CallUpOnTriggerFun() {
     LandOrReturn();
 }
 
-bool StikerLevel::CanAct() const {
-    return LevelMoveAllowed() && !CallsOnlyOnce;
-}
-
-void StikerLevel::LandOrReturn() {
-    if (ApplyStiker_)
-        Land();
-    else
-        SendHome();
-}
-
 void StikerLevel::SendHome() {
-    Transform& t = GetTransform();
-    Tweens::KillTweensOf(&t);
-    Tweens::LocalMove(t, startposition_, kReturnMoveTime).SetLink(*this).OnComplete([this] {
-        Tweens::Scale(GetTransform(), StartScale_, kReturnScaleTime).SetLink(*this);
+    Transform& transform = GetTransform();
+    Tweens::KillTweensOf(&transform);
+    Tweens::LocalMove(transform, startposition, kReturnMoveTime).SetLink(*this).OnComplete([this] {
+        Tweens::Scale(GetTransform(), restScale_, kReturnScaleTime).SetLink(*this);
         ShowIfThere(thisindicator, true);
     });
 }
@@ -117,12 +94,7 @@ void StikerLevel::Land() {
     if (Collider* trigger = Needed(*this, boxCollider, "boxCollider")) trigger->SetEnabled(false);
     ShowNeeded(*this, StikerIndicator, "StikerIndicator", false);
     ShowIfThere(thisindicator, false);
-    Transform& t = GetTransform();
-    Tweens::KillTweensOf(&t);
-    Tweens::Scale(t, ScaleTo, kLandTime).SetLink(*this);
-    Tweens::LocalMove(t, toposition, kLandTime).SetLink(*this).OnComplete([this] {
-        AfterLanding();
-    });
+    FlyTo(toposition, ScaleTo, kLandTime, [this] { AfterLanding(); });
 }
 
 void StikerLevel::AfterLanding() {
@@ -131,11 +103,10 @@ void StikerLevel::AfterLanding() {
     if (SceneObject* placed = Needed(*this, accessories, "accessories"))
         placed->GetTransform().SetParent(nullptr, true);
     GetTransform().SetParent(nullptr, true);
-    if (SceneObject* panel = Needed(*this, panal, "panal"))
-        Tweens::MoveY(panel->GetTransform(), kPanelAwayY, kPanelAwayTime);
+    SlidePanelAway(panal);
     LogEventPair("StikerToPhone_end", "stikertophone_end");
-    if (LevelScene* s = LevelScene::instance.Get())
-        s->playPartical();
+    if (LevelScene* level = LevelScene::instance.Get())
+        level->playPartical();
     else
         Log::Error("StikerLevel: no level controller to report the landing to");
 }

@@ -8,34 +8,30 @@
 // calls Setpos() and SetIndiPosition() when the sticker's entrance ends. The landing happens once.
 #pragma once
 
-#include "level/LevelAccessories.h"
-#include "level/LevelScene.h"
-#include "platform/input/ToolEvents.h"
+#include "level/LevelTool.h"
 
 namespace cs {
 
-class StikerLevel : public Behaviour, public LevelLanding, public ToolEvents {
+class Collider;
+
+class StikerLevel : public LandingTool {
 public:
     static constexpr float kHintLoopTime = 2.0f;     // seconds per hint pass
     static constexpr float kSwipeGrowTime = 0.5f;    // seconds
     static constexpr float kLandTime = 0.5f;         // seconds
     static constexpr float kReturnMoveTime = 0.2f;   // seconds, then the scale
     static constexpr float kReturnScaleTime = 0.2f;  // seconds
-    static constexpr float kPanelAwayY = -7.0f;      // world y of the panel at the end
-    static constexpr float kPanelAwayTime = 1.0f;    // seconds
 
     // ---- set by the scene ----
     // Gun, StikerIndicator, accessories, panal and boxCollider are needed: one missing where
     // the sticker uses it is logged by name. Optional ones are skipped when not set or gone.
+    // ScaleTo is the local scale of the placed sticker.
     Handle<SceneObject> Gun;              // the glue gun, hidden when the sticker is enabled
     Handle<SceneObject> thisindicator;    // optional: hint sliding from the sticker to its target
     Handle<SceneObject> StikerIndicator;  // the sticker hint on the phone
     Handle<SceneObject> accessories;      // the placed accessory, detached at the landing
-    Vec3 ScaleTo{1, 1, 1};                // local scale of the placed sticker
     Handle<SceneObject> panal;            // controls panel moved down at the landing
-    Handle<AudioSource> pickup;           // optional sounds
-    Handle<AudioSource> Appling;
-    Vec3 toposition{};  // local; set for each level by the controller
+    Vec3 toposition{};                    // local; set for each level by the controller
     bool detectSwipeOnlyAfterRelease = false;
     float SWIPE_THRESHOLD = SwipeStep::kDefaultThreshold;  // screen pixels
     Handle<Collider> boxCollider;  // the trigger, switched off at the landing
@@ -46,12 +42,8 @@ public:
     void CallUpOnTriggerFun();
     void SetLevelLanding(Vec3 local) override { toposition = local; }
 
-    // ---- state, for the scene and tests ----
-    Vec3 startposition() const { return startposition_; }
-    Vec3 StartScale() const { return StartScale_; }
-    bool ApplyStiker() const { return ApplyStiker_; }
-    bool IsTriggerPlace() const { return isTriggerPlace; }
-    bool Landed() const { return CallsOnlyOnce; }
+    // Over the phone body, or touching the sticker hint.
+    bool ReadyToLand() const override { return overBody_; }
 
     void RequireFields(RequiredFields& fields) const override;
     void OnEnabled() override;
@@ -64,19 +56,11 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    bool CanAct() const;
-    void LandOrReturn();
-    void Land();
+    void Land() override;
+    void SendHome() override;
     void AfterLanding();
-    void SendHome();
 
-    Vec3 startposition_{};
-    Vec3 StartScale_{1, 1, 1};
-    ToolDrag drag_;
-    ToolSwipe swipe_;
-    bool ApplyStiker_ = false;
-    bool isTriggerPlace = false;
-    bool CallsOnlyOnce = false;
+    bool overBody_ = false;
 };
 
 }  // namespace cs

@@ -17,34 +17,34 @@ SceneObject* Stikers::InstanAccess() {
     return Place(true);
 }
 
-void Stikers::RequireFields(RequiredFields& f) const {
-    f.Need("prefab", static_cast<bool>(prefab));
+void Stikers::RequireFields(RequiredFields& fields) const {
+    fields.Need("prefab", static_cast<bool>(prefab));
 }
 
 SceneObject* Stikers::Place(bool accessory) {
     if (AudioSource* sound = Appling.Get(); sound && !sound->IsPlaying()) sound->Play();
     Engine& engine = Object().GetEngine();
-    if (SceneObject* cage = engine.Find("Cage")) cage->SetActive(false);
+    if (SceneObject* openFrame = engine.Find(Dragobj::kFrameName)) openFrame->SetActive(false);
     if (!prefab) {
         Log::Error(Str("Stikers on '", Object().Name(), "': no item template"));
         return nullptr;
     }
 
     int& count = accessory ? Dragobj::b : Dragobj::a;
-    Vec3 at{};
+    Vec3 place{};
     if (count != 0) {
-        float hx = accessory ? kAccessoryHalfWidth : kStickerHalfWidth;
-        float hy = accessory ? kAccessoryHalfHeight : kStickerHalfHeight;
-        at = {Random::Range(-hx, hx), Random::Range(-hy, hy), 0};
+        float halfWidth = accessory ? kAccessoryHalfWidth : kStickerHalfWidth;
+        float halfHeight = accessory ? kAccessoryHalfHeight : kStickerHalfHeight;
+        place = {Random::Range(-halfWidth, halfWidth), Random::Range(-halfHeight, halfHeight), 0};
     }
 
     SceneObject& item = engine.Instantiate(prefab);
-    item.GetTransform().SetPosition(at);
+    item.GetTransform().SetPosition(place);
     item.GetTransform().SetRotation(0);
     if (SceneObject* picture = item.Child(1)) {
         if (accessory) picture->GetTransform().SetLocalScale({scalevalue, scalevalue, 0});
-        if (auto* r = picture->Get<SpriteRenderer>())
-            r->sprite = img;
+        if (auto* renderer = picture->Get<SpriteRenderer>())
+            renderer->sprite = img;
         else
             Log::Error(Str("Stikers: child 1 of '", item.Name(), "' has no sprite renderer"));
     } else {
@@ -60,8 +60,8 @@ SceneObject* Stikers::Place(bool accessory) {
 
 const OperationTable* Stikers::Operations() const {
     static const OperationTable table = OperationTable::Of<Stikers>()
-                                            .Add("InstanObj", &Stikers::OpInstanObj)
-                                            .Add("InstanAccess", &Stikers::OpInstanAccess);
+                                            .Add("InstanObj", &Stikers::InstanObjOperation)
+                                            .Add("InstanAccess", &Stikers::InstanAccessOperation);
     return &table;
 }
 

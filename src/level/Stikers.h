@@ -39,8 +39,8 @@ public:
 
 private:
     SceneObject* Place(bool accessory);
-    void OpInstanObj() { InstanObj(); }
-    void OpInstanAccess() { InstanAccess(); }
+    void InstanObjOperation() { InstanObj(); }
+    void InstanAccessOperation() { InstanAccess(); }
 };
 
 }  // namespace cs

@@ -2,6 +2,7 @@
 
 #include "level/DragScript.h"
 #include "level/LevelRefs.h"
+#include "level/SpriteFade.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -25,23 +26,23 @@ void SwitchOff(Collider& touched) {
 }  // namespace
 
 void collisionScript::OnTriggerStart(Collider& other) {
-    SceneObject& o = other.Object();
-    const bool used = o.Name().find(kUsedMark) != std::string::npos;
+    SceneObject& touched = other.Object();
+    const bool used = touched.Name().find(kUsedMark) != std::string::npos;
 
-    if (!used && o.CompareTag(kCellTag)) {
-        color = kUsedMark + std::to_string(i);
-        o.SetName(color);
+    if (!used && touched.CompareTag(kCellTag)) {
+        usedName_ = kUsedMark + std::to_string(nextCell_);
+        touched.SetName(usedName_);
         SwitchOff(other);
-        ++i;
+        ++nextCell_;
         SpawnSpot();
     }
-    if (o.Name().find(kUsedMark) != std::string::npos && o.CompareTag(kSpotTag)) {
+    if (touched.Name().find(kUsedMark) != std::string::npos && touched.CompareTag(kSpotTag)) {
         SwitchOff(other);
-        auto* r = o.Get<SpriteRenderer>();
-        if (!r) return;
+        auto* renderer = touched.Get<SpriteRenderer>();
+        if (!renderer) return;
         Tweens::To(
-            TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, bottleColor,
-            kTintTime);
+            TweenTarget(renderer), [renderer] { return renderer->color; },
+            [renderer](Color colour) { renderer->color = colour; }, bottleColor, kTintTime);
     }
 }
 
@@ -49,27 +50,27 @@ void collisionScript::startGeneratingSpots() {
     SpawnSpot();
 }
 
-void collisionScript::RequireFields(RequiredFields& f) const {
-    f.Need("colorPrefab", static_cast<bool>(colorPrefab));
-    f.Need("spraySpot", spraySpot);
-    if (can) f.Need("Loading", Loading);
+void collisionScript::RequireFields(RequiredFields& fields) const {
+    fields.Need("colorPrefab", static_cast<bool>(colorPrefab));
+    fields.Need("spraySpot", spraySpot);
+    if (can) fields.Need("Loading", Loading);
 }
 
 void collisionScript::SpawnSpot() {
-    Engine& e = Object().GetEngine();
+    Engine& engine = Object().GetEngine();
     if (!colorPrefab) {
         Log::Error(Str("collisionScript on '", Object().Name(), "': colorPrefab is not set"));
         return;
     }
-    SceneObject* at = Needed(*this, spraySpot, "spraySpot");
-    if (!at) return;
-    SceneObject& made = e.Instantiate(colorPrefab);
-    made.GetTransform().SetPosition(at->GetTransform().Position());
+    SceneObject* sprayPoint = Needed(*this, spraySpot, "spraySpot");
+    if (!sprayPoint) return;
+    SceneObject& spot = engine.Instantiate(colorPrefab);
+    spot.GetTransform().SetPosition(sprayPoint->GetTransform().Position());
     if (SceneObject* parent = PP.Get())
-        made.GetTransform().SetParent(&parent->GetTransform(), true);
-    made.SetActive(true);
-    made.SetName(color);
-    if (auto* box = made.Get<BoxCollider>()) colorClones.emplace_back(box);
+        spot.GetTransform().SetParent(&parent->GetTransform(), true);
+    spot.SetActive(true);
+    spot.SetName(usedName_);
+    if (auto* box = spot.Get<BoxCollider>()) colorClones.emplace_back(box);
 
     if (!can && !can.Gone()) return;  // free style: no progress
     SceneObject* bottle = Needed(*this, can, "can");
@@ -82,10 +83,8 @@ void collisionScript::SpawnSpot() {
 void collisionScript::Finish(SceneObject& bottle) {
     ShowIfThere(indicator, false);
     if (auto* box = bottle.Get<BoxCollider>()) box->SetEnabled(false);
-    if (auto* r = bottle.Get<SpriteRenderer>())
-        Tweens::Fade(
-            TweenTarget(r), [r] { return r->color; }, [r](Color c) { r->color = c; }, kCanFadeAlpha,
-            kCanFadeTime);
+    if (auto* renderer = bottle.Get<SpriteRenderer>())
+        FadeSprite(*renderer, kCanFadeAlpha, kCanFadeTime);
     if (auto* spray = bottle.Get<DragScript>()) Object().GetEngine().Destroy(spray);
 }
 

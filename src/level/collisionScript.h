@@ -46,7 +46,7 @@ public:
     void startGeneratingSpots();
 
     // ---- read by tests ----
-    int NextCellNumber() const { return i; }
+    int NextCellNumber() const { return nextCell_; }
 
     void RequireFields(RequiredFields& fields) const override;
     void OnTriggerStart(Collider& other) override;
@@ -56,8 +56,8 @@ private:
     void SpawnSpot();
     void Finish(SceneObject& bottle);
 
-    std::string color;
-    int i = 1;
+    std::string usedName_;  // the name of the last used cell, which its spot takes too
+    int nextCell_ = 1;
 };
 
 }  // namespace cs

@@ -19,7 +19,4 @@ public:
     void OnDisabled() override;
 };
 
-// Fades the sprite renderer of `object` to alpha 0 over `seconds` (nothing without one).
-void FadeOutSprite(SceneObject& object, float seconds);
-
 }  // namespace cs

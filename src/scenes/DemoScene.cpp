@@ -74,74 +74,69 @@ AnimationClip WobbleClip() {
     return clip;
 }
 
-void SetUpSparkles(ParticleSystem& ps) {
-    ps.playOnAwake = true;
-    ps.looping = true;
-    ps.rateOverTime = 6;
-    ps.startLifetime = {0.8f, 1.4f};
-    ps.startSpeed = {0.6f, 1.4f};
-    ps.startSize = {0.12f, 0.26f};
-    ps.spread = 140;
-    ps.gravity = 0.8f;
-    ps.startColor = ColorRange{Color::Hex("#FFD60A"), Color::Hex("#FFFFFF")};
-    ps.colorOverLifetimeEnabled = true;
-    ps.colorOverLifetime = Gradient::FadeOut(Color{1, 1, 1, 1});
-    ps.endSizeScale = 0.3f;
+void SetUpSparkles(ParticleSystem& sparkles) {
+    sparkles.playOnAwake = true;
+    sparkles.looping = true;
+    sparkles.rateOverTime = 6;
+    sparkles.startLifetime = {0.8f, 1.4f};
+    sparkles.startSpeed = {0.6f, 1.4f};
+    sparkles.startSize = {0.12f, 0.26f};
+    sparkles.spread = 140;
+    sparkles.gravity = 0.8f;
+    sparkles.startColor = ColorRange{Color::Hex("#FFD60A"), Color::Hex("#FFFFFF")};
+    sparkles.colorOverLifetimeEnabled = true;
+    sparkles.colorOverLifetime = Gradient::FadeOut(Color{1, 1, 1, 1});
+    sparkles.endSizeScale = 0.3f;
 }
 
-void BuildInterface(Engine& e, DemoCheer& cheer) {
-    Canvas& canvas = CreateCanvas(e, "DemoCanvas");
-    SceneObject& root = canvas.Object();
+// An element anchored at one point of its parent (both anchors there).
+UiElementDef Anchored(const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    UiElementDef def;
+    def.name = name;
+    def.anchorMin = def.anchorMax = anchor;
+    def.anchoredPosition = position;
+    def.sizeDelta = size;
+    return def;
+}
 
-    UiElementDef title;
-    title.name = "Title";
-    title.anchorMin = title.anchorMax = {0.5f, 1};
-    title.anchoredPosition = {0, -150};
-    title.sizeDelta = {900, 120};
-    auto& titleText = CreateUiElement(e, root, title).Add<UiText>();
+void BuildInterface(Engine& engine, DemoCheer& cheer) {
+    Canvas& canvas = CreateCanvas(engine, "DemoCanvas");
+    SceneObject& root = canvas.Object();
+    const Vec2 top{0.5f, 1};
+    const Vec2 bottom{0.5f, 0};
+
+    auto& titleText =
+        CreateUiElement(engine, root, Anchored("Title", top, {0, -150}, {900, 120})).Add<UiText>();
     titleText.SetText("Case Studio");
     titleText.fontSize = 96;
     titleText.SetColor(Color::Hex("#4A2C40"));
 
-    UiElementDef barBack;
-    barBack.name = "ProgressBack";
-    barBack.anchorMin = barBack.anchorMax = {0.5f, 1};
-    barBack.anchoredPosition = {0, -290};
-    barBack.sizeDelta = {720, 56};
-    auto& back = CreateUiElement(e, root, barBack);
+    auto& back = CreateUiElement(engine, root, Anchored("ProgressBack", top, {0, -290}, {720, 56}));
     back.Add<UiImage>().SetColor(Color::Hex("#FFFFFF"));
-    auto& fillObj = CreateUiElement(e, back, Stretched("ProgressFill"));
-    auto& fill = fillObj.Add<UiImage>();
+    auto& fillObject = CreateUiElement(engine, back, Stretched("ProgressFill"));
+    auto& fill = fillObject.Add<UiImage>();
     fill.SetColor(Color::Hex("#FF5C8A"));
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.SetFillAmount(0);
     Tweens::To(
         TweenTarget(&fill), [&fill] { return fill.FillAmount(); },
-        [&fill](float v) { fill.SetFillAmount(v); }, 1.0f, kBarFillSeconds)
+        [&fill](float amount) { fill.SetFillAmount(amount); }, 1.0f, kBarFillSeconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo);
 
-    UiElementDef buttonDef;
-    buttonDef.name = "CheerButton";
-    buttonDef.anchorMin = buttonDef.anchorMax = {0.5f, 0};
-    buttonDef.anchoredPosition = {0, 230};
-    buttonDef.sizeDelta = {520, 150};
-    auto& buttonObj = CreateUiElement(e, root, buttonDef);
-    buttonObj.Add<UiImage>().SetColor(Color::Hex("#7C4DFF"));
-    auto& button = buttonObj.Add<Button>();
+    auto& buttonObject =
+        CreateUiElement(engine, root, Anchored("CheerButton", bottom, {0, 230}, {520, 150}));
+    buttonObject.Add<UiImage>().SetColor(Color::Hex("#7C4DFF"));
+    auto& button = buttonObject.Add<Button>();
     button.Bind(cheer, "Cheer");
-    auto& label = CreateUiElement(e, buttonObj, Stretched("CheerLabel")).Add<UiText>();
+    auto& label = CreateUiElement(engine, buttonObject, Stretched("CheerLabel")).Add<UiText>();
     label.SetText("Cheer!");
     label.fontSize = 64;
     label.SetColor(Color::Hex("#FFFFFF"));
 
-    UiElementDef countDef;
-    countDef.name = "CheerCount";
-    countDef.anchorMin = countDef.anchorMax = {0.5f, 0};
-    countDef.anchoredPosition = {0, 380};
-    countDef.sizeDelta = {600, 70};
-    auto& count = CreateUiElement(e, root, countDef).Add<UiText>();
+    auto& count = CreateUiElement(engine, root, Anchored("CheerCount", bottom, {0, 380}, {600, 70}))
+                      .Add<UiText>();
     count.SetText("Cheers: 0");
     count.font = "Quicksand-Bold";
     count.fontSize = 44;
@@ -149,16 +144,16 @@ void BuildInterface(Engine& e, DemoCheer& cheer) {
     cheer.label = &count;
 }
 
-SpriteRenderer& AddSprite(Engine& e, Transform& parent, const char* name, SpritePtr sprite,
+SpriteRenderer& AddSprite(Engine& engine, Transform& parent, const char* name, SpritePtr sprite,
                           int order) {
-    auto& o = e.CreateObject(name, &parent);
-    auto& sr = o.Add<SpriteRenderer>(std::move(sprite));
-    sr.sortingOrder = order;
-    return sr;
+    auto& object = engine.CreateObject(name, &parent);
+    auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
+    renderer.sortingOrder = order;
+    return renderer;
 }
 
-void BuildDemo(Engine& e) {
-    Renderer* renderer = Renderer::Of(e);
+void BuildDemo(Engine& engine) {
+    Renderer* renderer = Renderer::Of(engine);
     if (!renderer) return;
     renderer->SetClearColor(Color::Hex("#FFE8F1"));
     Assets& assets = renderer->GetAssets();
@@ -166,16 +161,17 @@ void BuildDemo(Engine& e) {
     art.pixelsPerUnit = kReferencePixelsPerUnit;
     art.rasterScale = 0;  // what the screen needs
 
-    auto& root = e.CreateObject("Demo");
-    auto& phone = e.CreateObject("PhoneCase", &root.GetTransform());
+    auto& root = engine.CreateObject("Demo");
+    auto& phone = engine.CreateObject("PhoneCase", &root.GetTransform());
     phone.GetTransform().SetLocalScale({kCaseScale, kCaseScale, 1});
-    AddSprite(e, phone.GetTransform(), "CaseBody", assets.LoadSprite("cases/case0.svg", art), 0);
+    AddSprite(engine, phone.GetTransform(), "CaseBody", assets.LoadSprite("cases/case0.svg", art),
+              0);
 
     // One outline mask per case; the pattern is tested against it.
-    auto& mask = e.CreateObject("Mask", &phone.GetTransform());
+    auto& mask = engine.CreateObject("Mask", &phone.GetTransform());
     mask.Add<SpriteMask>(assets.LoadSprite("cases/case0_mask.svg", art));
 
-    auto& pattern = AddSprite(e, phone.GetTransform(), "Pattern",
+    auto& pattern = AddSprite(engine, phone.GetTransform(), "Pattern",
                               assets.LoadSprite("patterns/dots.svg", art), 1);
     pattern.maskInteraction = MaskInteraction::VisibleInsideMask;
     // The sheet drifts side to side under the mask (a looping tween).
@@ -185,11 +181,12 @@ void BuildDemo(Engine& e) {
         .SetLoops(-1, LoopType::Yoyo);
 
     // The sheet's faint shadow beyond the case edge: the other side of the same mask.
-    auto& spill = AddSprite(e, pattern.GetTransform(), "PatternSpill", pattern.sprite, -1);
+    auto& spill = AddSprite(engine, pattern.GetTransform(), "PatternSpill", pattern.sprite, -1);
     spill.maskInteraction = MaskInteraction::VisibleOutsideMask;
     spill.color = {0.29f, 0.17f, 0.25f, 0.12f};
 
-    AddSprite(e, phone.GetTransform(), "CaseTop", assets.LoadSprite("cases/case0_top.svg", art), 2);
+    AddSprite(engine, phone.GetTransform(), "CaseTop",
+              assets.LoadSprite("cases/case0_top.svg", art), 2);
 
     // The wobble's closing event calls an operation on the animator's own object.
     auto& cheer = phone.Add<DemoCheer>();
@@ -201,18 +198,18 @@ void BuildDemo(Engine& e) {
     wobble.AddState(WobbleClip());
     cheer.wobble = &wobble;
 
-    auto& sparkleObj = e.CreateObject("Sparkles", &phone.GetTransform());
-    sparkleObj.GetTransform().SetLocalPosition({-0.55f, 1.35f, 0});
-    auto& sparkles = sparkleObj.Add<ParticleSystem>();
+    auto& sparkleObject = engine.CreateObject("Sparkles", &phone.GetTransform());
+    sparkleObject.GetTransform().SetLocalPosition({-0.55f, 1.35f, 0});
+    auto& sparkles = sparkleObject.Add<ParticleSystem>();
     SetUpSparkles(sparkles);
     sparkles.sortingOrder = 3;  // above the lens
     cheer.sparkles = &sparkles;
 
     auto& sound = phone.Add<AudioSource>();
-    sound.clip = e.System<AudioSystem>().LoadClip("sounds/tap_click.wav");
+    sound.clip = engine.System<AudioSystem>().LoadClip("sounds/tap_click.wav");
     cheer.sound = &sound;
 
-    BuildInterface(e, cheer);
+    BuildInterface(engine, cheer);
 }
 
 }  // namespace

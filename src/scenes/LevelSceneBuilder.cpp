@@ -74,12 +74,12 @@ constexpr float kHintAlpha = 0.6f;  // the accessory's hint is a ghost of the ac
 const char* const kPaintColours[] = {"#FF4D6D", "#FF9F1C", "#FFD60A", "#06D6A0",
                                      "#118AB2", "#7B2CBF", "#F72585", "#FFFFFF"};
 
-SceneObject& Drawn(Engine& e, const std::string& name, Transform* parent, SpritePtr sprite,
+SceneObject& Drawn(Engine& engine, const std::string& name, Transform* parent, SpritePtr sprite,
                    int order) {
-    SceneObject& o = e.CreateObject(name, parent);
-    auto& r = o.Add<SpriteRenderer>(std::move(sprite));
-    r.sortingOrder = order;
-    return o;
+    SceneObject& object = engine.CreateObject(name, parent);
+    auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
+    renderer.sortingOrder = order;
+    return object;
 }
 
 // The art as the controller's arrays want it: lists are never shorter than the level table
@@ -99,56 +99,61 @@ LevelArt Complete(LevelArt art) {
 
 }  // namespace
 
-void BuildLevelScene(Engine& e) {
-    EnsurePersistentSingletons(e);
-    if (Renderer* renderer = Renderer::Of(e)) renderer->SetClearColor(cs::Color::Hex("#FFE8F1"));
-    const LevelArt art = Complete(LoadLevelArt(e));
+void BuildLevelScene(Engine& engine) {
+    EnsurePersistentSingletons(engine);
+    if (Renderer* renderer = Renderer::Of(engine))
+        renderer->SetClearColor(cs::Color::Hex("#FFE8F1"));
+    const LevelArt art = Complete(LoadLevelArt(engine));
 
-    SceneObject& root = e.CreateObject("LevelScene");
+    SceneObject& root = engine.CreateObject("LevelScene");
     Transform* world = &root.GetTransform();
 
     // The controller waits inactive until every reference is wired.
-    SceneObject& controller = e.CreateObject("LevelController", world);
+    SceneObject& controller = engine.CreateObject("LevelController", world);
     controller.SetActive(false);
-    LevelScene& s = controller.Add<LevelScene>();
+    LevelScene& level = controller.Add<LevelScene>();
 
     // ---- backdrop: the base wash, the layers faded in between steps, the shelf ----
-    Drawn(e, "Background", world, art.background, kBaseOrder);
+    Drawn(engine, "Background", world, art.background, kBaseOrder);
     for (int i = 0; i < static_cast<int>(art.backgrounds.size()); ++i) {
-        SceneObject& layer = Drawn(e, "bgcolor" + std::to_string(i), world,
+        SceneObject& layer = Drawn(engine, "bgcolor" + std::to_string(i), world,
                                    art.backgrounds[static_cast<size_t>(i)], kLayerOrder + i);
         layer.Get<SpriteRenderer>()->color.a = 0;
-        s.bgcolor.push_back(&layer);
+        level.bgcolor.push_back(&layer);
     }
-    Drawn(e, "ToolShelf", world, art.tray, kShelfOrder).GetTransform().SetLocalPosition(kShelf);
+    Drawn(engine, "ToolShelf", world, art.tray, kShelfOrder)
+        .GetTransform()
+        .SetLocalPosition(kShelf);
 
     // ---- the cases: child 0 the top (camera), child 1 the inner layer ----
     for (size_t i = 0; i < art.cases.size(); ++i) {
         const CaseArt& look = art.cases[i];
-        SceneObject& c = Drawn(e, "PhoneCase" + std::to_string(i), world, look.body, kCaseOrder);
-        c.GetTransform().SetLocalPosition(kCaseCentre);
-        SceneObject& top = Drawn(e, "CaseTop", &c.GetTransform(), look.top, kCaseTopOrder);
+        SceneObject& phone =
+            Drawn(engine, "PhoneCase" + std::to_string(i), world, look.body, kCaseOrder);
+        phone.GetTransform().SetLocalPosition(kCaseCentre);
+        SceneObject& top = Drawn(engine, "CaseTop", &phone.GetTransform(), look.top, kCaseTopOrder);
         if (i == 5) top.Add<SpriteMask>(look.mask).SetEnabled(false);  // level 22 turns it on
-        Drawn(e, "PaintLayer", &c.GetTransform(), look.inner, kInnerOrder).SetActive(false);
-        c.SetActive(false);
-        s.PhoneCase.push_back(&c);
-        s.masks.push_back(look.mask);
+        Drawn(engine, "PaintLayer", &phone.GetTransform(), look.inner, kInnerOrder)
+            .SetActive(false);
+        phone.SetActive(false);
+        level.PhoneCase.push_back(&phone);
+        level.masks.push_back(look.mask);
     }
-    s.Mask = &e.CreateObject("Mask", world);
-    s.Mask->GetTransform().SetLocalPosition(kCaseCentre);
-    s.Mask->Add<SpriteMask>(art.cases[0].mask);
+    level.Mask = &engine.CreateObject("Mask", world);
+    level.Mask->GetTransform().SetLocalPosition(kCaseCentre);
+    level.Mask->Add<SpriteMask>(art.cases[0].mask);
 
-    SceneObject& preview = Drawn(e, "PattranPanal", world, art.patterns[3], kPatternOrder);
+    SceneObject& preview = Drawn(engine, "PattranPanal", world, art.patterns[3], kPatternOrder);
     preview.GetTransform().SetLocalPosition(kCaseCentre);
     preview.Get<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
-    s.PattranPanal = preview.Get<SpriteRenderer>();
-    s.Pattren_images = art.patterns;
+    level.PattranPanal = preview.Get<SpriteRenderer>();
+    level.Pattren_images = art.patterns;
 
     // ---- the tool panel and its tools ----
-    SceneObject& panel = e.CreateObject("ToolPanel", world);
+    SceneObject& panel = engine.CreateObject("ToolPanel", world);
     panel.GetTransform().SetLocalPosition(kPanelOrigin);
     panel.GetTransform().SetLocalScale({kPanelScale, kPanelScale, 1});
-    Transform* panelT = &panel.GetTransform();
+    Transform* panelTransform = &panel.GetTransform();
 
     const char* toolNames[kTools] = {"PatternTool",    "SprayBottle",  "GlueGun",
                                      "AccessoryPanel", "StickerPanel", "GlitterBottle"};
@@ -157,81 +162,83 @@ void BuildLevelScene(Engine& e) {
     // Unscaled under the panel's scale, so a tool shows at the size it was drawn.
     const Vec3 natural{1 / kPanelScale, 1 / kPanelScale, 1};
     for (int i = 0; i < kTools; ++i) {
-        SceneObject& tool = Drawn(e, toolNames[i], panelT, toolArt[i], kToolOrder);
+        SceneObject& tool = Drawn(engine, toolNames[i], panelTransform, toolArt[i], kToolOrder);
         tool.GetTransform().SetPosition(kToolRest[i]);
         tool.GetTransform().SetLocalScale(natural);
         tool.SetActive(false);
-        s.panalObjs.push_back(&tool);
+        level.panalObjs.push_back(&tool);
     }
-    SceneObject& glueSpot = Drawn(e, "GlueSpot", world, art.glueSpot, kGlueSpotOrder);
+    SceneObject& glueSpot = Drawn(engine, "GlueSpot", world, art.glueSpot, kGlueSpotOrder);
     glueSpot.SetActive(false);
-    s.Steps.push_back(&glueSpot);
+    level.Steps.push_back(&glueSpot);
 
     // ---- paint and glitter ----
-    SceneObject& spot = Drawn(e, "PaintSpot", world, art.paintSpots[0], kPaintOrder);
+    SceneObject& spot = Drawn(engine, "PaintSpot", world, art.paintSpots[0], kPaintOrder);
     spot.GetTransform().SetLocalPosition(kCaseCentre);
     spot.Get<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
     spot.SetActive(false);
-    s.prefab = &spot;
-    s.PrefabImg = art.paintSpots;
-    for (const char* hex : kPaintColours) s.paintcolor.push_back(cs::Color::Hex(hex));
+    level.prefab = &spot;
+    level.PrefabImg = art.paintSpots;
+    for (const char* hex : kPaintColours) level.paintcolor.push_back(cs::Color::Hex(hex));
     for (size_t i = 0; i < art.glitterOverlays.size(); ++i) {
-        SceneObject& glitter =
-            Drawn(e, "Glitter" + std::to_string(i), world, art.glitterOverlays[i], kPaintOrder);
+        SceneObject& glitter = Drawn(engine, "Glitter" + std::to_string(i), world,
+                                     art.glitterOverlays[i], kPaintOrder);
         glitter.GetTransform().SetLocalPosition(kCaseCentre);
         glitter.SetActive(false);
-        s.forGliter.push_back(&glitter);
-        SceneObject& sparkle = e.CreateObject("GlitterParticles" + std::to_string(i), world);
+        level.forGliter.push_back(&glitter);
+        SceneObject& sparkle = engine.CreateObject("GlitterParticles" + std::to_string(i), world);
         sparkle.GetTransform().SetLocalPosition(kCaseCentre);
         sparkle.SetActive(false);
-        s.ParticalsSpray.push_back(&sparkle);
+        level.ParticalsSpray.push_back(&sparkle);
     }
-    s.GliterImages = art.glitterOverlays;
-    s.BotolImg = art.glitterBottles;
+    level.GliterImages = art.glitterOverlays;
+    level.BotolImg = art.glitterBottles;
     // The can shows only once a glitter level gives it its picture.
-    s.Can = &Drawn(e, "GlitterCan", world, nullptr, kCanOrder);
-    s.Can->GetTransform().SetLocalPosition(kCanRest);
-    s.images = art.cans;
+    level.Can = &Drawn(engine, "GlitterCan", world, nullptr, kCanOrder);
+    level.Can->GetTransform().SetLocalPosition(kCanRest);
+    level.images = art.cans;
 
     // ---- accessory, sticker and their hints ----
-    s.Accessories = &Drawn(e, "Accessory", panelT, art.accessories[0], kAccessoryOrder);
-    s.Accessories->GetTransform().SetPosition(kToolRest[3]);
-    s.Accessories->GetTransform().SetLocalScale(natural);
-    s.AccessoriesIndicator = &Drawn(e, "AccessoryHint", world, art.accessories[0], kHintOrder);
-    s.AccessoriesIndicator->Get<SpriteRenderer>()->color.a = kHintAlpha;
-    s.AccessoriesIndicator->SetActive(false);  // the leaving glue gun shows it
-    s.Access_images = art.accessories;
-    s.Sticker_images = art.stickers;
-    s.StikerInd = &Drawn(e, "StickerHint", world, art.stickers[0], kHintOrder);
+    level.Accessories =
+        &Drawn(engine, "Accessory", panelTransform, art.accessories[0], kAccessoryOrder);
+    level.Accessories->GetTransform().SetPosition(kToolRest[3]);
+    level.Accessories->GetTransform().SetLocalScale(natural);
+    level.AccessoriesIndicator =
+        &Drawn(engine, "AccessoryHint", world, art.accessories[0], kHintOrder);
+    level.AccessoriesIndicator->Get<SpriteRenderer>()->color.a = kHintAlpha;
+    level.AccessoriesIndicator->SetActive(false);  // the leaving glue gun shows it
+    level.Access_images = art.accessories;
+    level.Sticker_images = art.stickers;
+    level.StikerInd = &Drawn(engine, "StickerHint", world, art.stickers[0], kHintOrder);
     // Clear until the sticker step: it is on the case from the start (its collider must be
     // there for the sticker to touch), but a ghost sticker during the paint would confuse.
-    s.StikerInd->Get<SpriteRenderer>()->color.a = 0;
+    level.StikerInd->Get<SpriteRenderer>()->color.a = 0;
 
     // The overlay above case 5 (levels 4, 22, 23), hidden until a level shows it.
-    s.uper = &e.CreateObject("uper", world);
-    s.uper->GetTransform().SetLocalPosition(kCaseCentre);
-    e.CreateObject("uperBase", &s.uper->GetTransform());
-    Drawn(e, "uperPicture", &s.uper->GetTransform(), art.uperLace, kUperOrder);
-    s.uper->SetActive(false);
-    s.Color = art.uperColor;
+    level.uper = &engine.CreateObject("uper", world);
+    level.uper->GetTransform().SetLocalPosition(kCaseCentre);
+    engine.CreateObject("uperBase", &level.uper->GetTransform());
+    Drawn(engine, "uperPicture", &level.uper->GetTransform(), art.uperLace, kUperOrder);
+    level.uper->SetActive(false);
+    level.Color = art.uperColor;
 
     // ---- progress, celebration, panels ----
-    s.ProgressBar = &e.CreateObject("ProgressBar", world);
-    s.ProgressBar->GetTransform().SetLocalPosition(kProgressBar);
-    s.ProgressBar->SetActive(false);
-    s.Particals = &e.CreateObject("Particals", world);
-    s.Particals->GetTransform().SetLocalPosition(kCaseCentre);
-    s.Particals->SetActive(false);
-    s.RewardPanal = &e.CreateObject("RewardPanal", world);
-    s.RewardPanal->Add<KeysScript>();
-    s.RewardPanal->SetActive(false);
-    s.CoinPanal = &e.CreateObject("CoinPanal", world);
-    s.homebtn = &e.CreateObject("homebtn", world);
-    s.spriteMask = &e.CreateObject("spriteMask", world);
-    s.accessory = &e.CreateObject("accessory", world);
-    s.stricker = &e.CreateObject("stricker", world);
+    level.ProgressBar = &engine.CreateObject("ProgressBar", world);
+    level.ProgressBar->GetTransform().SetLocalPosition(kProgressBar);
+    level.ProgressBar->SetActive(false);
+    level.Particals = &engine.CreateObject("Particals", world);
+    level.Particals->GetTransform().SetLocalPosition(kCaseCentre);
+    level.Particals->SetActive(false);
+    level.RewardPanal = &engine.CreateObject("RewardPanal", world);
+    level.RewardPanal->Add<KeysScript>();
+    level.RewardPanal->SetActive(false);
+    level.CoinPanal = &engine.CreateObject("CoinPanal", world);
+    level.homebtn = &engine.CreateObject("homebtn", world);
+    level.spriteMask = &engine.CreateObject("spriteMask", world);
+    level.accessory = &engine.CreateObject("accessory", world);
+    level.stricker = &engine.CreateObject("stricker", world);
 
-    LevelBuild build{e, s, art, world, panelT};
+    LevelBuild build{engine, level, art, world, panelTransform};
     BuildSprayTools(build);
     BuildPatternAndGlue(build);
     BuildAccessoriesAndStickers(build);

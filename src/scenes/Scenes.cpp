@@ -8,7 +8,9 @@ namespace cs {
 
 namespace {
 // Until the splash screen is drawn, the first scene is an empty stage named like it.
-void BuildStartingSplash(Engine& e) { e.CreateObject("StartingSplash"); }
+void BuildStartingSplash(Engine& engine) {
+    engine.CreateObject("StartingSplash");
+}
 }  // namespace
 
 void RegisterAllScenes(Engine& engine) {
@@ -17,6 +19,8 @@ void RegisterAllScenes(Engine& engine) {
     RegisterLevelScene(engine);
 }
 
-void CreatePersistentObjects(Engine& engine) { EnsurePersistentSingletons(engine); }
+void CreatePersistentObjects(Engine& engine) {
+    EnsurePersistentSingletons(engine);
+}
 
 }  // namespace cs

@@ -24,9 +24,9 @@ constexpr Vec3 kSwipe{0, 0.5f, 0};        // 96 pixels up over four frames: a st
 
 // Press the handle, swipe up, release.
 void WorkHandle(StickerRig& rig) {
-    rig.w.PressAt(kHandleAt);
-    rig.w.MoveTo(kHandleAt + kSwipe, 4);
-    rig.w.Release();
+    rig.world.PressAt(kHandleAt);
+    rig.world.MoveTo(kHandleAt + kSwipe, 4);
+    rig.world.Release();
 }
 
 // ---------------------------------------------------------------- handles
@@ -47,23 +47,23 @@ void PrintTo(const HandleCase& testCase, std::ostream* os) {
 const HandleCase kHandles[] = {
     {"RotateonTab",
      [](StickerRig& rig, SceneObject* target) {
-         rig.AddHandle<RotateonTab>("Rotate", kHandleAt, target);
+         rig.world.StickerHandle<RotateonTab>("Rotate", kHandleAt, target);
      },
      "", "RotateonTab on 'Rotate': target is not set or gone"},
     {"ScaleonTab",
      [](StickerRig& rig, SceneObject* target) {
-         rig.AddHandle<ScaleonTab>("Scale", kHandleAt, target).dragobj = rig.drag;
+         rig.world.StickerHandle<ScaleonTab>("Scale", kHandleAt, target).dragobj = rig.drag;
      },
      "ScaleonTab on 'Scale': dragobj is not set or gone",
      "ScaleonTab on 'Scale': target is not set or gone"},
     {"ScaleExperi",
      [](StickerRig& rig, SceneObject* target) {
-         rig.AddHandle<ScaleExperi>("Experi", kHandleAt, target);
+         rig.world.StickerHandle<ScaleExperi>("Experi", kHandleAt, target);
      },
      "", "ScaleExperi on 'Experi': target is not set or gone"},
     {"ObjectScript",
      [](StickerRig& rig, SceneObject* target) {
-         rig.AddHandle<ObjectScript>("Turn", kHandleAt, target).dragobj = rig.drag;
+         rig.world.StickerHandle<ObjectScript>("Turn", kHandleAt, target).dragobj = rig.drag;
      },
      "ObjectScript on 'Turn': target is not set or gone",
      "ObjectScript on 'Turn': target is not set or gone"},
@@ -74,39 +74,39 @@ class HandleReferenceTest : public ::testing::TestWithParam<HandleCase> {};
 TEST_P(HandleReferenceTest, AStickerDestroyedUnderItsHandlesIsNoLongerReached) {
     StickerRig rig;
     GetParam().make(rig, rig.sticker);
-    rig.w.Frames(1);
+    rig.world.Frames(1);
     ASSERT_EQ(Dragobj::instance.Get(), rig.drag);
 
     rig.Destroy(rig.sticker);
     EXPECT_FALSE(Dragobj::instance);
     WorkHandle(rig);
-    rig.w.Seconds(2.5);
+    rig.world.Seconds(2.5);
 
     std::string expected = GetParam().stickerGone;
     if (expected.empty()) {
-        EXPECT_TRUE(rig.w.Errors().empty()) << rig.w.Errors().front();
+        EXPECT_TRUE(rig.world.Errors().empty()) << rig.world.Errors().front();
     } else {
-        EXPECT_GT(ErrorsWith(rig.w, expected), 0);
-        EXPECT_EQ(ErrorsWith(rig.w, expected), static_cast<int>(rig.w.Errors().size()));
+        EXPECT_GT(ErrorsWith(rig.world, expected), 0);
+        EXPECT_EQ(ErrorsWith(rig.world, expected), static_cast<int>(rig.world.Errors().size()));
     }
 }
 
 TEST_P(HandleReferenceTest, ATargetDestroyedWhileTheStickerStaysIsAnErrorAndTheFrameStillCloses) {
     StickerRig rig;
-    SceneObject& decal = rig.w.Create("Decal", rig.sticker);
+    SceneObject& decal = rig.world.Create("Decal", rig.sticker);
     GetParam().make(rig, &decal);
-    rig.w.Frames(1);
-    rig.w.TapAt({0, 0, 0});  // opens the frame
+    rig.world.Frames(1);
+    rig.world.TapAt({0, 0, 0});  // opens the frame
     ASSERT_TRUE(rig.cage->ActiveSelf());
 
     rig.Destroy(&decal);
     WorkHandle(rig);
 
     std::string expected = GetParam().targetGone;
-    EXPECT_GT(ErrorsWith(rig.w, expected), 0);
-    EXPECT_EQ(ErrorsWith(rig.w, expected), static_cast<int>(rig.w.Errors().size()));
+    EXPECT_GT(ErrorsWith(rig.world, expected), 0);
+    EXPECT_EQ(ErrorsWith(rig.world, expected), static_cast<int>(rig.world.Errors().size()));
     EXPECT_TRUE(rig.drag->FrameClosePending()) << "the release still hands the frame its close";
-    rig.w.Seconds(2.1);
+    rig.world.Seconds(2.1);
     EXPECT_FALSE(rig.cage->ActiveSelf());
 }
 
@@ -117,35 +117,35 @@ INSTANTIATE_TEST_SUITE_P(Handles, HandleReferenceTest, ::testing::ValuesIn(kHand
 
 TEST(DragobjReferences, AFrameDestroyedWhileItsCloseIsPendingIsSkipped) {
     StickerRig rig;
-    rig.w.TapAt({0, 0, 0});
+    rig.world.TapAt({0, 0, 0});
     ASSERT_TRUE(rig.drag->FrameClosePending());
 
     rig.Destroy(rig.cage);
-    rig.w.Seconds(2.5);
+    rig.world.Seconds(2.5);
     EXPECT_FALSE(rig.drag->FrameClosePending());
     EXPECT_EQ(rig.picture->sortingOrder, Dragobj::kRestingOrder);
-    rig.w.TapAt({0, 0, 0});  // pressing again has no frame to open
-    rig.w.Seconds(2.5);
-    EXPECT_TRUE(rig.w.Errors().empty()) << rig.w.Errors().front();
+    rig.world.TapAt({0, 0, 0});  // pressing again has no frame to open
+    rig.world.Seconds(2.5);
+    EXPECT_TRUE(rig.world.Errors().empty()) << rig.world.Errors().front();
 }
 
 TEST(DragobjReferences, AGonePictureIsReportedOnceAndAgainAfterItCameBack) {
     StickerRig rig;
-    rig.w.TapAt({0, 0, 0});
+    rig.world.TapAt({0, 0, 0});
     ASSERT_EQ(rig.picture->sortingOrder, Dragobj::kSelectedOrder);
 
     rig.Destroy(&rig.picture->Object());
-    rig.w.Frames(30);
-    EXPECT_EQ(ErrorsWith(rig.w, "Dragobj on 'Sticker': spriteRenderer is not set or gone"), 1);
-    EXPECT_EQ(rig.w.Errors().size(), 1u);
+    rig.world.Frames(30);
+    EXPECT_EQ(ErrorsWith(rig.world, "Dragobj on 'Sticker': spriteRenderer is not set or gone"), 1);
+    EXPECT_EQ(rig.world.Errors().size(), 1u);
 
-    auto& again = rig.w.Create("Picture", rig.sticker).Add<SpriteRenderer>();
+    auto& again = rig.world.Create("Picture", rig.sticker).Add<SpriteRenderer>();
     rig.drag->spriteRenderer = &again;
-    rig.w.Frames(1);
+    rig.world.Frames(1);
     EXPECT_EQ(again.sortingOrder, Dragobj::kSelectedOrder);
     rig.drag->spriteRenderer = nullptr;
-    rig.w.Frames(5);
-    EXPECT_EQ(rig.w.Errors().size(), 2u);
+    rig.world.Frames(5);
+    EXPECT_EQ(rig.world.Errors().size(), 2u);
 }
 
 // ---------------------------------------------------------------- the cutter

@@ -19,32 +19,32 @@ TEST(DragobjFrameClose, ReleasesWithoutAPressBetweenCloseTheFrameAtTheFirstOnesT
     StickerRig rig;
     rig.cage->SetActive(true);
     VideoPanals::touch = false;  // a panel is open: presses are ignored, releases are not
-    rig.w.TapAt(kStickerAt);
-    rig.w.Seconds(1.0);
-    rig.w.TapAt(kStickerAt);
-    rig.w.Seconds(0.9);
+    rig.world.TapAt(kStickerAt);
+    rig.world.Seconds(1.0);
+    rig.world.TapAt(kStickerAt);
+    rig.world.Seconds(0.9);
     EXPECT_TRUE(rig.cage->ActiveSelf());
-    rig.w.Seconds(0.2);
+    rig.world.Seconds(0.2);
     EXPECT_FALSE(rig.cage->ActiveSelf()) << "2 s after the first release";
 
     // The second close is still on its way and runs on its own.
     EXPECT_TRUE(rig.drag->FrameClosePending());
     rig.cage->SetActive(true);
-    rig.w.Seconds(0.8);
+    rig.world.Seconds(0.8);
     EXPECT_TRUE(rig.cage->ActiveSelf());
-    rig.w.Seconds(0.2);
+    rig.world.Seconds(0.2);
     EXPECT_FALSE(rig.cage->ActiveSelf());
     EXPECT_FALSE(rig.drag->FrameClosePending());
 }
 
 TEST(DragobjFrameClose, StoppingClearsEveryPendingClose) {
     StickerRig rig;
-    rig.w.TapAt(kStickerAt);
+    rig.world.TapAt(kStickerAt);
     rig.drag->startthecort();
-    rig.w.Seconds(0.5);
+    rig.world.Seconds(0.5);
     ASSERT_TRUE(rig.drag->CallOperation("stopthecort"));
     EXPECT_FALSE(rig.drag->FrameClosePending());
-    rig.w.Seconds(3);
+    rig.world.Seconds(3);
     EXPECT_TRUE(rig.cage->ActiveSelf());
 }
 
@@ -63,13 +63,13 @@ class HandleTapTest : public ::testing::TestWithParam<HandleTapCase> {};
 TEST_P(HandleTapTest, TheFrameClosesAtTheEarliestReleaseThatNoPressStopped) {
     StickerRig rig;
     GetParam().make(rig);
-    rig.w.Frames(1);
-    rig.w.TapAt(kStickerAt);  // opens the frame; its release starts a close
-    rig.w.Seconds(1.0);
-    rig.w.TapAt(kHandleAt);  // a press and a release, no drag
-    rig.w.Seconds(1.1);      // past the sticker's close, short of the handle's
+    rig.world.Frames(1);
+    rig.world.TapAt(kStickerAt);  // opens the frame; its release starts a close
+    rig.world.Seconds(1.0);
+    rig.world.TapAt(kHandleAt);  // a press and a release, no drag
+    rig.world.Seconds(1.1);      // past the sticker's close, short of the handle's
     EXPECT_EQ(rig.cage->ActiveSelf(), GetParam().pressStops);
-    rig.w.Seconds(1.0);
+    rig.world.Seconds(1.0);
     EXPECT_FALSE(rig.cage->ActiveSelf());
     EXPECT_FALSE(rig.drag->FrameClosePending());
 }
@@ -77,26 +77,30 @@ TEST_P(HandleTapTest, TheFrameClosesAtTheEarliestReleaseThatNoPressStopped) {
 INSTANTIATE_TEST_SUITE_P(
     Handles, HandleTapTest,
     ::testing::Values(
-        HandleTapCase{
-            "RotateonTab",
-            [](StickerRig& rig) { rig.AddHandle<RotateonTab>("Rotate", kHandleAt, rig.sticker); },
-            false},
-        HandleTapCase{"ScaleonTab",
+        HandleTapCase{"RotateonTab",
                       [](StickerRig& rig) {
-                          rig.AddHandle<ScaleonTab>("Scale", kHandleAt, rig.sticker).dragobj =
-                              rig.drag;
+                          rig.world.StickerHandle<RotateonTab>("Rotate", kHandleAt, rig.sticker);
+                      },
+                      false},
+        HandleTapCase{
+            "ScaleonTab",
+            [](StickerRig& rig) {
+                rig.world.StickerHandle<ScaleonTab>("Scale", kHandleAt, rig.sticker).dragobj =
+                    rig.drag;
+            },
+            true},
+        HandleTapCase{"ScaleExperi",
+                      [](StickerRig& rig) {
+                          rig.world.StickerHandle<ScaleExperi>("Experi", kHandleAt, rig.sticker);
                       },
                       true},
         HandleTapCase{
-            "ScaleExperi",
-            [](StickerRig& rig) { rig.AddHandle<ScaleExperi>("Experi", kHandleAt, rig.sticker); },
-            true},
-        HandleTapCase{"ObjectScript",
-                      [](StickerRig& rig) {
-                          rig.AddHandle<ObjectScript>("Turn", kHandleAt, rig.sticker).dragobj =
-                              rig.drag;
-                      },
-                      true}),
+            "ObjectScript",
+            [](StickerRig& rig) {
+                rig.world.StickerHandle<ObjectScript>("Turn", kHandleAt, rig.sticker).dragobj =
+                    rig.drag;
+            },
+            true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

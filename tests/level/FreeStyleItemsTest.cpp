@@ -27,17 +27,17 @@ struct ClampCase {
 class AccesseriesClamp : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(AccesseriesClamp, StaysInItsBox) {
-    TestWorld w;
-    SceneObject& holder = w.Create("Holder");
+    TestWorld world;
+    SceneObject& holder = world.Create("Holder");
     holder.GetTransform().SetLocalPosition({0.3f, -0.2f, 0});
-    SceneObject& item = w.Create("Item", &holder);
+    SceneObject& item = world.Create("Item", &holder);
     item.Add<Accesseries>();
     item.GetTransform().SetLocalPosition(GetParam().from);
-    w.Frames(2);
-    Vec3 p = item.GetTransform().LocalPosition();
-    EXPECT_FLOAT_EQ(p.x, GetParam().to.x);
-    EXPECT_FLOAT_EQ(p.y, GetParam().to.y);
-    EXPECT_FLOAT_EQ(p.z, GetParam().to.z);
+    world.Frames(2);
+    Vec3 position = item.GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(position.x, GetParam().to.x);
+    EXPECT_FLOAT_EQ(position.y, GetParam().to.y);
+    EXPECT_FLOAT_EQ(position.z, GetParam().to.z);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,32 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{{2.5f, -4.5f, 0.2f}, {2.5f, -4.5f, 0.2f}}));  // on the edge
 
 TEST(Accesseries, DragIsClampedAndTheCrossHides2sAfterTheLastRelease) {
-    TestWorld w;
-    SceneObject& cage = w.Create("Cage");
-    SceneObject& item = w.Create("Item");
+    TestWorld world;
+    SceneObject& cage = world.Create("Cage");
+    SceneObject& item = world.Create("Item");
     item.Add<BoxCollider>().SetSize({1, 1});
-    auto& a = item.Add<Accesseries>();
-    a.Cross = &w.Create("Cross", &item);
-    a.Cross->SetActive(false);
-    w.Frames(1);
+    auto& accessory = item.Add<Accesseries>();
+    accessory.Cross = &world.Create("Cross", &item);
+    accessory.Cross->SetActive(false);
+    world.Frames(1);
 
-    w.PressAt({0, 0, 0});
+    world.PressAt({0, 0, 0});
     EXPECT_FALSE(cage.ActiveSelf());
-    EXPECT_TRUE(a.Cross->ActiveSelf());
-    w.MoveTo({2.7f, 4.9f, 0}, 6);
-    w.Frames(1);
+    EXPECT_TRUE(accessory.Cross->ActiveSelf());
+    world.MoveTo({2.7f, 4.9f, 0}, 6);
+    world.Frames(1);
     EXPECT_FLOAT_EQ(item.GetTransform().LocalPosition().x, 2.5f);
     EXPECT_FLOAT_EQ(item.GetTransform().LocalPosition().y, 4.5f);
-    w.Release();
-    w.Seconds(1.5);
-    w.PressAt({2.5f, 4.5f, 0});  // a new touch before the cross hides
-    w.Seconds(2.5);
-    EXPECT_TRUE(a.Cross->ActiveSelf()) << "visible while touched";
-    w.Release();
-    w.Seconds(1.9);
-    EXPECT_TRUE(a.Cross->ActiveSelf());
-    w.Seconds(0.2);
-    EXPECT_FALSE(a.Cross->ActiveSelf());
+    world.Release();
+    world.Seconds(1.5);
+    world.PressAt({2.5f, 4.5f, 0});  // a new touch before the cross hides
+    world.Seconds(2.5);
+    EXPECT_TRUE(accessory.Cross->ActiveSelf()) << "visible while touched";
+    world.Release();
+    world.Seconds(1.9);
+    EXPECT_TRUE(accessory.Cross->ActiveSelf());
+    world.Seconds(0.2);
+    EXPECT_FALSE(accessory.Cross->ActiveSelf());
 }
 
 // ---------------------------------------------------------------- Stikers
@@ -88,50 +88,50 @@ struct PlaceCase {
 class StikersPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(StikersPlace, FirstAtTheCentreThenRandomWithinTheArea) {
-    TestWorld w;
+    TestWorld world;
     Random::Seed(7);
-    SceneObject& cage = w.Create("Cage");
-    SceneObject& pp = w.Create("PP");
-    pp.GetTransform().SetLocalPosition({0.2f, 0.1f, 0});
-    pp.GetTransform().SetLocalScale({2, 2, 1});
-    SceneObject& next = w.Create("NextButton");
+    SceneObject& cage = world.Create("Cage");
+    SceneObject& casePanel = world.Create("PP");
+    casePanel.GetTransform().SetLocalPosition({0.2f, 0.1f, 0});
+    casePanel.GetTransform().SetLocalScale({2, 2, 1});
+    SceneObject& next = world.Create("NextButton");
     auto& nextAnim = next.Add<Animator>();
     nextAnim.SetEnabled(false);
-    SceneObject& button = w.Create("Choice");
-    auto& s = button.Add<Stikers>();
-    s.PP = &pp;
-    s.img = std::make_shared<Sprite>();
-    s.AnimNextbtn = &nextAnim;
-    s.prefab = {"Item", [](Engine& e) -> SceneObject& {
-                    SceneObject& o = e.CreateObject("Item");
-                    e.CreateObject("Frame", &o.GetTransform());
-                    e.CreateObject("Picture", &o.GetTransform()).Add<SpriteRenderer>();
-                    return o;
-                }};
+    SceneObject& button = world.Create("Choice");
+    auto& choice = button.Add<Stikers>();
+    choice.PP = &casePanel;
+    choice.img = std::make_shared<Sprite>();
+    choice.AnimNextbtn = &nextAnim;
+    choice.prefab = {"Item", [](Engine& engine) -> SceneObject& {
+                         SceneObject& item = engine.CreateObject("Item");
+                         engine.CreateObject("Frame", &item.GetTransform());
+                         engine.CreateObject("Picture", &item.GetTransform()).Add<SpriteRenderer>();
+                         return item;
+                     }};
 
-    const bool acc = GetParam().accessory;
+    const bool accessory = GetParam().accessory;
     std::set<std::pair<float, float>> spots;
     for (int i = 0; i < 40; ++i) {
-        SceneObject* item = acc ? s.InstanAccess() : s.InstanObj();
+        SceneObject* item = accessory ? choice.InstanAccess() : choice.InstanObj();
         ASSERT_NE(item, nullptr);
-        Vec3 p = item->GetTransform().Position();
+        Vec3 position = item->GetTransform().Position();
         if (i == 0) {
-            EXPECT_FLOAT_EQ(p.x, 0);
-            EXPECT_FLOAT_EQ(p.y, 0);
+            EXPECT_FLOAT_EQ(position.x, 0);
+            EXPECT_FLOAT_EQ(position.y, 0);
         } else {
-            EXPECT_LE(std::abs(p.x), GetParam().halfWidth + 1e-4f) << i;
-            EXPECT_LE(std::abs(p.y), GetParam().halfHeight + 1e-4f) << i;
-            spots.insert({p.x, p.y});
+            EXPECT_LE(std::abs(position.x), GetParam().halfWidth + 1e-4f) << i;
+            EXPECT_LE(std::abs(position.y), GetParam().halfHeight + 1e-4f) << i;
+            spots.insert({position.x, position.y});
         }
-        EXPECT_EQ(item->Parent(), &pp);
+        EXPECT_EQ(item->Parent(), &casePanel);
         EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 0.5f);
         SceneObject* picture = item->Child(1);
-        EXPECT_EQ(picture->Get<SpriteRenderer>()->sprite, s.img);
-        EXPECT_FLOAT_EQ(picture->GetTransform().LocalScale().x, acc ? 1.2f : 1.0f);
+        EXPECT_EQ(picture->Get<SpriteRenderer>()->sprite, choice.img);
+        EXPECT_FLOAT_EQ(picture->GetTransform().LocalScale().x, accessory ? 1.2f : 1.0f);
     }
     EXPECT_GT(spots.size(), 30u) << "later items are spread";
-    EXPECT_EQ(acc ? Dragobj::b : Dragobj::a, 40);
-    EXPECT_EQ(acc ? Dragobj::a : Dragobj::b, 0) << "the other kind is not counted";
+    EXPECT_EQ(accessory ? Dragobj::b : Dragobj::a, 40);
+    EXPECT_EQ(accessory ? Dragobj::a : Dragobj::b, 0) << "the other kind is not counted";
     EXPECT_FALSE(cage.ActiveSelf());
     EXPECT_TRUE(nextAnim.Enabled());
 }
@@ -149,8 +149,8 @@ struct UnlockStub : Behaviour, RewardNamed {
 };
 
 TEST(OnAccessories, ShowsEachUnlockedItemOnlyTheFirstTime) {
-    TestWorld w;
-    SceneObject& panel = w.Create("Panel");
+    TestWorld world;
+    SceneObject& panel = world.Create("Panel");
     auto& on = panel.Add<OnAccessories>();
     struct Row {
         const char* key;
@@ -158,19 +158,19 @@ TEST(OnAccessories, ShowsEachUnlockedItemOnlyTheFirstTime) {
         bool visible;
     };
     const Row rows[] = {{"Bow", 1, 0, true}, {"Star", 1, 1, false}, {"Moon", 0, 0, false}};
-    for (const Row& r : rows) {
-        SceneObject& item = w.Create(r.key, &panel);
-        item.Add<UnlockStub>().key = r.key;
+    for (const Row& row : rows) {
+        SceneObject& item = world.Create(row.key, &panel);
+        item.Add<UnlockStub>().key = row.key;
         item.SetActive(false);
-        w.store().SetInt(r.key, r.unlocked);
-        w.store().SetInt(std::string(r.key) + "Shown", r.shown);
+        world.store().SetInt(row.key, row.unlocked);
+        world.store().SetInt(std::string(row.key) + "Shown", row.shown);
         on.Items.push_back(&item);
     }
     on.EnableAccessories();
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(on.Items[i]->ActiveSelf(), rows[i].visible) << rows[i].key;
-    EXPECT_EQ(w.store().GetInt("BowShown"), 1);
-    EXPECT_EQ(w.store().GetInt("MoonShown"), 0);
+    EXPECT_EQ(world.store().GetInt("BowShown"), 1);
+    EXPECT_EQ(world.store().GetInt("MoonShown"), 0);
 
     on.Items[0]->SetActive(false);
     on.EnableAccessories();
@@ -185,16 +185,16 @@ class OnAccessoriesShuffle : public ::testing::TestWithParam<ShuffleCase> {};
 
 TEST_P(OnAccessoriesShuffle, RewardedItemsTakeTheEvenPositions) {
     for (uint64_t seed = 1; seed <= 6; ++seed) {
-        TestWorld w;
+        TestWorld world;
         Random::Seed(seed);
-        SceneObject& panel = w.Create("Panel");
+        SceneObject& panel = world.Create("Panel");
         std::vector<SceneObject*> fillers, normal, rewarded;
         for (int i = 0; i < 18; ++i)
-            fillers.push_back(&w.Create("Filler" + std::to_string(i), &panel));
+            fillers.push_back(&world.Create("Filler" + std::to_string(i), &panel));
         for (int i = 0; i < GetParam().normal; ++i)
-            normal.push_back(&w.Create("Normal" + std::to_string(i), &panel));
+            normal.push_back(&world.Create("Normal" + std::to_string(i), &panel));
         for (int i = 0; i < GetParam().rewarded; ++i)
-            rewarded.push_back(&w.Create("Rewarded" + std::to_string(i), &panel));
+            rewarded.push_back(&world.Create("Rewarded" + std::to_string(i), &panel));
         auto& on = panel.Add<OnAccessories>();
         on.Normal.assign(normal.begin(), normal.end());
         on.Rewarded.assign(rewarded.begin(), rewarded.end());
@@ -202,28 +202,29 @@ TEST_P(OnAccessoriesShuffle, RewardedItemsTakeTheEvenPositions) {
 
         auto at = [&](int i) { return &panel.GetTransform().Child(i)->Object(); };
         std::set<SceneObject*> placed;
-        for (int pos : {10, 12, 14, 16})
-            if (pos < 10 + 2 * GetParam().rewarded) {
-                SceneObject* o = at(pos);
-                EXPECT_NE(std::find(rewarded.begin(), rewarded.end(), o), rewarded.end())
-                    << "seed " << seed << " position " << pos << " holds " << o->Name();
-                placed.insert(o);
+        for (int position : {10, 12, 14, 16})
+            if (position < 10 + 2 * GetParam().rewarded) {
+                SceneObject* entry = at(position);
+                EXPECT_NE(std::find(rewarded.begin(), rewarded.end(), entry), rewarded.end())
+                    << "seed " << seed << " position " << position << " holds " << entry->Name();
+                placed.insert(entry);
             }
         EXPECT_EQ(placed.size(), static_cast<size_t>(std::min(4, GetParam().rewarded)));
         int moved = 0;
-        for (int pos : {9, 11, 13, 15, 17}) {
-            SceneObject* o = at(pos);
-            bool isNormal = std::find(normal.begin(), normal.end(), o) != normal.end();
+        for (int position : {9, 11, 13, 15, 17}) {
+            SceneObject* entry = at(position);
+            bool isNormal = std::find(normal.begin(), normal.end(), entry) != normal.end();
             if (isNormal)
                 ++moved;
             else
-                EXPECT_EQ(o->Name().rfind("Filler", 0), 0u) << "seed " << seed << " pos " << pos;
+                EXPECT_EQ(entry->Name().rfind("Filler", 0), 0u)
+                    << "seed " << seed << " pos " << position;
         }
         EXPECT_EQ(static_cast<int>(on.Normal.size()), GetParam().normal - moved);
         if (GetParam().normal < 2) {
             EXPECT_EQ(moved, 0) << "the only entry is never drawn";
         }
-        EXPECT_EQ(w.Errors().empty(), GetParam().rewarded >= 4);
+        EXPECT_EQ(world.Errors().empty(), GetParam().rewarded >= 4);
     }
 }
 

@@ -15,59 +15,59 @@ namespace {
 class GlueGun : public ::testing::Test {
 protected:
     void SetUp() override {
-        s.spot->SetActive(true);
-        s.ShowGun();
+        scene.spot->SetActive(true);
+        scene.ShowGun();
     }
-    LevelWorld w;
-    Scene s{w};
+    LevelWorld world;
+    Scene scene{world};
 };
 
 TEST_F(GlueGun, TouchingTheGlueSpotOverTheBodyLandsBeforeTheRelease) {
-    w.DragObject(*s.gunObj, {kOnBody, kSpot}, false);
-    EXPECT_TRUE(s.gun->Landed());
-    EXPECT_FALSE(s.gunHand->ActiveSelf());
-    w.Seconds(0.55);
-    ExpectNear(s.GunLocal(), kLanding);
+    world.DragObject(*scene.gunObject, {kOnBody, kSpot}, false);
+    EXPECT_TRUE(scene.gun->Landed());
+    EXPECT_FALSE(scene.gunHand->ActiveSelf());
+    world.Seconds(0.55);
+    ExpectNear(scene.GunLocal(), kLanding);
 
-    w.MoveTo(kAway, 10);  // the finger goes on; the gun stays
-    ExpectNear(s.GunLocal(), kLanding);
-    w.Release();
-    w.Seconds(0.3);
-    ExpectNear(s.GunLocal(), kLanding);
+    world.MoveTo(kAway, 10);  // the finger goes on; the gun stays
+    ExpectNear(scene.GunLocal(), kLanding);
+    world.Release();
+    world.Seconds(0.3);
+    ExpectNear(scene.GunLocal(), kLanding);
 }
 
 TEST_F(GlueGun, ReleaseOverTheBodyLandsWithoutTheGlueSpot) {
-    w.DragObject(*s.gunObj, {kOnBody});
-    EXPECT_TRUE(s.gun->Landed());
-    w.Seconds(0.55);
-    ExpectNear(s.GunLocal(), kLanding);
+    world.DragObject(*scene.gunObject, {kOnBody});
+    EXPECT_TRUE(scene.gun->Landed());
+    world.Seconds(0.55);
+    ExpectNear(scene.GunLocal(), kLanding);
 }
 
 TEST_F(GlueGun, ReleaseAwayFromTheBodySendsItHomeAndShowsTheHintAgain) {
-    const Vec3 home = s.GunLocal();
-    w.DragObject(*s.gunObj, {kBodyCentre, kAway}, false);
-    EXPECT_FALSE(s.hint->ActiveSelf()) << "the hint hides while the gun is held";
-    w.Release();
-    EXPECT_FALSE(s.gun->Landed());
-    w.Seconds(0.4);
-    EXPECT_FALSE(s.hint->ActiveSelf()) << "shown only when the gun is home";
-    w.Seconds(0.15);
-    ExpectNear(s.GunLocal(), home);
-    EXPECT_FLOAT_EQ(s.gunObj->GetTransform().LocalScale().x, kGunRestScale);
-    EXPECT_TRUE(s.hint->ActiveSelf());
+    const Vec3 home = scene.GunLocal();
+    world.DragObject(*scene.gunObject, {kBodyCentre, kAway}, false);
+    EXPECT_FALSE(scene.hint->ActiveSelf()) << "the hint hides while the gun is held";
+    world.Release();
+    EXPECT_FALSE(scene.gun->Landed());
+    world.Seconds(0.4);
+    EXPECT_FALSE(scene.hint->ActiveSelf()) << "shown only when the gun is home";
+    world.Seconds(0.15);
+    ExpectNear(scene.GunLocal(), home);
+    EXPECT_FLOAT_EQ(scene.gunObject->GetTransform().LocalScale().x, kGunRestScale);
+    EXPECT_TRUE(scene.hint->ActiveSelf());
 
-    w.DragObject(*s.gunObj, {kOnBody});  // and it can still be landed afterwards
-    EXPECT_TRUE(s.gun->Landed());
+    world.DragObject(*scene.gunObject, {kOnBody});  // and it can still be landed afterwards
+    EXPECT_TRUE(scene.gun->Landed());
 }
 
 TEST_F(GlueGun, GlueSpotBeforeTheBodyDoesNotStopTheGun) {
-    s.spot->GetTransform().SetPosition(kAway);  // a spot placed off the body
-    w.DragObject(*s.gunObj, {kAway, kAway + Vec3{0.3f, -0.6f, 0}}, false);
-    EXPECT_FALSE(s.gun->Landed());
-    ExpectNear(s.GunWorld(), kAway + Vec3{0.3f, -0.6f, 0}, 0.02f);
-    w.MoveTo(kOnBody, 20);
-    w.Release();
-    EXPECT_TRUE(s.gun->Landed());
+    scene.spot->GetTransform().SetPosition(kAway);  // a spot placed off the body
+    world.DragObject(*scene.gunObject, {kAway, kAway + Vec3{0.3f, -0.6f, 0}}, false);
+    EXPECT_FALSE(scene.gun->Landed());
+    ExpectNear(scene.GunWorld(), kAway + Vec3{0.3f, -0.6f, 0}, 0.02f);
+    world.MoveTo(kOnBody, 20);
+    world.Release();
+    EXPECT_TRUE(scene.gun->Landed());
 }
 
 struct HandOverCase {
@@ -82,29 +82,30 @@ struct HandOverCase {
 class GlueHandOver : public ::testing::TestWithParam<HandOverCase> {};
 
 TEST_P(GlueHandOver, NextStepWaitsOneSecondOrTwoWhenTheCountdownStarted) {
-    const HandOverCase& c = GetParam();
-    LevelWorld w;
-    Scene s(w);
-    w.store().SetInt("FirstTime", c.firstTime);
-    GameManager::Instance->SetIsInGameAdsOn(c.inGameAds);
+    const HandOverCase& testCase = GetParam();
+    LevelWorld world;
+    Scene scene(world);
+    world.store().SetInt("FirstTime", testCase.firstTime);
+    GameManager::Instance->SetIsInGameAdsOn(testCase.inGameAds);
     std::vector<std::string> asked;
-    s.gun->inGameCountdown = [&](const std::string& placement) {
+    scene.gun->inGameCountdown = [&](const std::string& placement) {
         asked.push_back(placement);
-        return c.countdownAnswer;
+        return testCase.countdownAnswer;
     };
-    s.ShowGun();
-    w.DragObject(*s.gunObj, {kOnBody});
-    ASSERT_TRUE(s.gun->Landed());
+    scene.ShowGun();
+    world.DragObject(*scene.gunObject, {kOnBody});
+    ASSERT_TRUE(scene.gun->Landed());
 
-    w.Seconds(LevelGlueGun::kLandSeconds + c.seconds - 0.1);
-    EXPECT_FALSE(s.accessory->ActiveSelf());
-    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.accessoryPanel), 0);
-    w.Seconds(0.2);
-    EXPECT_TRUE(s.accessory->ActiveSelf());
-    EXPECT_TRUE(s.accessoryHint->ActiveSelf());
-    EXPECT_GT(LevelWorld::Alpha(s.accessoryPanel), 0) << "LevelFun3 fades the accessory panel in";
+    world.Seconds(LevelGlueGun::kLandSeconds + testCase.seconds - 0.1);
+    EXPECT_FALSE(scene.accessory->ActiveSelf());
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(scene.accessoryPanel), 0);
+    world.Seconds(0.2);
+    EXPECT_TRUE(scene.accessory->ActiveSelf());
+    EXPECT_TRUE(scene.accessoryHint->ActiveSelf());
+    EXPECT_GT(LevelWorld::Alpha(scene.accessoryPanel), 0)
+        << "LevelFun3 fades the accessory panel in";
 
-    if (c.asked)
+    if (testCase.asked)
         EXPECT_EQ(asked, std::vector<std::string>{"GlueGunToPhone_end_inter"});
     else
         EXPECT_TRUE(asked.empty());
@@ -119,63 +120,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlueGun, TheDropStaysOnThePhoneShrunkWhenTheGunFliesOff) {
-    w.DragObject(*s.gunObj, {kOnBody, kSpot}, false);
-    w.Release();
-    w.Seconds(LevelGlueGun::kLandSeconds);
-    const float gunWorldScale = s.gunObj->GetTransform().LossyScale().x;
-    w.Seconds(LevelGlueGun::kHandOverSeconds + 0.1);
+    world.DragObject(*scene.gunObject, {kOnBody, kSpot}, false);
+    world.Release();
+    world.Seconds(LevelGlueGun::kLandSeconds);
+    const float gunWorldScale = scene.gunObject->GetTransform().LossyScale().x;
+    world.Seconds(LevelGlueGun::kHandOverSeconds + 0.1);
 
-    ASSERT_TRUE(s.accessory->ActiveSelf());
-    EXPECT_NE(s.drop->GetTransform().Parent(), &s.gunObj->GetTransform());
-    ExpectNear(s.drop->GetTransform().Position(), ToWorld(kLanding));
+    ASSERT_TRUE(scene.accessory->ActiveSelf());
+    EXPECT_NE(scene.drop->GetTransform().Parent(), &scene.gunObject->GetTransform());
+    ExpectNear(scene.drop->GetTransform().Position(), ToWorld(kLanding));
     // Shrunk to half in the gun's space, then kept at that size on its own.
-    EXPECT_NEAR(s.drop->GetTransform().LossyScale().x, 0.5f * gunWorldScale, 1e-4f);
-    EXPECT_EQ(w.EventCount("GlueGunToPhone_end"), 1);
-    EXPECT_EQ(w.EventCount("glueguntophone_end"), 1);
+    EXPECT_NEAR(scene.drop->GetTransform().LossyScale().x, 0.5f * gunWorldScale, 1e-4f);
+    EXPECT_EQ(world.EventCount("GlueGunToPhone_end"), 1);
+    EXPECT_EQ(world.EventCount("glueguntophone_end"), 1);
 
-    w.Seconds(LevelGlueGun::kLeaveSeconds + 0.1);
-    ExpectNear(s.GunLocal(), LevelGlueGun::kLeavePosition);
-    EXPECT_FLOAT_EQ(s.gunObj->GetTransform().LocalScale().x, kGunRestScale);
-    ExpectNear(s.drop->GetTransform().Position(), ToWorld(kLanding));
-    EXPECT_FALSE(s.hint->ActiveSelf());
+    world.Seconds(LevelGlueGun::kLeaveSeconds + 0.1);
+    ExpectNear(scene.GunLocal(), LevelGlueGun::kLeavePosition);
+    EXPECT_FLOAT_EQ(scene.gunObject->GetTransform().LocalScale().x, kGunRestScale);
+    ExpectNear(scene.drop->GetTransform().Position(), ToWorld(kLanding));
+    EXPECT_FALSE(scene.hint->ActiveSelf());
 }
 
 TEST_F(GlueGun, HintSlidesFromTheGunToTheLandingAndStartsOver) {
-    s.gun->SetIndiPosition();
-    ExpectNear(s.hint->GetTransform().Position(), s.GunWorld());
-    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.hint), 1);
-    w.Seconds(LevelGlueGun::kHintSlideSeconds / 2);
-    ExpectNear(s.hint->GetTransform().LocalPosition(), (kGunLocal + kLanding) * 0.5f, 2);
-    w.Seconds(LevelGlueGun::kHintSlideSeconds / 2 + 0.05);
-    ExpectNear(s.hint->GetTransform().LocalPosition(), kGunLocal, 40);
-    EXPECT_FALSE(s.hint->Get<Animator>()->Enabled()) << "the hint's own animator stays off";
+    scene.gun->SetIndiPosition();
+    ExpectNear(scene.hint->GetTransform().Position(), scene.GunWorld());
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(scene.hint), 1);
+    world.Seconds(LevelGlueGun::kHintSlideSeconds / 2);
+    ExpectNear(scene.hint->GetTransform().LocalPosition(), (kGunLocal + kLanding) * 0.5f, 2);
+    world.Seconds(LevelGlueGun::kHintSlideSeconds / 2 + 0.05);
+    ExpectNear(scene.hint->GetTransform().LocalPosition(), kGunLocal, 40);
+    EXPECT_FALSE(scene.hint->Get<Animator>()->Enabled()) << "the hint's own animator stays off";
 }
 
 TEST_F(GlueGun, ClosedGateHoldsPressAndDragButTheReleaseStillSendsItHome) {
-    const Vec3 home = s.GunLocal();
+    const Vec3 home = scene.GunLocal();
     VideoPanals::touch = false;
-    w.DragObject(*s.gunObj, {kOnBody});
-    EXPECT_FALSE(s.gun->Landed());
-    ExpectNear(s.GunLocal(), home);
-    w.Seconds(LevelGlueGun::kHomeSeconds + 0.05);  // the release's trip home ends
+    world.DragObject(*scene.gunObject, {kOnBody});
+    EXPECT_FALSE(scene.gun->Landed());
+    ExpectNear(scene.GunLocal(), home);
+    world.Seconds(LevelGlueGun::kHomeSeconds + 0.05);  // the release's trip home ends
 
     VideoPanals::touch = true;
-    w.DragObject(*s.gunObj, {kAway}, false);
+    world.DragObject(*scene.gunObject, {kAway}, false);
     VideoPanals::touch = false;
-    w.MoveTo(kOnBody, 20);
-    ExpectNear(s.GunWorld(), kAway, 0.02f);
-    w.Release();
-    EXPECT_FALSE(s.gun->Landed());
-    w.Seconds(0.55);
-    ExpectNear(s.GunLocal(), home);
+    world.MoveTo(kOnBody, 20);
+    ExpectNear(scene.GunWorld(), kAway, 0.02f);
+    world.Release();
+    EXPECT_FALSE(scene.gun->Landed());
+    world.Seconds(0.55);
+    ExpectNear(scene.GunLocal(), home);
 }
 
 TEST_F(GlueGun, ControllerForbiddingMovesFreezesTheGun) {
     LevelScene::instance->move = false;
-    const Vec3 home = s.GunLocal();
-    w.DragObject(*s.gunObj, {kOnBody});
-    EXPECT_FALSE(s.gun->Landed());
-    ExpectNear(s.GunLocal(), home);
+    const Vec3 home = scene.GunLocal();
+    world.DragObject(*scene.gunObject, {kOnBody});
+    EXPECT_FALSE(scene.gun->Landed());
+    ExpectNear(scene.GunLocal(), home);
 }
 
 }  // namespace

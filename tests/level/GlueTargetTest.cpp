@@ -12,20 +12,20 @@
 namespace cs {
 namespace {
 
-SceneObject& Target(TestWorld& w) {
-    SceneObject& t = w.Create("Target");
-    t.Add<SpriteRenderer>();
-    t.Add<BoxCollider>().SetSize({2, 0.2f});
-    return t;
+SceneObject& Target(TestWorld& world) {
+    SceneObject& target = world.Create("Target");
+    target.Add<SpriteRenderer>();
+    target.Add<BoxCollider>().SetSize({2, 0.2f});
+    return target;
 }
 
-void DropBodyOnto(TestWorld& w, const std::string& tag) {
-    SceneObject& glue = w.Create("Falling");
+void DropBodyOnto(TestWorld& world, const std::string& tag) {
+    SceneObject& glue = world.Create("Falling");
     glue.SetTag(tag);
     glue.GetTransform().SetPosition({0, 1, 0});
     glue.Add<Body>(BodyType::Dynamic);
     glue.Add<BoxCollider>().SetSize({0.2f, 0.2f});
-    w.Seconds(1.0);
+    world.Seconds(1.0);
 }
 
 class GlueTarget : public ::testing::TestWithParam<const char*> {};
@@ -33,31 +33,31 @@ class GlueTarget : public ::testing::TestWithParam<const char*> {};
 TEST_P(GlueTarget, OnlyGlueMakesTheTargetsVanish) {
     const bool glue = std::string(GetParam()) == "Glue";
     {
-        TestWorld w;
-        SceneObject& t = Target(w);
-        SceneObject& hint = w.Create("Hint");
-        t.Add<levelGlue>().Indicator = &hint;
-        DropBodyOnto(w, GetParam());
-        EXPECT_EQ(t.ActiveSelf(), !glue);
+        TestWorld world;
+        SceneObject& target = Target(world);
+        SceneObject& hint = world.Create("Hint");
+        target.Add<levelGlue>().Indicator = &hint;
+        DropBodyOnto(world, GetParam());
+        EXPECT_EQ(target.ActiveSelf(), !glue);
         EXPECT_EQ(hint.ActiveSelf(), !glue);
-        w.Seconds(levelGlue::kFadeSeconds + 0.1);
-        EXPECT_FLOAT_EQ(t.Get<SpriteRenderer>()->color.a, glue ? 0.0f : 1.0f);
+        world.Seconds(levelGlue::kFadeSeconds + 0.1);
+        EXPECT_FLOAT_EQ(target.Get<SpriteRenderer>()->color.a, glue ? 0.0f : 1.0f);
     }
     {
-        TestWorld w;
-        SceneObject& t = Target(w);
-        SceneObject& on = w.Create("On");
+        TestWorld world;
+        SceneObject& target = Target(world);
+        SceneObject& on = world.Create("On");
         on.SetActive(false);
-        SceneObject& off = w.Create("Off");
-        auto& d = t.Add<DropGlue>();
-        d.enables = {&on, nullptr};
-        d.disables = {&off};
-        DropBodyOnto(w, GetParam());
-        EXPECT_EQ(t.ActiveSelf(), !glue);
+        SceneObject& off = world.Create("Off");
+        auto& dropGlue = target.Add<DropGlue>();
+        dropGlue.enables = {&on, nullptr};
+        dropGlue.disables = {&off};
+        DropBodyOnto(world, GetParam());
+        EXPECT_EQ(target.ActiveSelf(), !glue);
         EXPECT_EQ(on.ActiveSelf(), glue);
         EXPECT_EQ(off.ActiveSelf(), !glue);
-        w.Seconds(DropGlue::kFadeSeconds + 0.1);
-        EXPECT_FLOAT_EQ(t.Get<SpriteRenderer>()->color.a, glue ? 0.0f : 1.0f);
+        world.Seconds(DropGlue::kFadeSeconds + 0.1);
+        EXPECT_FLOAT_EQ(target.Get<SpriteRenderer>()->color.a, glue ? 0.0f : 1.0f);
     }
 }
 

@@ -27,8 +27,8 @@ struct Advance {
     bool specialReturn;
 };
 
-void PrintTo(const Advance& a, std::ostream* os) {
-    *os << a.name;
+void PrintTo(const Advance& testCase, std::ostream* os) {
+    *os << testCase.name;
 }
 
 // clang-format off
@@ -78,38 +78,38 @@ const Advance kAdvances[] = {
 class LevelAdvance : public ::testing::TestWithParam<Advance> {};
 
 TEST_P(LevelAdvance, WritesTheKeysAndLeavesThroughLoading) {
-    const Advance& a = GetParam();
-    TestWorld w;
-    w.RegisterEmptyScenes(
+    const Advance& testCase = GetParam();
+    TestWorld world;
+    world.RegisterEmptyScenes(
         {"Loading", "LevelCut", "LevelSelection", "ModeSelection", "FreeStyleSelection"});
-    GameManager& gm = w.Create("GameManager").Add<GameManager>();
-    w.store().DeleteAll();  // the device's first start is not what is tested here
-    for (auto& [k, v] : a.before) w.store().SetInt(k, v);
-    gm.IsSpecialvlOrRewardedLvl = a.special;
-    gm.RewardedLvl = a.rewarded;
+    GameManager& game = world.Create("GameManager").Add<GameManager>();
+    world.store().DeleteAll();  // the device's first start is not what is tested here
+    for (auto& [key, value] : testCase.before) world.store().SetInt(key, value);
+    game.IsSpecialvlOrRewardedLvl = testCase.special;
+    game.RewardedLvl = testCase.rewarded;
     CutScene::Loop = true;
-    KeysScript& keys = w.Create("RewardPanal").Add<KeysScript>();
+    KeysScript& keys = world.Create("RewardPanal").Add<KeysScript>();
 
-    keys.CallOperation(a.claim ? "ClaimReward" : "Next");
-    w.Frames(1);
+    keys.CallOperation(testCase.claim ? "ClaimReward" : "Next");
+    world.Frames(1);
 
-    for (auto& [k, v] : a.after) EXPECT_EQ(w.store().GetInt(k), v) << k;
-    EXPECT_EQ(loadingScene::sceneToBeLoad, a.destination);
-    EXPECT_EQ(w.engine().Scenes().ActiveName(), "Loading");
-    EXPECT_EQ(CutScene::Loop, a.loopAfter);
-    EXPECT_EQ(gm.SpecialRetrun, a.specialReturn);
+    for (auto& [key, value] : testCase.after) EXPECT_EQ(world.store().GetInt(key), value) << key;
+    EXPECT_EQ(loadingScene::sceneToBeLoad, testCase.destination);
+    EXPECT_EQ(world.engine().Scenes().ActiveName(), "Loading");
+    EXPECT_EQ(CutScene::Loop, testCase.loopAfter);
+    EXPECT_EQ(game.SpecialRetrun, testCase.specialReturn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LevelAdvance, ::testing::ValuesIn(kAdvances),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelAdvance, WithoutGameManagerEveryLevelCountsAsOrdinary) {
-    TestWorld w;
-    w.RegisterEmptyScenes({"Loading"});
-    w.store().SetInt("LevelNumber", 9);
-    w.store().SetInt("UserFlowCanged", 2);
-    w.Create("RewardPanal").Add<KeysScript>().Next();
-    EXPECT_EQ(w.store().GetInt("LevelNumber"), 10);
+    TestWorld world;
+    world.RegisterEmptyScenes({"Loading"});
+    world.store().SetInt("LevelNumber", 9);
+    world.store().SetInt("UserFlowCanged", 2);
+    world.Create("RewardPanal").Add<KeysScript>().Next();
+    EXPECT_EQ(world.store().GetInt("LevelNumber"), 10);
     EXPECT_EQ(loadingScene::sceneToBeLoad, "LevelCut");
 }
 

@@ -14,32 +14,32 @@ namespace cs {
 namespace {
 
 TEST(LevelSceneStart, RunsItsStartUpInOrder) {
-    LevelWorld w;
-    EnsurePersistentSingletons(w.engine());
-    w.store().SetInt("UserFlowCanged", 0);
-    StandInLevel f(w);
-    LevelScene& s = f.Start(3);
+    LevelWorld world;
+    EnsurePersistentSingletons(world.engine());
+    world.store().SetInt("UserFlowCanged", 0);
+    StandInLevel standIns(world);
+    LevelScene& controller = standIns.Start(3);
     EXPECT_FALSE(LevelScene::instance) << "set when the behaviour starts, not when enabled";
-    w.Frames(1);
+    world.Frames(1);
 
-    EXPECT_EQ(LevelScene::instance.Get(), &s);
+    EXPECT_EQ(LevelScene::instance.Get(), &controller);
     AdsManager& ads = *AdsManager::Instance;
     EXPECT_EQ(ads.calls, std::vector<std::string>{"DisableLastActive"});
-    EXPECT_EQ(w.store().GetInt("Level3"), 1);
-    auto ga = w.engine().GetSystem<AnalyticsLog>()->OfChannel("gameanalytics");
-    ASSERT_EQ(ga.size(), 1u);
-    EXPECT_EQ(ga[0].name, "Level3");
-    EXPECT_EQ(ga[0].params, (EventParams{{"type", "progression"}, {"status", "Start"}}));
-    EXPECT_TRUE(s.IsVoiceOverPlay);
-    EXPECT_TRUE(s.move);
-    EXPECT_FALSE(s.CoinPanal->ActiveSelf());
+    EXPECT_EQ(world.store().GetInt("Level3"), 1);
+    auto gameAnalytics = world.engine().GetSystem<AnalyticsLog>()->OfChannel("gameanalytics");
+    ASSERT_EQ(gameAnalytics.size(), 1u);
+    EXPECT_EQ(gameAnalytics[0].name, "Level3");
+    EXPECT_EQ(gameAnalytics[0].params, (EventParams{{"type", "progression"}, {"status", "Start"}}));
+    EXPECT_TRUE(controller.IsVoiceOverPlay);
+    EXPECT_TRUE(controller.move);
+    EXPECT_FALSE(controller.CoinPanal->ActiveSelf());
     EXPECT_FLOAT_EQ(SoundManager::instance->BG->Volume(), 0.5f);
 
-    w.Seconds(0.25);
+    world.Seconds(0.25);
     EXPECT_TRUE(ads.CanBannerHideBottom());
     EXPECT_EQ(ads.calls,
               (std::vector<std::string>{"DisableLastActive", "ShowBannerTop", "HideBannerBottom"}));
-    w.Seconds(0.8);
+    world.Seconds(0.8);
     EXPECT_EQ(ads.calls.size(), 4u);
     EXPECT_EQ(ads.calls.back(), "HideBannerBottom");
 }
@@ -49,59 +49,59 @@ TEST(LevelSceneStart, FlagsFollowTheStore) {
         int firstTime, voiceOverPlayed, userFlow;
         bool homeShown, voiceOver, coinPanel;
     };
-    for (Case c : {Case{0, 0, 0, false, true, false}, Case{1, 1, 2, true, false, true},
-                   Case{1, 0, 1, true, true, true}}) {
-        LevelWorld w;
-        w.store().SetInt("FirstTime", c.firstTime);
-        w.store().SetInt("playVoiceOverFirtTime", c.voiceOverPlayed);
-        w.store().SetInt("UserFlowCanged", c.userFlow);
-        StandInLevel f(w);
-        LevelScene& s = f.Start(5);
-        w.Frames(1);
-        EXPECT_EQ(s.homebtn->ActiveSelf(), c.homeShown);
-        EXPECT_EQ(s.IsVoiceOverPlay, c.voiceOver);
-        EXPECT_EQ(s.CoinPanal->ActiveSelf(), c.coinPanel);
+    for (Case testCase : {Case{0, 0, 0, false, true, false}, Case{1, 1, 2, true, false, true},
+                          Case{1, 0, 1, true, true, true}}) {
+        LevelWorld world;
+        world.store().SetInt("FirstTime", testCase.firstTime);
+        world.store().SetInt("playVoiceOverFirtTime", testCase.voiceOverPlayed);
+        world.store().SetInt("UserFlowCanged", testCase.userFlow);
+        StandInLevel standIns(world);
+        LevelScene& controller = standIns.Start(5);
+        world.Frames(1);
+        EXPECT_EQ(controller.homebtn->ActiveSelf(), testCase.homeShown);
+        EXPECT_EQ(controller.IsVoiceOverPlay, testCase.voiceOver);
+        EXPECT_EQ(controller.CoinPanal->ActiveSelf(), testCase.coinPanel);
     }
 }
 
 TEST(LevelSceneButtons, HomeButtonLeavesThroughLoadingToTheLevelList) {
-    LevelWorld w;
-    w.RegisterEmptyScenes({"Loading", "LevelSelection"});
-    EnsurePersistentSingletons(w.engine());
+    LevelWorld world;
+    world.RegisterEmptyScenes({"Loading", "LevelSelection"});
+    EnsurePersistentSingletons(world.engine());
     GameManager& gm = *GameManager::Instance;
     gm.IsSpecialvlOrRewardedLvl = true;
     gm.RewardedLvl = true;
-    StandInLevel f(w);
-    LevelScene& s = f.Start(4);
-    w.Frames(1);
+    StandInLevel standIns(world);
+    LevelScene& controller = standIns.Start(4);
+    world.Frames(1);
 
-    s.CallOperation("LevelSelection");
-    w.Frames(1);
+    controller.CallOperation("LevelSelection");
+    world.Frames(1);
 
     EXPECT_TRUE(gm.PackaAdd);
     EXPECT_FALSE(gm.IsSpecialvlOrRewardedLvl);
     EXPECT_FALSE(gm.RewardedLvl);
-    auto* log = w.engine().GetSystem<AnalyticsLog>();
+    auto* log = world.engine().GetSystem<AnalyticsLog>();
     auto fire = log->OfChannel("firebase");
     ASSERT_EQ(fire.size(), 1u);
     EXPECT_EQ(fire[0].name, "LevelScene_Home");
     EXPECT_EQ(log->OfChannel("gameanalytics").back().name, "levelscene_home");
     EXPECT_EQ(loadingScene::sceneToBeLoad, "LevelSelection");
-    EXPECT_EQ(w.engine().Scenes().ActiveName(), "Loading");
+    EXPECT_EQ(world.engine().Scenes().ActiveName(), "Loading");
 }
 
 TEST(LevelSceneButtons, LoadNextSceneReloadsDirectlyWithTheNextNumber) {
-    LevelWorld w;
-    w.RegisterEmptyScenes({"Loading", "LevelSelection"});
-    StandInLevel f(w);
-    LevelScene& s = f.Start(23);
-    w.Frames(1);
-    s.LoadNextScene();
-    w.Frames(1);
-    EXPECT_EQ(w.store().GetInt("LevelNumber"), 24);
-    EXPECT_EQ(w.engine().Scenes().ActiveName(), "LevelScene");
+    LevelWorld world;
+    world.RegisterEmptyScenes({"Loading", "LevelSelection"});
+    StandInLevel standIns(world);
+    LevelScene& controller = standIns.Start(23);
+    world.Frames(1);
+    controller.LoadNextScene();
+    world.Frames(1);
+    EXPECT_EQ(world.store().GetInt("LevelNumber"), 24);
+    EXPECT_EQ(world.engine().Scenes().ActiveName(), "LevelScene");
     EXPECT_EQ(loadingScene::sceneToBeLoad, "Selection");
-    EXPECT_EQ(w.store().GetInt("Level24"), 0) << "no unlock on the way";
+    EXPECT_EQ(world.store().GetInt("Level24"), 0) << "no unlock on the way";
 }
 
 }  // namespace

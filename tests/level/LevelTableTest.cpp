@@ -10,24 +10,26 @@ namespace cs {
 namespace {
 
 constexpr int kNone = -1;
-enum Stk { Unchanged = -1, No = 0, Yes = 1 };
+enum StickerFollows { Unchanged = -1, No = 0, Yes = 1 };
 
 struct Expected {
     int level;
     char caseCall;  // 'C' SetCase, 'P' SetCasePostion, '-' none
-    int caseNum;
+    int caseIndex;
     Vec3 scale;
-    char tool;  // 'p' paint SetColor(a, b), 'g' glitter SetGliter(a, b), 't' pattern SetPetran(a)
-    int a, b;
-    int acc;
-    Vec3 gun, spot, accLanding;
+    // 'p' paint SetColor(first, second), 'g' glitter SetGliter(first, second), 't' pattern
+    // SetPetran(first)
+    char tool;
+    int first, second;
+    int accessory;
+    Vec3 gun, spot, accessoryLanding;
     int sticker;
-    Vec3 hint, stLanding;
-    Stk isStiker;
+    Vec3 hint, stickerLanding;
+    StickerFollows isStiker;
 };
 
-void PrintTo(const Expected& e, std::ostream* os) {
-    *os << "level " << e.level;
+void PrintTo(const Expected& expected, std::ostream* os) {
+    *os << "level " << expected.level;
 }
 
 // clang-format off
@@ -67,104 +69,116 @@ void ExpectNear(Vec3 got, Vec3 want, const char* what) {
 class LevelTableRows : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
-    const Expected& e = GetParam();
-    LevelWorld w;
-    StandInLevel f(w);
-    LevelScene& s = f.Start(e.level);
-    SCOPED_TRACE("level " + std::to_string(e.level));
-    EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
-    EXPECT_EQ(s.LvlNumber, e.level);
+    const Expected& expected = GetParam();
+    LevelWorld world;
+    StandInLevel standIns(world);
+    LevelScene& controller = standIns.Start(expected.level);
+    SCOPED_TRACE("level " + std::to_string(expected.level));
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+    EXPECT_EQ(controller.LvlNumber, expected.level);
 
     // The case: the mask follows the case it is set for; SetCase also shows it.
-    int shownCase = e.caseCall == 'C' ? e.caseNum : (e.tool == 'g' ? e.b : kNone);
-    if (e.caseCall != '-') {
-        SceneObject* phone = s.PhoneCase[static_cast<size_t>(e.caseNum)].Get();
-        EXPECT_EQ(s.Mask->Get<SpriteMask>()->sprite->name, "masks" + std::to_string(e.caseNum));
-        EXPECT_EQ(s.Mask->GetTransform().LocalScale(), phone->GetTransform().LocalScale());
-        EXPECT_EQ(s.Mask->GetTransform().LocalPosition(), phone->GetTransform().LocalPosition());
+    int shownCase = expected.caseCall == 'C' ? expected.caseIndex
+                                             : (expected.tool == 'g' ? expected.second : kNone);
+    if (expected.caseCall != '-') {
+        SceneObject* phone = controller.PhoneCase[static_cast<size_t>(expected.caseIndex)].Get();
+        EXPECT_EQ(controller.Mask->Get<SpriteMask>()->sprite->name,
+                  "masks" + std::to_string(expected.caseIndex));
+        EXPECT_EQ(controller.Mask->GetTransform().LocalScale(), phone->GetTransform().LocalScale());
+        EXPECT_EQ(controller.Mask->GetTransform().LocalPosition(),
+                  phone->GetTransform().LocalPosition());
     }
-    if (e.caseCall == 'C')
-        ExpectNear(s.PattranPanal->GetTransform().LocalScale(), e.scale, "scale");
+    if (expected.caseCall == 'C')
+        ExpectNear(controller.PattranPanal->GetTransform().LocalScale(), expected.scale, "scale");
     for (int c = 0; c < LevelStandIns::kCases; ++c)
-        EXPECT_EQ(s.PhoneCase[static_cast<size_t>(c)]->ActiveSelf(), c == shownCase)
+        EXPECT_EQ(controller.PhoneCase[static_cast<size_t>(c)]->ActiveSelf(), c == shownCase)
             << "case " << c;
     ASSERT_NE(shownCase, kNone);
-    EXPECT_EQ(s.mobile, s.PhoneCase[static_cast<size_t>(shownCase)]);
+    EXPECT_EQ(controller.mobile, controller.PhoneCase[static_cast<size_t>(shownCase)]);
 
     // The first tool.
-    auto* tools = s.panalObjs.data();
-    switch (e.tool) {
+    auto* tools = controller.panalObjs.data();
+    switch (expected.tool) {
         case 'p':
             EXPECT_TRUE(tools[1]->ActiveSelf());
             EXPECT_FALSE(tools[0]->ActiveSelf());
-            EXPECT_TRUE(s.ProgressBar->ActiveSelf());
-            EXPECT_EQ(LevelWorld::SpriteName(s.prefab), "PrefabImg" + std::to_string(e.a));
-            EXPECT_EQ(LevelWorld::Renderer(s.prefab).color, s.paintcolor[static_cast<size_t>(e.b)]);
+            EXPECT_TRUE(controller.ProgressBar->ActiveSelf());
+            EXPECT_EQ(LevelWorld::SpriteName(controller.prefab),
+                      "PrefabImg" + std::to_string(expected.first));
+            EXPECT_EQ(LevelWorld::Renderer(controller.prefab).color,
+                      controller.paintcolor[static_cast<size_t>(expected.second)]);
             break;
         case 'g':
             EXPECT_TRUE(tools[5]->ActiveSelf());
             EXPECT_FALSE(tools[0]->ActiveSelf());
-            EXPECT_TRUE(s.ProgressBar->ActiveSelf());
-            EXPECT_FALSE(s.Mask->ActiveSelf());
-            EXPECT_TRUE(s.mobile->Child(1)->ActiveSelf());
-            EXPECT_TRUE(s.forGliter[static_cast<size_t>(e.a)]->ActiveSelf());
-            EXPECT_EQ(LevelWorld::SpriteName(s.forGliter[static_cast<size_t>(e.a)]),
-                      "GliterImages" + std::to_string(e.a));
-            EXPECT_TRUE(s.ParticalsSpray[static_cast<size_t>(e.a)]->ActiveSelf());
-            EXPECT_EQ(f.spray->particles, s.ParticalsSpray[static_cast<size_t>(e.a)]);
-            EXPECT_EQ(f.spray->bottle->name, "BotolImg" + std::to_string(e.a));
-            EXPECT_EQ(LevelWorld::SpriteName(s.Can), "images" + std::to_string(e.a));
+            EXPECT_TRUE(controller.ProgressBar->ActiveSelf());
+            EXPECT_FALSE(controller.Mask->ActiveSelf());
+            EXPECT_TRUE(controller.mobile->Child(1)->ActiveSelf());
+            EXPECT_TRUE(controller.forGliter[static_cast<size_t>(expected.first)]->ActiveSelf());
+            EXPECT_EQ(
+                LevelWorld::SpriteName(controller.forGliter[static_cast<size_t>(expected.first)]),
+                "GliterImages" + std::to_string(expected.first));
+            EXPECT_TRUE(
+                controller.ParticalsSpray[static_cast<size_t>(expected.first)]->ActiveSelf());
+            EXPECT_EQ(standIns.spray->particles,
+                      controller.ParticalsSpray[static_cast<size_t>(expected.first)]);
+            EXPECT_EQ(standIns.spray->bottle->name, "BotolImg" + std::to_string(expected.first));
+            EXPECT_EQ(LevelWorld::SpriteName(controller.Can),
+                      "images" + std::to_string(expected.first));
             break;
         case 't':
             EXPECT_TRUE(tools[0]->ActiveSelf());
             EXPECT_FALSE(tools[1]->ActiveSelf());
-            EXPECT_FALSE(s.ProgressBar->ActiveSelf());
-            EXPECT_EQ(LevelWorld::SpriteName(tools[0]), "Pattren_images" + std::to_string(e.a));
-            EXPECT_EQ(s.PattranPanal->sprite->name, "Pattren_images" + std::to_string(e.a));
+            EXPECT_FALSE(controller.ProgressBar->ActiveSelf());
+            EXPECT_EQ(LevelWorld::SpriteName(tools[0]),
+                      "Pattren_images" + std::to_string(expected.first));
+            EXPECT_EQ(controller.PattranPanal->sprite->name,
+                      "Pattren_images" + std::to_string(expected.first));
             break;
     }
-    if (e.tool != 'g') {
-        EXPECT_EQ(f.spray->loads, 0);
+    if (expected.tool != 'g') {
+        EXPECT_EQ(standIns.spray->loads, 0);
     }
 
     // Accessory step: glue gun landing, glue spot, accessory pictures and landing.
-    if (e.acc == kNone) {
-        EXPECT_TRUE(f.glueGun->landings.empty());
-        EXPECT_TRUE(f.accessoryTool->landings.empty());
+    if (expected.accessory == kNone) {
+        EXPECT_TRUE(standIns.glueGun->landings.empty());
+        EXPECT_TRUE(standIns.accessoryTool->landings.empty());
     } else {
-        ASSERT_EQ(f.glueGun->landings.size(), 1u);
-        ExpectNear(f.glueGun->landings[0], e.gun, "glue gun landing");
-        ExpectNear(s.Steps[0]->GetTransform().Position(), e.spot, "glue spot");
-        ExpectNear(s.AccessLocation, e.spot, "AccessLocation");
-        std::string pic = "Access_images" + std::to_string(e.acc);
-        EXPECT_EQ(LevelWorld::SpriteName(s.Accessories), pic);
-        EXPECT_EQ(LevelWorld::SpriteName(s.AccessoriesIndicator), pic);
-        ASSERT_EQ(f.accessoryTool->landings.size(), 1u);
-        ExpectNear(f.accessoryTool->landings[0], e.accLanding, "accessory landing");
+        ASSERT_EQ(standIns.glueGun->landings.size(), 1u);
+        ExpectNear(standIns.glueGun->landings[0], expected.gun, "glue gun landing");
+        ExpectNear(controller.Steps[0]->GetTransform().Position(), expected.spot, "glue spot");
+        ExpectNear(controller.AccessLocation, expected.spot, "AccessLocation");
+        std::string picture = "Access_images" + std::to_string(expected.accessory);
+        EXPECT_EQ(LevelWorld::SpriteName(controller.Accessories), picture);
+        EXPECT_EQ(LevelWorld::SpriteName(controller.AccessoriesIndicator), picture);
+        ASSERT_EQ(standIns.accessoryTool->landings.size(), 1u);
+        ExpectNear(standIns.accessoryTool->landings[0], expected.accessoryLanding,
+                   "accessory landing");
     }
-    ExpectNear(s.AccessoriesIndicator->GetTransform().LocalPosition(),
-               e.level == 11 ? Vec3{0.02f, 0.72f, 0} : LevelStandIns::kIndicatorStart,
+    ExpectNear(controller.AccessoriesIndicator->GetTransform().LocalPosition(),
+               expected.level == 11 ? Vec3{0.02f, 0.72f, 0} : LevelStandIns::kIndicatorStart,
                "accessory hint");
 
     // Sticker step.
-    if (e.sticker == kNone) {
-        EXPECT_TRUE(f.stickerTool->landings.empty());
+    if (expected.sticker == kNone) {
+        EXPECT_TRUE(standIns.stickerTool->landings.empty());
     } else {
-        std::string pic = "Sticker_images" + std::to_string(e.sticker);
-        EXPECT_EQ(LevelWorld::SpriteName(tools[4]), pic);
-        EXPECT_EQ(LevelWorld::SpriteName(s.StikerInd), pic);
-        ExpectNear(s.StikerInd->GetTransform().Position(), e.hint, "sticker hint");
-        ExpectNear(s.StikerLocation, e.hint, "StikerLocation");
-        ASSERT_EQ(f.stickerTool->landings.size(), 1u);
-        ExpectNear(f.stickerTool->landings[0], e.stLanding, "sticker landing");
+        std::string picture = "Sticker_images" + std::to_string(expected.sticker);
+        EXPECT_EQ(LevelWorld::SpriteName(tools[4]), picture);
+        EXPECT_EQ(LevelWorld::SpriteName(controller.StikerInd), picture);
+        ExpectNear(controller.StikerInd->GetTransform().Position(), expected.hint, "sticker hint");
+        ExpectNear(controller.StikerLocation, expected.hint, "StikerLocation");
+        ASSERT_EQ(standIns.stickerTool->landings.size(), 1u);
+        ExpectNear(standIns.stickerTool->landings[0], expected.stickerLanding, "sticker landing");
     }
-    EXPECT_EQ(s.IsStiker, e.isStiker == Yes);
+    EXPECT_EQ(controller.IsStiker, expected.isStiker == Yes);
 
     // Later tools wait for their steps.
     EXPECT_FALSE(tools[2]->ActiveSelf());
     EXPECT_FALSE(tools[3]->ActiveSelf());
     EXPECT_FALSE(tools[4]->ActiveSelf());
-    EXPECT_FALSE(s.Steps[0]->ActiveSelf());
+    EXPECT_FALSE(controller.Steps[0]->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelTableRows, ::testing::ValuesIn(kRows),
@@ -186,55 +200,60 @@ TEST(LevelTable, ExtraCaseActions) {
         int level;
         bool caseZeroLayerShown, uperShown, case5MaskOn, bottleHasImage6, bg7HasImage7;
     };
-    for (Case c :
+    for (Case testCase :
          {Case{1, true, true, false, false, false}, Case{4, false, false, false, false, false},
           Case{23, false, false, false, false, false}, Case{22, false, true, true, true, true},
           Case{3, false, true, false, false, false}}) {
-        LevelWorld w;
-        StandInLevel f(w);
-        LevelScene& s = f.Start(c.level);
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        EXPECT_EQ(s.PhoneCase[0]->Child(1)->ActiveSelf(), c.caseZeroLayerShown);
-        EXPECT_EQ(s.uper->ActiveSelf(), c.uperShown);
-        EXPECT_EQ(s.PhoneCase[5]->Child(0)->Get<SpriteMask>()->Enabled(), c.case5MaskOn);
-        EXPECT_EQ(LevelWorld::SpriteName(s.panalObjs[1]) == "images6", c.bottleHasImage6);
-        EXPECT_EQ(LevelWorld::SpriteName(s.bgcolor[7]) == "images7", c.bg7HasImage7);
+        LevelWorld world;
+        StandInLevel standIns(world);
+        LevelScene& controller = standIns.Start(testCase.level);
+        SCOPED_TRACE("level " + std::to_string(testCase.level));
+        EXPECT_EQ(controller.PhoneCase[0]->Child(1)->ActiveSelf(), testCase.caseZeroLayerShown);
+        EXPECT_EQ(controller.uper->ActiveSelf(), testCase.uperShown);
+        EXPECT_EQ(controller.PhoneCase[5]->Child(0)->Get<SpriteMask>()->Enabled(),
+                  testCase.case5MaskOn);
+        EXPECT_EQ(LevelWorld::SpriteName(controller.panalObjs[1]) == "images6",
+                  testCase.bottleHasImage6);
+        EXPECT_EQ(LevelWorld::SpriteName(controller.bgcolor[7]) == "images7",
+                  testCase.bg7HasImage7);
     }
 }
 
 TEST(LevelTable, LevelsWithoutAStickerStepKeepWhatIsStikerWasFor5And21Only) {
     for (int level : {5, 21, 15, 22, 13}) {
-        LevelWorld w;
-        StandInLevel f(w);
-        f.level->IsStiker = true;
-        LevelScene& s = f.Start(level);
-        EXPECT_EQ(s.IsStiker, level != 13) << "level " << level;
+        LevelWorld world;
+        StandInLevel standIns(world);
+        standIns.level->IsStiker = true;
+        LevelScene& controller = standIns.Start(level);
+        EXPECT_EQ(controller.IsStiker, level != 13) << "level " << level;
     }
 }
 
 TEST(LevelTable, LevelOutsideTheTableSetsNothingUp) {
     for (int level : {0, 24}) {
-        LevelWorld w;
-        StandInLevel f(w);
-        LevelScene& s = f.Start(level);
-        EXPECT_EQ(s.mobile, nullptr);
-        EXPECT_TRUE(s.panalObjs[0]->ActiveSelf());
-        EXPECT_TRUE(s.panalObjs[1]->ActiveSelf());
-        EXPECT_FALSE(s.ProgressBar->ActiveSelf());
-        EXPECT_EQ(f.spray->loads + f.glueGun->landings.size() + f.stickerTool->landings.size(), 0u);
-        EXPECT_TRUE(w.Errors().empty());
+        LevelWorld world;
+        StandInLevel standIns(world);
+        LevelScene& controller = standIns.Start(level);
+        EXPECT_EQ(controller.mobile, nullptr);
+        EXPECT_TRUE(controller.panalObjs[0]->ActiveSelf());
+        EXPECT_TRUE(controller.panalObjs[1]->ActiveSelf());
+        EXPECT_FALSE(controller.ProgressBar->ActiveSelf());
+        EXPECT_EQ(standIns.spray->loads + standIns.glueGun->landings.size() +
+                      standIns.stickerTool->landings.size(),
+                  0u);
+        EXPECT_TRUE(world.Errors().empty());
     }
 }
 
 TEST(LevelTable, MissingReferenceIsLoggedByNameAndStopsTheRow) {
-    LevelWorld w;
-    StandInLevel f(w);
-    f.level->Access_images.resize(2);  // level 3 needs Access_images[3]
-    LevelScene& s = f.Start(3);
-    ASSERT_EQ(w.Errors().size(), 1u);
-    EXPECT_NE(w.Errors()[0].find("Access_images[3]"), std::string::npos) << w.Errors()[0];
-    EXPECT_TRUE(f.stickerTool->landings.empty()) << "the sticker comes after the accessory";
-    EXPECT_FALSE(s.IsStiker);
+    LevelWorld world;
+    StandInLevel standIns(world);
+    standIns.level->Access_images.resize(2);  // level 3 needs Access_images[3]
+    LevelScene& controller = standIns.Start(3);
+    ASSERT_EQ(world.Errors().size(), 1u);
+    EXPECT_NE(world.Errors()[0].find("Access_images[3]"), std::string::npos) << world.Errors()[0];
+    EXPECT_TRUE(standIns.stickerTool->landings.empty()) << "the sticker comes after the accessory";
+    EXPECT_FALSE(controller.IsStiker);
 }
 
 }  // namespace

@@ -21,32 +21,33 @@ struct ReleaseCase {
 class PatternRelease : public ::testing::TestWithParam<ReleaseCase> {};
 
 TEST_P(PatternRelease, OnlyTheReleaseDecides) {
-    const ReleaseCase& c = GetParam();
-    LevelWorld w;
-    Scene s(w, c.level);
-    const Vec3 home = s.SheetWorld();
-    w.DragObject(*s.sheetObj, c.path);
+    const ReleaseCase& testCase = GetParam();
+    LevelWorld world;
+    Scene scene(world, testCase.level);
+    const Vec3 home = scene.SheetWorld();
+    world.DragObject(*scene.sheetObject, testCase.path);
 
-    EXPECT_EQ(s.sheetObj->ActiveSelf(), !c.applied);
-    EXPECT_EQ(s.gunObj->ActiveSelf(), c.applied);
-    EXPECT_FALSE(s.spot->ActiveSelf()) << "the controller hears of it only when the fade ends";
-    w.Seconds(0.25);
+    EXPECT_EQ(scene.sheetObject->ActiveSelf(), !testCase.applied);
+    EXPECT_EQ(scene.gunObject->ActiveSelf(), testCase.applied);
+    EXPECT_FALSE(scene.spot->ActiveSelf()) << "the controller hears of it only when the fade ends";
+    world.Seconds(0.25);
 
-    const bool upper = c.level == 22;
-    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.patren), c.applied && !upper ? 1.0f : 0.0f);
-    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.uperpart), c.applied && upper ? 1.0f : 0.0f);
-    EXPECT_EQ(s.spot->ActiveSelf(), c.applied);
+    const bool upper = testCase.level == 22;
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(scene.patternLayer),
+                    testCase.applied && !upper ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(scene.upperLayer), testCase.applied && upper ? 1.0f : 0.0f);
+    EXPECT_EQ(scene.spot->ActiveSelf(), testCase.applied);
     // Level 22 has no glue step: the controller swaps the gun for the stickers.
-    EXPECT_EQ(s.stickerPanel->ActiveSelf(), c.applied && upper);
-    EXPECT_EQ(s.gunObj->ActiveSelf(), c.applied && !upper);
+    EXPECT_EQ(scene.stickerPanel->ActiveSelf(), testCase.applied && upper);
+    EXPECT_EQ(scene.gunObject->ActiveSelf(), testCase.applied && !upper);
 
-    w.Seconds(0.3);
-    if (!c.applied) {
-        ExpectNear(s.SheetWorld(), home);
-        EXPECT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetRestScale);
-        EXPECT_TRUE(s.sheetHand->ActiveSelf()) << "the hint hand returns after a release";
+    world.Seconds(0.3);
+    if (!testCase.applied) {
+        ExpectNear(scene.SheetWorld(), home);
+        EXPECT_FLOAT_EQ(scene.sheetObject->GetTransform().LocalScale().x, kSheetRestScale);
+        EXPECT_TRUE(scene.sheetHand->ActiveSelf()) << "the hint hand returns after a release";
     }
-    EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,26 +69,26 @@ class PatternSwipe : public ::testing::TestWithParam<SwipeCase> {};
 
 // Held at 42, upward swipes give 47, then 52, then stop: at most one step past 50.
 TEST_P(PatternSwipe, UpwardSwipesGrowTheSheetUntilItPassesFifty) {
-    const SwipeCase& c = GetParam();
-    LevelWorld w;
-    Scene s(w);
-    s.sheet->detectSwipeOnlyAfterRelease = c.onlyAfterRelease;
-    Vec3 finger = s.SheetWorld();
-    w.PressAt(finger);
-    w.Seconds(0.6);
-    ASSERT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetHeldScale);
+    const SwipeCase& testCase = GetParam();
+    LevelWorld world;
+    Scene scene(world);
+    scene.sheet->detectSwipeOnlyAfterRelease = testCase.onlyAfterRelease;
+    Vec3 finger = scene.SheetWorld();
+    world.PressAt(finger);
+    world.Seconds(0.6);
+    ASSERT_FLOAT_EQ(scene.sheetObject->GetTransform().LocalScale().x, kSheetHeldScale);
     for (int i = 0; i < 5; ++i) {
-        finger = finger + c.step;
-        w.MoveTo(finger, 1);
-        w.Seconds(0.3);
+        finger = finger + testCase.step;
+        world.MoveTo(finger, 1);
+        world.Seconds(0.3);
     }
-    Vec3 held = s.sheetObj->GetTransform().LocalScale();
-    EXPECT_FLOAT_EQ(held.x, c.finalScale);
-    EXPECT_FLOAT_EQ(held.y, c.finalScale) << "the sheet grows uniformly";
+    Vec3 held = scene.sheetObject->GetTransform().LocalScale();
+    EXPECT_FLOAT_EQ(held.x, testCase.finalScale);
+    EXPECT_FLOAT_EQ(held.y, testCase.finalScale) << "the sheet grows uniformly";
 
-    w.Release();
-    w.Seconds(0.6);
-    EXPECT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetRestScale);
+    world.Release();
+    world.Seconds(0.6);
+    EXPECT_FLOAT_EQ(scene.sheetObject->GetTransform().LocalScale().x, kSheetRestScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,43 +101,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PatternGate, ClosedGateHoldsPressAndDragButNotTheRelease) {
-    LevelWorld w;
-    Scene s(w);
-    const Vec3 home = s.SheetWorld();
+    LevelWorld world;
+    Scene scene(world);
+    const Vec3 home = scene.SheetWorld();
 
     VideoPanals::touch = false;
-    w.DragObject(*s.sheetObj, {kBodyCentre});
-    w.Seconds(0.6);
-    ExpectNear(s.SheetWorld(), home);
-    EXPECT_FLOAT_EQ(s.sheetObj->GetTransform().LocalScale().x, kSheetRestScale);
-    EXPECT_TRUE(s.sheetObj->ActiveSelf());
+    world.DragObject(*scene.sheetObject, {kBodyCentre});
+    world.Seconds(0.6);
+    ExpectNear(scene.SheetWorld(), home);
+    EXPECT_FLOAT_EQ(scene.sheetObject->GetTransform().LocalScale().x, kSheetRestScale);
+    EXPECT_TRUE(scene.sheetObject->ActiveSelf());
 
     // Brought over the body with the gate open, then a panel closes it before the release.
     VideoPanals::touch = true;
-    w.DragObject(*s.sheetObj, {kBodyCentre}, false);
+    world.DragObject(*scene.sheetObject, {kBodyCentre}, false);
     VideoPanals::touch = false;
-    w.MoveTo(kBodyCentre + Vec3{0, 0.5f, 0}, 5);
-    ExpectNear(s.SheetWorld(), kBodyCentre, 0.02f);
-    w.Release();
-    EXPECT_FALSE(s.sheetObj->ActiveSelf());
-    EXPECT_TRUE(s.gunObj->ActiveSelf());
-    w.Seconds(0.25);
-    EXPECT_FLOAT_EQ(LevelWorld::Alpha(s.patren), 1);
+    world.MoveTo(kBodyCentre + Vec3{0, 0.5f, 0}, 5);
+    ExpectNear(scene.SheetWorld(), kBodyCentre, 0.02f);
+    world.Release();
+    EXPECT_FALSE(scene.sheetObject->ActiveSelf());
+    EXPECT_TRUE(scene.gunObject->ActiveSelf());
+    world.Seconds(0.25);
+    EXPECT_FLOAT_EQ(LevelWorld::Alpha(scene.patternLayer), 1);
 }
 
 TEST(PatternLifecycle, HandHiddenUntilReleasedAndEventsFramedByTheStep) {
-    LevelWorld w;
-    Scene s(w);
-    EXPECT_FALSE(s.sheetHand->ActiveSelf());
-    EXPECT_TRUE(s.sheetHand->Get<Animator>()->Enabled()) << "the hand's animator runs";
-    EXPECT_EQ(w.EventCount("PatternToPhone_start"), 1);
-    EXPECT_EQ(w.EventCount("patterntophone_start"), 1);
-    EXPECT_EQ(w.EventCount("PatternToPhone_end"), 0);
+    LevelWorld world;
+    Scene scene(world);
+    EXPECT_FALSE(scene.sheetHand->ActiveSelf());
+    EXPECT_TRUE(scene.sheetHand->Get<Animator>()->Enabled()) << "the hand's animator runs";
+    EXPECT_EQ(world.EventCount("PatternToPhone_start"), 1);
+    EXPECT_EQ(world.EventCount("patterntophone_start"), 1);
+    EXPECT_EQ(world.EventCount("PatternToPhone_end"), 0);
 
-    w.DragObject(*s.sheetObj, {kBodyCentre});
-    EXPECT_FALSE(s.sheetHand->ActiveSelf()) << "hidden again once the pattern is applied";
-    EXPECT_EQ(w.EventCount("PatternToPhone_end"), 1);
-    EXPECT_EQ(w.EventCount("patterntophone_end"), 1);
+    world.DragObject(*scene.sheetObject, {kBodyCentre});
+    EXPECT_FALSE(scene.sheetHand->ActiveSelf()) << "hidden again once the pattern is applied";
+    EXPECT_EQ(world.EventCount("PatternToPhone_end"), 1);
+    EXPECT_EQ(world.EventCount("patterntophone_end"), 1);
 }
 
 }  // namespace

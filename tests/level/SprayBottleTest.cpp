@@ -18,87 +18,87 @@ float PixelsToWorld(float pixels) {
     return pixels * Camera::Main().UnitsPerPixel();
 }
 
-void ExpectAt(const SceneObject& o, Vec3 p, const char* what) {
-    Vec3 at = o.GetTransform().Position();
-    EXPECT_NEAR(at.x, p.x, kNear) << what;
-    EXPECT_NEAR(at.y, p.y, kNear) << what;
+void ExpectAt(const SceneObject& object, Vec3 want, const char* what) {
+    Vec3 at = object.GetTransform().Position();
+    EXPECT_NEAR(at.x, want.x, kNear) << what;
+    EXPECT_NEAR(at.y, want.y, kNear) << what;
 }
 
 TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
-    LevelWorld w;
-    Scene f(w);
+    LevelWorld world;
+    Scene scene(world);
     std::vector<std::string> events;
-    Subscription down = f.drag->AddActionDownEvent([&] { events.push_back("down"); });
-    Subscription moved = f.drag->AddActionMoveEvent([&] {
+    Subscription down = scene.drag->AddActionDownEvent([&] { events.push_back("down"); });
+    Subscription moved = scene.drag->AddActionMoveEvent([&] {
         if (events.back() != "move") events.push_back("move");
     });
-    Subscription up = f.drag->AddActionUpEvent([&] { events.push_back("up"); });
+    Subscription up = scene.drag->AddActionUpEvent([&] { events.push_back("up"); });
 
-    f.Press();
-    EXPECT_TRUE(f.Spraying());
-    EXPECT_TRUE(f.particles->IsEmitting());
-    EXPECT_TRUE(f.mist->Object().ActiveSelf());
-    EXPECT_TRUE(f.drag->IsDownFirst());
+    scene.Press();
+    EXPECT_TRUE(scene.Spraying());
+    EXPECT_TRUE(scene.particles->IsEmitting());
+    EXPECT_TRUE(scene.mist->Object().ActiveSelf());
+    EXPECT_TRUE(scene.drag->Grabbed());
 
     const Vec3 finger{1.0f, 0.5f, 0};
-    w.MoveTo(finger, 30);  // half a second: the mist is in
+    world.MoveTo(finger, 30);  // half a second: the mist is in
     // The grab point was taken 3 pixels under the finger, so the bottle rides that much higher.
-    ExpectAt(*f.bottle, finger + Vec3{0, PixelsToWorld(3), 0}, "following");
-    EXPECT_NEAR(f.mist->color.a, 1, 1e-4f);
+    ExpectAt(*scene.bottle, finger + Vec3{0, PixelsToWorld(3), 0}, "following");
+    EXPECT_NEAR(scene.mist->color.a, 1, 1e-4f);
 
-    w.Release();
-    EXPECT_FALSE(f.Spraying());
-    EXPECT_FALSE(f.particles->IsEmitting());
-    w.Seconds(0.5);
-    ExpectAt(*f.bottle, spray_paint::kRest, "home");
-    EXPECT_NEAR(f.mist->color.a, 0, 1e-4f);
+    world.Release();
+    EXPECT_FALSE(scene.Spraying());
+    EXPECT_FALSE(scene.particles->IsEmitting());
+    world.Seconds(0.5);
+    ExpectAt(*scene.bottle, spray_paint::kRest, "home");
+    EXPECT_NEAR(scene.mist->color.a, 0, 1e-4f);
     EXPECT_EQ(events, (std::vector<std::string>{"down", "move", "up"}));
 
     down.Reset();
-    f.Press();
-    w.Release();
+    scene.Press();
+    world.Release();
     EXPECT_EQ(events.back(), "up") << "a removed listener is not raised";
     EXPECT_EQ(std::count(events.begin(), events.end(), "down"), 1);
 }
 
 TEST(SprayBottle, APressDuringTheFlightHomeTakesTheBottleBack) {
-    LevelWorld w;
-    Scene f(w);
-    f.Press();
-    w.MoveTo({1.5f, 1.0f, 0}, 10);
-    w.Release();
-    w.Frames(5);  // on its way home
-    Vec3 caught = f.bottle->GetTransform().Position();
-    w.PressAt(caught);
+    LevelWorld world;
+    Scene scene(world);
+    scene.Press();
+    world.MoveTo({1.5f, 1.0f, 0}, 10);
+    world.Release();
+    world.Frames(5);  // on its way home
+    Vec3 caught = scene.bottle->GetTransform().Position();
+    world.PressAt(caught);
     const Vec3 finger{-1.0f, 1.0f, 0};
-    w.MoveTo(finger, 8);  // well inside the half second the flight home would still take
-    ExpectAt(*f.bottle, finger + Vec3{0, PixelsToWorld(3), 0}, "follows, not the old tween");
+    world.MoveTo(finger, 8);  // well inside the half second the flight home would still take
+    ExpectAt(*scene.bottle, finger + Vec3{0, PixelsToWorld(3), 0}, "follows, not the old tween");
 }
 
 TEST(SprayBottle, WhileTheGateIsClosedPressesAndDragsAreIgnoredButAReleaseSendsItHome) {
-    LevelWorld w;
-    Scene f(w);
+    LevelWorld world;
+    Scene scene(world);
 
     VideoPanals::touch = false;
-    f.Press();
-    w.MoveTo({1.0f, 0, 0}, 10);
-    EXPECT_FALSE(f.Spraying());
-    EXPECT_FALSE(f.drag->IsDownFirst());
-    ExpectAt(*f.bottle, spray_paint::kRest, "a gated press does not grab");
-    w.Release();
+    scene.Press();
+    world.MoveTo({1.0f, 0, 0}, 10);
+    EXPECT_FALSE(scene.Spraying());
+    EXPECT_FALSE(scene.drag->Grabbed());
+    ExpectAt(*scene.bottle, spray_paint::kRest, "a gated press does not grab");
+    world.Release();
 
     VideoPanals::touch = true;
-    f.Press();
+    scene.Press();
     const Vec3 held{1.0f, 0, 0};
-    w.MoveTo(held, 10);
+    world.MoveTo(held, 10);
     VideoPanals::touch = false;  // a panel opens under the finger
-    w.MoveTo({-1.0f, 1.0f, 0}, 10);
-    ExpectAt(*f.bottle, held + Vec3{0, PixelsToWorld(3), 0}, "gated drags do not move it");
-    EXPECT_TRUE(f.Spraying());
-    w.Release();
-    EXPECT_FALSE(f.Spraying());
-    w.Seconds(0.5);
-    ExpectAt(*f.bottle, spray_paint::kRest, "the release is not gated");
+    world.MoveTo({-1.0f, 1.0f, 0}, 10);
+    ExpectAt(*scene.bottle, held + Vec3{0, PixelsToWorld(3), 0}, "gated drags do not move it");
+    EXPECT_TRUE(scene.Spraying());
+    world.Release();
+    EXPECT_FALSE(scene.Spraying());
+    world.Seconds(0.5);
+    ExpectAt(*scene.bottle, spray_paint::kRest, "the release is not gated");
 }
 
 TEST(SprayBottle, TheWorkingBottleIgnoresInputForItsFirstSecond) {
@@ -113,28 +113,30 @@ TEST(SprayBottle, TheWorkingBottleIgnoresInputForItsFirstSecond) {
         {"WorkingBottle", 1.05, true},
         {"SprayBottle", 0.1, true},
     };
-    for (const Case& c : cases) {
-        LevelWorld w;
-        Scene f(w, c.name);
-        w.Seconds(c.pressAfter);
-        f.Press();
-        w.MoveTo({1.0f, 0, 0}, 3);
-        EXPECT_EQ(f.Spraying(), c.sprays) << c.name << " at " << c.pressAfter;
-        EXPECT_EQ(f.drag->IsDownFirst(), c.sprays) << c.name << " at " << c.pressAfter;
-        w.Release();
+    for (const Case& testCase : cases) {
+        LevelWorld world;
+        Scene scene(world, testCase.name);
+        world.Seconds(testCase.pressAfter);
+        scene.Press();
+        world.MoveTo({1.0f, 0, 0}, 3);
+        EXPECT_EQ(scene.Spraying(), testCase.sprays)
+            << testCase.name << " at " << testCase.pressAfter;
+        EXPECT_EQ(scene.drag->Grabbed(), testCase.sprays)
+            << testCase.name << " at " << testCase.pressAfter;
+        world.Release();
     }
 }
 
 TEST(SprayBottle, WhileLockedEvenTheReleaseIsIgnored) {
-    LevelWorld w;
-    Scene f(w);
-    f.Press();
-    w.MoveTo({1.0f, 0, 0}, 3);
-    f.drag->RurnWhileAnimPlayed = true;
-    w.Release();
-    w.Seconds(0.6);
-    EXPECT_TRUE(f.Spraying());
-    EXPECT_GT(f.bottle->GetTransform().Position().x, 0.9f);
+    LevelWorld world;
+    Scene scene(world);
+    scene.Press();
+    world.MoveTo({1.0f, 0, 0}, 3);
+    scene.drag->RurnWhileAnimPlayed = true;
+    world.Release();
+    world.Seconds(0.6);
+    EXPECT_TRUE(scene.Spraying());
+    EXPECT_GT(scene.bottle->GetTransform().Position().x, 0.9f);
 }
 
 TEST(SprayBottle, AnUpwardSwipeGrowsOnlyABottleInAPanel) {
@@ -152,23 +154,23 @@ TEST(SprayBottle, AnUpwardSwipeGrowsOnlyABottleInAPanel) {
         {true, true, 60, false},    // swipes are only looked at after the release
     };
     const Vec3 kOut{1.5f, 1.5f, 1};
-    for (const Case& c : cases) {
-        LevelWorld w;
-        Scene f(w);
-        f.drag->inpanal = c.inpanal;
-        f.drag->ScaleTo = kOut;
-        f.drag->detectSwipeOnlyAfterRelease = c.onlyAfterRelease;
-        const Vec3 start = f.bottle->GetTransform().LocalScale();
-        f.Press();
-        Vec3 from = f.bottle->GetTransform().Position();
-        w.MoveTo(from + Vec3{0, PixelsToWorld(c.dyPixels), 0}, 6);
-        w.Seconds(0.6);
-        Vec3 scale = f.bottle->GetTransform().LocalScale();
-        EXPECT_NEAR(scale.x, c.grows ? kOut.x : start.x, 1e-4f)
-            << "inpanal " << c.inpanal << " dy " << c.dyPixels;
-        w.Release();
-        w.Seconds(0.6);
-        EXPECT_NEAR(f.bottle->GetTransform().LocalScale().x, start.x, 1e-4f) << "back in";
+    for (const Case& testCase : cases) {
+        LevelWorld world;
+        Scene scene(world);
+        scene.drag->inpanal = testCase.inpanal;
+        scene.drag->ScaleTo = kOut;
+        scene.drag->detectSwipeOnlyAfterRelease = testCase.onlyAfterRelease;
+        const Vec3 start = scene.bottle->GetTransform().LocalScale();
+        scene.Press();
+        Vec3 from = scene.bottle->GetTransform().Position();
+        world.MoveTo(from + Vec3{0, PixelsToWorld(testCase.dyPixels), 0}, 6);
+        world.Seconds(0.6);
+        Vec3 scale = scene.bottle->GetTransform().LocalScale();
+        EXPECT_NEAR(scale.x, testCase.grows ? kOut.x : start.x, 1e-4f)
+            << "inpanal " << testCase.inpanal << " dy " << testCase.dyPixels;
+        world.Release();
+        world.Seconds(0.6);
+        EXPECT_NEAR(scene.bottle->GetTransform().LocalScale().x, start.x, 1e-4f) << "back in";
     }
 }
 

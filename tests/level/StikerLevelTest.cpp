@@ -11,39 +11,39 @@ namespace cs::accessory_sticker {
 namespace {
 
 TEST(StikerLevel, ShowingItHidesTheGlueGun) {
-    LevelWorld w;
-    Scene f(w);
-    ASSERT_TRUE(f.st->Gun->ActiveSelf());
-    f.ShowSticker();
-    EXPECT_FALSE(f.st->Gun->ActiveSelf());
-    ExpectNear(f.st->startposition(), kStickerRest, "rest place taken at start");
+    LevelWorld world;
+    Scene scene(world);
+    ASSERT_TRUE(scene.stickerStep->Gun->ActiveSelf());
+    scene.ShowSticker();
+    EXPECT_FALSE(scene.stickerStep->Gun->ActiveSelf());
+    ExpectNear(scene.stickerStep->startposition, kStickerRest, "rest place taken at start");
 }
 
 TEST(StikerLevel, TouchingTheHintLandsAtOnceAndCompletesTheLevel) {
-    LevelWorld w;
-    Scene f(w);
-    f.ShowSticker();
-    Vec3 accessoryWorld = f.accessory->GetTransform().Position();
-    w.PressAt(kStickerRest);
-    w.MoveTo(kStickerHint, 16);
-    EXPECT_TRUE(f.st->Landed()) << "before the finger is lifted";
-    EXPECT_FALSE(f.st->boxCollider->Enabled());
-    EXPECT_FALSE(f.stickerHint->ActiveSelf());
-    EXPECT_FALSE(f.st->thisindicator->ActiveSelf());
-    EXPECT_FALSE(f.Completed()) << "the level ends when the move ends";
-    w.Seconds(0.6);
-    EXPECT_TRUE(f.Completed());
-    EXPECT_GT(w.EventCount("stikertophone_end", "gameanalytics"), 0);
+    LevelWorld world;
+    Scene scene(world);
+    scene.ShowSticker();
+    Vec3 accessoryWorld = scene.accessory->GetTransform().Position();
+    world.PressAt(kStickerRest);
+    world.MoveTo(kStickerHint, 16);
+    EXPECT_TRUE(scene.stickerStep->Landed()) << "before the finger is lifted";
+    EXPECT_FALSE(scene.stickerStep->boxCollider->Enabled());
+    EXPECT_FALSE(scene.stickerHint->ActiveSelf());
+    EXPECT_FALSE(scene.stickerStep->thisindicator->ActiveSelf());
+    EXPECT_FALSE(scene.Completed()) << "the level ends when the move ends";
+    world.Seconds(0.6);
+    EXPECT_TRUE(scene.Completed());
+    EXPECT_GT(world.EventCount("stikertophone_end", "gameanalytics"), 0);
     // Both stay on the phone while the panel slides away.
-    EXPECT_EQ(f.stickerObj->Parent(), nullptr);
-    EXPECT_EQ(f.accessory->Parent(), nullptr);
-    ExpectNear(f.accessory->GetTransform().Position(), accessoryWorld, "accessory kept");
-    ExpectNear(f.stickerObj->GetTransform().Position(), kStickerTarget, "sticker placed");
-    EXPECT_FLOAT_EQ(f.stickerObj->GetTransform().LocalScale().x, kScaleTo.x);
-    w.Seconds(1.1);
-    EXPECT_NEAR(f.panel->GetTransform().Position().y, -7, 1e-3f);
-    ExpectNear(f.stickerObj->GetTransform().Position(), kStickerTarget, "not carried away");
-    w.Release();
+    EXPECT_EQ(scene.sticker->Parent(), nullptr);
+    EXPECT_EQ(scene.accessory->Parent(), nullptr);
+    ExpectNear(scene.accessory->GetTransform().Position(), accessoryWorld, "accessory kept");
+    ExpectNear(scene.sticker->GetTransform().Position(), kStickerTarget, "sticker placed");
+    EXPECT_FLOAT_EQ(scene.sticker->GetTransform().LocalScale().x, kScaleTo.x);
+    world.Seconds(1.1);
+    EXPECT_NEAR(scene.panel->GetTransform().Position().y, -7, 1e-3f);
+    ExpectNear(scene.sticker->GetTransform().Position(), kStickerTarget, "not carried away");
+    world.Release();
 }
 
 struct StickerRelease {
@@ -55,17 +55,17 @@ struct StickerRelease {
 class StickerReleaseAt : public ::testing::TestWithParam<StickerRelease> {};
 
 TEST_P(StickerReleaseAt, LandsOnlyOverTheBody) {
-    LevelWorld w;
-    Scene f(w);
-    f.ShowSticker();
-    w.PressAt(kStickerRest);
-    for (Vec3 p : GetParam().path) w.MoveTo(p, 8);
-    w.Release();
-    EXPECT_EQ(f.st->Landed(), GetParam().lands);
-    w.Seconds(0.6);
-    Vec3 at = f.stickerObj->GetTransform().Position();
+    LevelWorld world;
+    Scene scene(world);
+    scene.ShowSticker();
+    world.PressAt(kStickerRest);
+    for (Vec3 point : GetParam().path) world.MoveTo(point, 8);
+    world.Release();
+    EXPECT_EQ(scene.stickerStep->Landed(), GetParam().lands);
+    world.Seconds(0.6);
+    Vec3 at = scene.sticker->GetTransform().Position();
     ExpectNear(at, GetParam().lands ? kStickerTarget : kStickerRest, GetParam().name);
-    EXPECT_EQ(f.st->thisindicator->ActiveSelf(), !GetParam().lands);
+    EXPECT_EQ(scene.stickerStep->thisindicator->ActiveSelf(), !GetParam().lands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,47 +77,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StikerLevel, SwipeGrowsItAndItShrinksBackOnlyAfterTheMoveHome) {
-    LevelWorld w;
-    Scene f(w);
-    f.ShowSticker();
-    float rest = f.stickerObj->GetTransform().LocalScale().x;
-    w.PressAt(kStickerRest);
-    w.MoveTo({2.4f, -2.6f, 0}, 4);  // upward, beside the body
-    w.Seconds(0.6);
-    ASSERT_FLOAT_EQ(f.stickerObj->GetTransform().LocalScale().x, kScaleTo.x);
-    w.Release();
-    w.Seconds(0.15);
-    EXPECT_FLOAT_EQ(f.stickerObj->GetTransform().LocalScale().x, kScaleTo.x)
+    LevelWorld world;
+    Scene scene(world);
+    scene.ShowSticker();
+    float rest = scene.sticker->GetTransform().LocalScale().x;
+    world.PressAt(kStickerRest);
+    world.MoveTo({2.4f, -2.6f, 0}, 4);  // upward, beside the body
+    world.Seconds(0.6);
+    ASSERT_FLOAT_EQ(scene.sticker->GetTransform().LocalScale().x, kScaleTo.x);
+    world.Release();
+    world.Seconds(0.15);
+    EXPECT_FLOAT_EQ(scene.sticker->GetTransform().LocalScale().x, kScaleTo.x)
         << "still big during the 0.2 s move";
-    w.Seconds(0.35);
-    EXPECT_FLOAT_EQ(f.stickerObj->GetTransform().LocalScale().x, rest);
-    ExpectNear(f.stickerObj->GetTransform().Position(), kStickerRest, "home");
+    world.Seconds(0.35);
+    EXPECT_FLOAT_EQ(scene.sticker->GetTransform().LocalScale().x, rest);
+    ExpectNear(scene.sticker->GetTransform().Position(), kStickerRest, "home");
 }
 
 TEST(StikerLevel, ClosedInputGateIgnoresPressAndDrag) {
-    LevelWorld w;
-    Scene f(w);
-    f.ShowSticker();
+    LevelWorld world;
+    Scene scene(world);
+    scene.ShowSticker();
     VideoPanals::touch = false;
-    w.PressAt(kStickerRest);
-    EXPECT_TRUE(f.st->thisindicator->ActiveSelf()) << "the press was ignored";
-    w.MoveTo({0.5f, -1.5f, 0}, 8);
-    ExpectNear(f.stickerObj->GetTransform().Position(), kStickerRest, "did not follow");
-    w.Release();
-    EXPECT_FALSE(f.st->Landed());
+    world.PressAt(kStickerRest);
+    EXPECT_TRUE(scene.stickerStep->thisindicator->ActiveSelf()) << "the press was ignored";
+    world.MoveTo({0.5f, -1.5f, 0}, 8);
+    ExpectNear(scene.sticker->GetTransform().Position(), kStickerRest, "did not follow");
+    world.Release();
+    EXPECT_FALSE(scene.stickerStep->Landed());
     VideoPanals::touch = true;
 }
 
 TEST(StikerLevel, NothingHappensWhileTheControllerForbidsMoving) {
-    LevelWorld w;
-    Scene f(w);
-    f.ShowSticker();
-    f.controller->move = false;
-    w.PressAt(kStickerRest);
-    w.MoveTo(kStickerHint, 12);
-    w.Release();
-    EXPECT_FALSE(f.st->Landed());
-    ExpectNear(f.stickerObj->GetTransform().Position(), kStickerRest, "stayed");
+    LevelWorld world;
+    Scene scene(world);
+    scene.ShowSticker();
+    scene.controller->move = false;
+    world.PressAt(kStickerRest);
+    world.MoveTo(kStickerHint, 12);
+    world.Release();
+    EXPECT_FALSE(scene.stickerStep->Landed());
+    ExpectNear(scene.sticker->GetTransform().Position(), kStickerRest, "stayed");
 }
 
 }  // namespace

@@ -28,24 +28,25 @@ struct Watched {
 };
 
 // The sticker panel first: switching it on hides the glue gun, which is switched on after it.
-std::vector<Watched> WatchedParts(LevelScene& s) {
+std::vector<Watched> WatchedParts(LevelScene& controller) {
     std::vector<Watched> parts;
     for (int i : {4, 0, 1, 2, 3, 5})
         parts.push_back(
-            {"panalObjs" + std::to_string(i), s.panalObjs[static_cast<size_t>(i)].Get()});
+            {"panalObjs" + std::to_string(i), controller.panalObjs[static_cast<size_t>(i)].Get()});
     for (int i = 0; i < 8; ++i)
-        parts.push_back({"bgcolor" + std::to_string(i), s.bgcolor[static_cast<size_t>(i)].Get()});
-    parts.push_back({"Steps0", s.Steps[0].Get()});
-    parts.push_back({"Mask", s.Mask.Get()});
-    parts.push_back({"uper", s.uper.Get()});
-    parts.push_back({"ProgressBar", s.ProgressBar.Get()});
+        parts.push_back(
+            {"bgcolor" + std::to_string(i), controller.bgcolor[static_cast<size_t>(i)].Get()});
+    parts.push_back({"Steps0", controller.Steps[0].Get()});
+    parts.push_back({"Mask", controller.Mask.Get()});
+    parts.push_back({"uper", controller.uper.Get()});
+    parts.push_back({"ProgressBar", controller.ProgressBar.Get()});
     return parts;
 }
 
 std::string Join(std::vector<std::string> words) {
     std::sort(words.begin(), words.end());
     std::string out;
-    for (auto& w : words) out += (out.empty() ? "" : " ") + w;
+    for (auto& word : words) out += (out.empty() ? "" : " ") + word;
     return out;
 }
 
@@ -53,42 +54,43 @@ std::string Join(std::vector<std::string> words) {
 // names what changed: "+x" shown, "-x" hidden, "bgcolorN=a" faded, "patternN" loaded,
 // "uperColor" the overlay's picture.
 std::string AfterBottle(int level, bool startOn, std::vector<std::string>& errors) {
-    TestWorld w;
-    RegisterLevelScene(w.engine());
-    w.store().SetInt("LevelNumber", level);
-    w.engine().Scenes().Load("LevelScene");
-    w.Frames(2);
-    LevelScene& s = *LevelScene::instance;
-    std::vector<Watched> parts = WatchedParts(s);
+    TestWorld world;
+    RegisterLevelScene(world.engine());
+    world.store().SetInt("LevelNumber", level);
+    world.engine().Scenes().Load("LevelScene");
+    world.Frames(2);
+    LevelScene& controller = *LevelScene::instance;
+    std::vector<Watched> parts = WatchedParts(controller);
     for (int pass = 0; pass < 2; ++pass)
-        for (auto& p : parts) p.object->SetActive(startOn);
+        for (auto& part : parts) part.object->SetActive(startOn);
     for (int i = 0; i < 8; ++i)
-        s.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->color.a = kPresetAlpha;
-    const SpritePtr patternBefore = s.PattranPanal->sprite;
-    SpriteRenderer* uperPicture = s.uper->Child(1)->Get<SpriteRenderer>();
+        controller.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->color.a = kPresetAlpha;
+    const SpritePtr patternBefore = controller.PattranPanal->sprite;
+    SpriteRenderer* uperPicture = controller.uper->Child(1)->Get<SpriteRenderer>();
     const SpritePtr uperBefore = uperPicture->sprite;
 
-    s.LevelFun2(2);
-    w.Seconds(kLayerFadeSeconds + 0.1);
+    controller.LevelFun2(2);
+    world.Seconds(kLayerFadeSeconds + 0.1);
 
     std::vector<std::string> changes;
-    for (auto& p : parts)
-        if (p.object->ActiveSelf() != startOn) changes.push_back((startOn ? "-" : "+") + p.name);
+    for (auto& part : parts)
+        if (part.object->ActiveSelf() != startOn)
+            changes.push_back((startOn ? "-" : "+") + part.name);
     for (int i = 0; i < 8; ++i) {
-        float a = s.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->color.a;
-        if (a != kPresetAlpha)
-            changes.push_back(
-                "bgcolor" + std::to_string(i) + "=" +
-                (a == 0 || a == 1 ? std::to_string(static_cast<int>(a)) : std::to_string(a)));
+        float alpha = controller.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->color.a;
+        if (alpha != kPresetAlpha)
+            changes.push_back("bgcolor" + std::to_string(i) + "=" +
+                              (alpha == 0 || alpha == 1 ? std::to_string(static_cast<int>(alpha))
+                                                        : std::to_string(alpha)));
     }
-    if (s.PattranPanal->sprite != patternBefore) {
-        auto at =
-            std::find(s.Pattren_images.begin(), s.Pattren_images.end(), s.PattranPanal->sprite);
-        changes.push_back("pattern" + std::to_string(at - s.Pattren_images.begin()));
+    if (controller.PattranPanal->sprite != patternBefore) {
+        auto at = std::find(controller.Pattren_images.begin(), controller.Pattren_images.end(),
+                            controller.PattranPanal->sprite);
+        changes.push_back("pattern" + std::to_string(at - controller.Pattren_images.begin()));
     }
-    if (uperPicture->sprite != uperBefore && uperPicture->sprite == s.Color)
+    if (uperPicture->sprite != uperBefore && uperPicture->sprite == controller.Color)
         changes.push_back("uperColor");
-    errors = w.Errors();
+    errors = world.Errors();
     return Join(changes);
 }
 
@@ -118,13 +120,13 @@ class LevelAfterBottle : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelAfterBottle, ShowsHidesAndFadesWhatItsRowSays) {
     const int level = GetParam();
-    const Expected* e = nullptr;
-    for (const Expected& x : kLevels)
-        if (x.level == level) e = &x;
+    const Expected* expected = nullptr;
+    for (const Expected& row : kLevels)
+        if (row.level == level) expected = &row;
     std::vector<std::string> errors;
-    EXPECT_EQ(AfterBottle(level, false, errors), e ? e->shown : "");
+    EXPECT_EQ(AfterBottle(level, false, errors), expected ? expected->shown : "");
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(AfterBottle(level, true, errors), e ? e->hidden : "-ProgressBar");
+    EXPECT_EQ(AfterBottle(level, true, errors), expected ? expected->hidden : "-ProgressBar");
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

@@ -38,30 +38,34 @@ struct MaskPicture {
     }
     // Alpha (0..255) at a point given in the sprite's local units (pivot at the centre).
     int AlphaAt(Vec2 local) const {
-        float u = local.x * kReferencePixelsPerUnit / design.x + 0.5f;
-        float v = 0.5f - local.y * kReferencePixelsPerUnit / design.y;  // rows run downward
-        int x = static_cast<int>(u * image.width), y = static_cast<int>(v * image.height);
-        if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
-        return image.Pixel(x, y)[3];
+        float across = local.x * kReferencePixelsPerUnit / design.x + 0.5f;
+        float down = 0.5f - local.y * kReferencePixelsPerUnit / design.y;  // rows run downward
+        int column = static_cast<int>(across * image.width),
+            row = static_cast<int>(down * image.height);
+        if (column < 0 || row < 0 || column >= image.width || row >= image.height) return 0;
+        return image.Pixel(column, row)[3];
     }
     // The box around the opaque pixels, in the sprite's local units.
     Rect OpaqueBounds() const {
-        int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+        int firstColumn = image.width, firstRow = image.height, lastColumn = -1, lastRow = -1;
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
                 if (image.Pixel(x, y)[3] > 128) {
-                    x0 = std::min(x0, x), x1 = std::max(x1, x);
-                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                    firstColumn = std::min(firstColumn, x), lastColumn = std::max(lastColumn, x);
+                    firstRow = std::min(firstRow, y), lastRow = std::max(lastRow, y);
                 }
-        float px = design.x / image.width / kReferencePixelsPerUnit;  // units per mask pixel
+        float unitsPerPixel =
+            design.x / image.width / kReferencePixelsPerUnit;  // units per mask pixel
         float left = -design.x / 2 / kReferencePixelsPerUnit,
               top = design.y / 2 / kReferencePixelsPerUnit;
-        return {left + x0 * px, top - (y1 + 1) * px, (x1 - x0 + 1) * px, (y1 - y0 + 1) * px};
+        return {left + firstColumn * unitsPerPixel, top - (lastRow + 1) * unitsPerPixel,
+                (lastColumn - firstColumn + 1) * unitsPerPixel,
+                (lastRow - firstRow + 1) * unitsPerPixel};
     }
 };
 
-Vec2 Flat(Vec3 v) {
-    return v.xy();
+Vec2 Flat(Vec3 point) {
+    return point.xy();
 }
 
 struct Probe {
@@ -72,20 +76,20 @@ struct Probe {
 class LevelLayout : public ::testing::Test {
 protected:
     LevelScene& Open(int level) {
-        Handle<LevelScene> s = w.OpenLevel(level);
-        EXPECT_TRUE(s) << "level " << level;
-        return *s;
+        Handle<LevelScene> controller = world.OpenLevel(level);
+        EXPECT_TRUE(controller) << "level " << level;
+        return *controller;
     }
-    const MaskPicture& MaskOf(const SpritePtr& s) {
-        auto it = masks.find(s->name);
+    const MaskPicture& MaskOf(const SpritePtr& sprite) {
+        auto it = masks.find(sprite->name);
         if (it == masks.end()) {
-            it = masks.emplace(s->name, MaskPicture{}).first;
-            EXPECT_TRUE(it->second.Load(s->name)) << s->name;
+            it = masks.emplace(sprite->name, MaskPicture{}).first;
+            EXPECT_TRUE(it->second.Load(sprite->name)) << sprite->name;
         }
         return it->second;
     }
 
-    LevelWorld w;
+    LevelWorld world;
     std::map<std::string, MaskPicture> masks;
 };
 
@@ -93,25 +97,26 @@ protected:
 TEST_F(LevelLayout, EveryLevelsSpotsLandOnItsCase) {
     int checked = 0;
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
-        LevelScene& s = Open(level);
+        LevelScene& controller = Open(level);
         const LevelRow& row = *FindLevelRow(level);
-        ASSERT_NE(s.mobile, nullptr) << "level " << level;
+        ASSERT_NE(controller.mobile, nullptr) << "level " << level;
         // The table's landings are local positions of the landing tool's parent: the tool
         // panel for the glue gun, frames below it for the sticker and the accessory.
-        Transform& panel = *s.panalObjs[2]->GetTransform().Parent();
-        Transform& stickerPlace = *s.panalObjs[4]->GetTransform().Parent();
-        Transform& accessoryPlace = *s.Accessories->GetTransform().Parent();
+        Transform& panel = *controller.panalObjs[2]->GetTransform().Parent();
+        Transform& stickerPlace = *controller.panalObjs[4]->GetTransform().Parent();
+        Transform& accessoryPlace = *controller.Accessories->GetTransform().Parent();
         EXPECT_EQ(panel.Object().Name(), "ToolPanel");
         EXPECT_TRUE(stickerPlace.IsChildOf(&panel) || &stickerPlace == &panel);
         EXPECT_TRUE(accessoryPlace.IsChildOf(&panel) || &accessoryPlace == &panel);
 
         std::vector<Probe> probes;
         if (row.accessory) {
-            const AccessorySetup& a = *row.accessory;
-            probes.push_back({"glue spot", Flat(a.glueSpot)});
-            probes.push_back({"glue-gun landing", panel.TransformPoint(Flat(a.glueGunLanding))});
+            const AccessorySetup& accessory = *row.accessory;
+            probes.push_back({"glue spot", Flat(accessory.glueSpot)});
             probes.push_back(
-                {"accessory landing", accessoryPlace.TransformPoint(Flat(a.accessoryLanding))});
+                {"glue-gun landing", panel.TransformPoint(Flat(accessory.glueGunLanding))});
+            probes.push_back({"accessory landing",
+                              accessoryPlace.TransformPoint(Flat(accessory.accessoryLanding))});
         }
         if (row.sticker) {
             probes.push_back({"sticker hint", Flat(row.sticker->hint)});
@@ -120,20 +125,20 @@ TEST_F(LevelLayout, EveryLevelsSpotsLandOnItsCase) {
         }
 
         // The mask follows the case (SetCase / SetCasePostion copy its place and scale).
-        SceneObject* caseObj = s.mobile.Get();
+        SceneObject* caseObj = controller.mobile.Get();
         int caseIndex = -1;
-        for (size_t i = 0; i < s.PhoneCase.size(); ++i)
-            if (s.PhoneCase[i] == caseObj) caseIndex = static_cast<int>(i);
+        for (size_t i = 0; i < controller.PhoneCase.size(); ++i)
+            if (controller.PhoneCase[i] == caseObj) caseIndex = static_cast<int>(i);
         ASSERT_GE(caseIndex, 0);
-        const MaskPicture& mask = MaskOf(s.masks[static_cast<size_t>(caseIndex)]);
+        const MaskPicture& mask = MaskOf(controller.masks[static_cast<size_t>(caseIndex)]);
         Transform& ct = caseObj->GetTransform();
-        for (const Probe& p : probes) {
-            for (Vec2 d : {Vec2{0, 0}, Vec2{kEdgeMargin, 0}, Vec2{-kEdgeMargin, 0},
-                           Vec2{0, kEdgeMargin}, Vec2{0, -kEdgeMargin}}) {
-                Vec2 local = ct.InverseTransformPoint(p.world + d);
+        for (const Probe& probe : probes) {
+            for (Vec2 offset : {Vec2{0, 0}, Vec2{kEdgeMargin, 0}, Vec2{-kEdgeMargin, 0},
+                                Vec2{0, kEdgeMargin}, Vec2{0, -kEdgeMargin}}) {
+                Vec2 local = ct.InverseTransformPoint(probe.world + offset);
                 EXPECT_GT(mask.AlphaAt(local), 128)
-                    << "level " << level << ": " << p.what << " (" << p.world.x << ", " << p.world.y
-                    << ") is off case " << caseIndex;
+                    << "level " << level << ": " << probe.what << " (" << probe.world.x << ", "
+                    << probe.world.y << ") is off case " << caseIndex;
             }
             ++checked;
         }
@@ -143,25 +148,25 @@ TEST_F(LevelLayout, EveryLevelsSpotsLandOnItsCase) {
 
 // The sampling itself: the camera of every case is outside its mask, the centre inside.
 TEST_F(LevelLayout, MasksLeaveTheCameraOut) {
-    LevelScene& s = Open(1);
-    for (size_t i = 0; i < s.PhoneCase.size(); ++i) {
-        const MaskPicture& mask = MaskOf(s.masks[i]);
-        SpriteRenderer* body = s.PhoneCase[i]->Get<SpriteRenderer>();
-        Rect b = body->sprite->Bounds();
+    LevelScene& controller = Open(1);
+    for (size_t i = 0; i < controller.PhoneCase.size(); ++i) {
+        const MaskPicture& mask = MaskOf(controller.masks[i]);
+        SpriteRenderer* body = controller.PhoneCase[i]->Get<SpriteRenderer>();
+        Rect bounds = body->sprite->Bounds();
         EXPECT_GT(mask.AlphaAt({0, 0}), 128) << "case " << i;
         // Every camera sits in the top-left corner, 0.45 units in from both edges.
-        EXPECT_EQ(mask.AlphaAt({b.x + 0.45f, b.y + b.h - 0.45f}), 0) << "case " << i;
-        EXPECT_EQ(mask.AlphaAt({b.x + b.w + 0.05f, 0}), 0) << "case " << i;
+        EXPECT_EQ(mask.AlphaAt({bounds.x + 0.45f, bounds.y + bounds.h - 0.45f}), 0) << "case " << i;
+        EXPECT_EQ(mask.AlphaAt({bounds.x + bounds.w + 0.05f, 0}), 0) << "case " << i;
     }
 }
 
 // Least squares over the table, as the builder's comment says; the builder's numbers must
 // stay the fit of the table they serve.
 TEST_F(LevelLayout, ToolPanelIsTheFitOfTheTablesPairs) {
-    LevelScene& s = Open(1);
-    Transform& panel = *s.panalObjs[2]->GetTransform().Parent();
-    Transform& stickerPlace = *s.panalObjs[4]->GetTransform().Parent();
-    Transform& accessoryPlace = *s.Accessories->GetTransform().Parent();
+    LevelScene& controller = Open(1);
+    Transform& panel = *controller.panalObjs[2]->GetTransform().Parent();
+    Transform& stickerPlace = *controller.panalObjs[4]->GetTransform().Parent();
+    Transform& accessoryPlace = *controller.Accessories->GetTransform().Parent();
     std::vector<std::pair<Vec2, Vec2>> gun, sticker, accessory;  // (local, world)
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         const LevelRow& row = *FindLevelRow(level);
@@ -173,17 +178,20 @@ TEST_F(LevelLayout, ToolPanelIsTheFitOfTheTablesPairs) {
         if (row.sticker) sticker.push_back({Flat(row.sticker->landing), Flat(row.sticker->hint)});
     }
     // One scale for both axes: minimise sum |s * local + o - world|^2.
-    Vec2 ml{}, mw{};
-    for (auto& [l, wpt] : gun) ml = ml + l, mw = mw + wpt;
-    ml = ml * (1.0f / gun.size());
-    mw = mw * (1.0f / gun.size());
-    double num = 0, den = 0;
-    for (auto& [l, wpt] : gun) {
-        num += (l.x - ml.x) * (wpt.x - mw.x) + (l.y - ml.y) * (wpt.y - mw.y);
-        den += (l.x - ml.x) * (l.x - ml.x) + (l.y - ml.y) * (l.y - ml.y);
+    Vec2 meanLocal{}, meanWorld{};
+    for (auto& [local, worldPoint] : gun)
+        meanLocal = meanLocal + local, meanWorld = meanWorld + worldPoint;
+    meanLocal = meanLocal * (1.0f / gun.size());
+    meanWorld = meanWorld * (1.0f / gun.size());
+    double covariance = 0, variance = 0;
+    for (auto& [local, worldPoint] : gun) {
+        covariance += (local.x - meanLocal.x) * (worldPoint.x - meanWorld.x) +
+                      (local.y - meanLocal.y) * (worldPoint.y - meanWorld.y);
+        variance += (local.x - meanLocal.x) * (local.x - meanLocal.x) +
+                    (local.y - meanLocal.y) * (local.y - meanLocal.y);
     }
-    float scale = static_cast<float>(num / den);
-    Vec2 origin = mw - ml * scale;
+    float scale = static_cast<float>(covariance / variance);
+    Vec2 origin = meanWorld - meanLocal * scale;
 
     EXPECT_NEAR(panel.LossyScale().x, scale, scale * 0.005f);
     EXPECT_NEAR(panel.LossyScale().y, scale, scale * 0.005f);
@@ -194,7 +202,8 @@ TEST_F(LevelLayout, ToolPanelIsTheFitOfTheTablesPairs) {
     // (to within 12 reference pixels).
     auto meanMiss = [&](const std::vector<std::pair<Vec2, Vec2>>& pairs, Transform& frame) {
         Vec2 sum{};
-        for (auto& [l, wpt] : pairs) sum = sum + (wpt - frame.TransformPoint(l));
+        for (auto& [local, worldPoint] : pairs)
+            sum = sum + (worldPoint - frame.TransformPoint(local));
         return sum * (1.0f / pairs.size());
     };
     Vec2 stickerMiss = meanMiss(sticker, stickerPlace);
@@ -209,34 +218,37 @@ TEST_F(LevelLayout, ToolPanelIsTheFitOfTheTablesPairs) {
 // Paint and patterns show only inside the case; the camera draws over them; every layer of a
 // case has the body's size, so mask, inner layer and top line up with the shell.
 TEST_F(LevelLayout, CaseLayersStackAndAlign) {
-    LevelScene& s = Open(3);
-    for (size_t i = 0; i < s.PhoneCase.size(); ++i) {
-        SceneObject& c = *s.PhoneCase[i];
-        auto* body = c.Get<SpriteRenderer>();
-        auto* top = c.Child(0)->Get<SpriteRenderer>();
-        auto* inner = c.Child(1)->Get<SpriteRenderer>();
+    LevelScene& controller = Open(3);
+    for (size_t i = 0; i < controller.PhoneCase.size(); ++i) {
+        SceneObject& phone = *controller.PhoneCase[i];
+        auto* body = phone.Get<SpriteRenderer>();
+        auto* top = phone.Child(0)->Get<SpriteRenderer>();
+        auto* inner = phone.Child(1)->Get<SpriteRenderer>();
         ASSERT_TRUE(body && top && inner) << "case " << i;
         EXPECT_LT(body->sortingOrder, inner->sortingOrder);
-        EXPECT_LT(inner->sortingOrder, s.PattranPanal->sortingOrder);
-        EXPECT_LT(s.PattranPanal->sortingOrder, top->sortingOrder);
-        EXPECT_LT(s.prefab->Get<SpriteRenderer>()->sortingOrder, top->sortingOrder);
-        for (const SpritePtr& layer : {inner->sprite, top->sprite, s.masks[i]}) {
+        EXPECT_LT(inner->sortingOrder, controller.PattranPanal->sortingOrder);
+        EXPECT_LT(controller.PattranPanal->sortingOrder, top->sortingOrder);
+        EXPECT_LT(controller.prefab->Get<SpriteRenderer>()->sortingOrder, top->sortingOrder);
+        for (const SpritePtr& layer : {inner->sprite, top->sprite, controller.masks[i]}) {
             EXPECT_FLOAT_EQ(layer->Size().x, body->sprite->Size().x) << layer->name;
             EXPECT_FLOAT_EQ(layer->Size().y, body->sprite->Size().y) << layer->name;
         }
-        EXPECT_EQ(c.GetTransform().Position().x, s.PattranPanal->GetTransform().Position().x);
-        EXPECT_EQ(c.GetTransform().Position().y, s.PattranPanal->GetTransform().Position().y);
+        EXPECT_EQ(phone.GetTransform().Position().x,
+                  controller.PattranPanal->GetTransform().Position().x);
+        EXPECT_EQ(phone.GetTransform().Position().y,
+                  controller.PattranPanal->GetTransform().Position().y);
     }
-    EXPECT_EQ(s.PattranPanal->maskInteraction, MaskInteraction::VisibleInsideMask);
-    EXPECT_EQ(s.prefab->Get<SpriteRenderer>()->maskInteraction, MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(controller.PattranPanal->maskInteraction, MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(controller.prefab->Get<SpriteRenderer>()->maskInteraction,
+              MaskInteraction::VisibleInsideMask);
     // Below the case: the background layers; above it: the tools.
-    for (auto& layer : s.bgcolor)
+    for (auto& layer : controller.bgcolor)
         EXPECT_LT(layer->Get<SpriteRenderer>()->sortingOrder,
-                  s.PhoneCase[0]->Get<SpriteRenderer>()->sortingOrder);
-    int caseTop = s.PhoneCase[0]->Child(0)->Get<SpriteRenderer>()->sortingOrder;
-    for (auto& tool : s.panalObjs) {
-        if (auto* r = tool->Get<SpriteRenderer>()) {
-            EXPECT_GT(r->sortingOrder, caseTop) << tool->Name();
+                  controller.PhoneCase[0]->Get<SpriteRenderer>()->sortingOrder);
+    int caseTop = controller.PhoneCase[0]->Child(0)->Get<SpriteRenderer>()->sortingOrder;
+    for (auto& tool : controller.panalObjs) {
+        if (auto* renderer = tool->Get<SpriteRenderer>()) {
+            EXPECT_GT(renderer->sortingOrder, caseTop) << tool->Name();
         }
     }
 }
@@ -246,11 +258,11 @@ TEST_F(LevelLayout, PatternPreviewCoversTheCase) {
     for (int level = kFirstLevel; level <= kLastLevel; ++level) {
         const LevelRow& row = *FindLevelRow(level);
         if (row.caseSetup.kind != CaseSetupKind::SetCase) continue;
-        LevelScene& s = Open(level);
-        Rect sheet = s.PattranPanal->WorldBounds();
-        int caseIndex = row.caseSetup.caseNum;
-        Rect local = MaskOf(s.masks[static_cast<size_t>(caseIndex)]).OpaqueBounds();
-        Vec2 at = s.mobile->GetTransform().Position().xy();
+        LevelScene& controller = Open(level);
+        Rect sheet = controller.PattranPanal->WorldBounds();
+        int caseIndex = row.caseSetup.caseIndex;
+        Rect local = MaskOf(controller.masks[static_cast<size_t>(caseIndex)]).OpaqueBounds();
+        Vec2 at = controller.mobile->GetTransform().Position().xy();
         Rect mask{at.x + local.x, at.y + local.y, local.w, local.h};
         ASSERT_GT(mask.w, 1.5f) << "level " << level;
         EXPECT_LE(sheet.x, mask.x) << "level " << level;
@@ -262,9 +274,10 @@ TEST_F(LevelLayout, PatternPreviewCoversTheCase) {
 
 // Every picture of the level is a real file: none came back as the placeholder.
 TEST_F(LevelLayout, EveryPictureLoads) {
-    LevelArt art = LoadLevelArt(w.engine());
+    LevelArt art = LoadLevelArt(world.engine());
     std::vector<SpritePtr> all;
-    for (const CaseArt& c : art.cases) all.insert(all.end(), {c.body, c.inner, c.mask, c.top});
+    for (const CaseArt& caseArt : art.cases)
+        all.insert(all.end(), {caseArt.body, caseArt.inner, caseArt.mask, caseArt.top});
     for (auto* list : {&art.patterns, &art.accessories, &art.stickers, &art.paintSpots,
                        &art.glitterOverlays, &art.glitterBottles, &art.cans, &art.backgrounds})
         all.insert(all.end(), list->begin(), list->end());
@@ -272,11 +285,11 @@ TEST_F(LevelLayout, EveryPictureLoads) {
                            art.glueSpot, art.hintGlow, art.progressBack, art.progressFill,
                            art.uperColor, art.shadow, art.background, art.tray, art.uperLace});
     EXPECT_EQ(all.size(), 6u * 4 + 24 + 24 + 20 + 4 + 6 + 6 + 8 + 8 + 13);
-    for (const SpritePtr& s : all) {
-        ASSERT_NE(s, nullptr);
-        EXPECT_FALSE(s->placeholder) << s->name;
+    for (const SpritePtr& sprite : all) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_FALSE(sprite->placeholder) << sprite->name;
     }
-    EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 
 }  // namespace

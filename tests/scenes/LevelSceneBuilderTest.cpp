@@ -12,33 +12,33 @@ namespace {
 
 TEST(LevelSceneBuilder, EveryLevelOpensCleanly) {
     for (int level = 1; level <= 23; ++level) {
-        LevelWorld w;
-        ASSERT_TRUE(w.OpenLevel(level)) << "level " << level;
+        LevelWorld world;
+        ASSERT_TRUE(world.OpenLevel(level)) << "level " << level;
         EXPECT_NE(LevelScene::instance->mobile, nullptr) << "level " << level;
-        EXPECT_TRUE(w.Errors().empty()) << "level " << level << ": " << w.Errors().front();
+        EXPECT_TRUE(world.Errors().empty()) << "level " << level << ": " << world.Errors().front();
     }
 }
 
 TEST(LevelSceneBuilder, Level2PlaysThroughToTheCutScene) {
-    LevelWorld w;
-    w.RegisterEmptyScenes({"Loading"});
-    w.store().SetInt("UserFlowCanged", 2);
-    LevelScene& s = *w.OpenLevel(2);
+    LevelWorld world;
+    world.RegisterEmptyScenes({"Loading"});
+    world.store().SetInt("UserFlowCanged", 2);
+    LevelScene& controller = *world.OpenLevel(2);
 
-    s.LevelFun2(2);
-    EXPECT_TRUE(s.panalObjs[2]->ActiveSelf());
-    s.LevelFun3();
-    s.LevelStiker();
-    s.playPartical();
-    w.Seconds(1.6);
-    ASSERT_TRUE(s.RewardPanal->ActiveSelf());
-    s.RewardPanal->Get<KeysScript>()->Next();
-    w.Frames(1);
+    controller.LevelFun2(2);
+    EXPECT_TRUE(controller.panalObjs[2]->ActiveSelf());
+    controller.LevelFun3();
+    controller.LevelStiker();
+    controller.playPartical();
+    world.Seconds(1.6);
+    ASSERT_TRUE(controller.RewardPanal->ActiveSelf());
+    controller.RewardPanal->Get<KeysScript>()->Next();
+    world.Frames(1);
 
-    EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
-    EXPECT_EQ(w.store().GetInt("LevelNumber"), 3);
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+    EXPECT_EQ(world.store().GetInt("LevelNumber"), 3);
     EXPECT_EQ(loadingScene::sceneToBeLoad, "LevelCut");
-    EXPECT_EQ(w.engine().Scenes().ActiveName(), "Loading");
+    EXPECT_EQ(world.engine().Scenes().ActiveName(), "Loading");
 }
 
 }  // namespace

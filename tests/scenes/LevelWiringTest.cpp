@@ -28,32 +28,32 @@ struct Cut {
 
 template <class T>
 T& On(const Handle<SceneObject>& tool) {
-    T* b = tool->GetInChildren<T>(true);
-    EXPECT_NE(b, nullptr);
-    return *b;
+    T* found = tool->GetInChildren<T>(true);
+    EXPECT_NE(found, nullptr);
+    return *found;
 }
 
 // clang-format off
 const Cut kCuts[] = {
     {"NothingCut", [](LevelScene&) {}, ""},
-    {"RewardPanal", [](LevelScene& s) { s.RewardPanal = nullptr; },
+    {"RewardPanal", [](LevelScene& controller) { controller.RewardPanal = nullptr; },
      "object 'LevelScene/LevelController': LevelScene.RewardPanal is not set"},
-    {"GlueGunTool", [](LevelScene& s) { s.panalObjs[2] = nullptr; },
+    {"GlueGunTool", [](LevelScene& controller) { controller.panalObjs[2] = nullptr; },
      "object 'LevelScene/LevelController': LevelScene.panalObjs[2] is not set"},
-    {"ALayer", [](LevelScene& s) { s.bgcolor.pop_back(); },
+    {"ALayer", [](LevelScene& controller) { controller.bgcolor.pop_back(); },
      "object 'LevelScene/LevelController': LevelScene.bgcolor (needs 8 entries, has 7) is not set"},
-    {"GlueDrop", [](LevelScene& s) { On<LevelGlueGun>(s.panalObjs[2]).drop = nullptr; },
+    {"GlueDrop", [](LevelScene& controller) { On<LevelGlueGun>(controller.panalObjs[2]).drop = nullptr; },
      "object 'LevelScene/ToolPanel/GlueGun': LevelGlueGun.drop is not set"},
-    {"SheetGun", [](LevelScene& s) { On<PattrenLevel>(s.panalObjs[0]).GlueGun = nullptr; },
+    {"SheetGun", [](LevelScene& controller) { On<PattrenLevel>(controller.panalObjs[0]).GlueGun = nullptr; },
      "object 'LevelScene/ToolPanel/PatternTool': PattrenLevel.GlueGun is not set"},
-    {"SprayCollider", [](LevelScene& s) { On<DragScript>(s.panalObjs[1]).ColliderCircle = nullptr; },
+    {"SprayCollider", [](LevelScene& controller) { On<DragScript>(controller.panalObjs[1]).ColliderCircle = nullptr; },
      "object 'LevelScene/ToolPanel/SprayBottle': DragScript.ColliderCircle is not set"},
-    {"ProgressFill", [](LevelScene& s) { On<collisionScript>(s.panalObjs[5]).Loading = nullptr; },
+    {"ProgressFill", [](LevelScene& controller) { On<collisionScript>(controller.panalObjs[5]).Loading = nullptr; },
      "object 'LevelScene/ToolPanel/GlitterBottle/Nozzle': collisionScript.Loading is not set"},
     {"AccessoryTrigger",
-     [](LevelScene& s) { On<LevelAccessories>(s.panalObjs[3]).MyCollider2d = nullptr; },
+     [](LevelScene& controller) { On<LevelAccessories>(controller.panalObjs[3]).MyCollider2d = nullptr; },
      "object 'LevelScene/ToolPanel/AccessorySpace/AccessoryPanel': LevelAccessories.MyCollider2d is not set"},
-    {"PlacedAccessory", [](LevelScene& s) { On<StikerLevel>(s.panalObjs[4]).accessories = nullptr; },
+    {"PlacedAccessory", [](LevelScene& controller) { On<StikerLevel>(controller.panalObjs[4]).accessories = nullptr; },
      "object 'LevelScene/ToolPanel/StickerSpace/StickerPanel': StikerLevel.accessories is not set"},
 };
 // clang-format on
@@ -61,25 +61,25 @@ const Cut kCuts[] = {
 class LevelWiring : public ::testing::TestWithParam<Cut> {};
 
 TEST_P(LevelWiring, AMissingReferenceIsNamedWhenTheSceneLoads) {
-    TestWorld w;
-    const Cut& c = GetParam();
-    w.engine().Scenes().Register("Unwired", [&c](Engine& e) {
-        BuildLevelScene(e);
-        LevelScene* s = e.FindBehaviour<LevelScene>();
-        ASSERT_NE(s, nullptr);
-        c.cut(*s);
+    TestWorld world;
+    const Cut& testCase = GetParam();
+    world.engine().Scenes().Register("Unwired", [&testCase](Engine& engine) {
+        BuildLevelScene(engine);
+        LevelScene* controller = engine.FindBehaviour<LevelScene>();
+        ASSERT_NE(controller, nullptr);
+        testCase.cut(*controller);
     });
-    w.store().SetInt("LevelNumber", 3);
-    w.engine().Scenes().Load("Unwired");
-    w.Frames(1);  // the load happens at the end of this frame
+    world.store().SetInt("LevelNumber", 3);
+    world.engine().Scenes().Load("Unwired");
+    world.Frames(1);  // the load happens at the end of this frame
 
     EXPECT_FALSE(LevelScene::instance) << "the check comes before the scene's first frame";
-    if (*c.error == '\0') {
-        EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
+    if (*testCase.error == '\0') {
+        EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
         return;
     }
-    ASSERT_FALSE(w.Errors().empty());
-    EXPECT_EQ(w.Errors()[0], std::string("scene 'Unwired': ") + c.error);
+    ASSERT_FALSE(world.Errors().empty());
+    EXPECT_EQ(world.Errors()[0], std::string("scene 'Unwired': ") + testCase.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, LevelWiring, ::testing::ValuesIn(kCuts),

@@ -28,54 +28,54 @@ void LevelWorld::OpenScene(const std::string& name, std::function<void()> build)
 // ---------------------------------------------------------------- pieces
 
 SceneObject& LevelWorld::Drawn(const std::string& name, SceneObject* parent, float alpha) {
-    SceneObject& o = Create(name, parent);
-    o.Add<SpriteRenderer>().color.a = alpha;
-    return o;
+    SceneObject& object = Create(name, parent);
+    object.Add<SpriteRenderer>().color.a = alpha;
+    return object;
 }
 
-BoxCollider& LevelWorld::TriggerBox(SceneObject& o, Vec2 size) {
-    auto& box = o.Add<BoxCollider>();
+BoxCollider& LevelWorld::TriggerBox(SceneObject& object, Vec2 size) {
+    auto& box = object.Add<BoxCollider>();
     box.SetSize(size);
     box.SetTrigger(true);
     return box;
 }
 
 SceneObject& LevelWorld::Area(const std::string& name, const std::string& tag, Vec3 at, Vec2 size) {
-    SceneObject& o = Create(name);
-    o.SetTag(tag);
-    o.GetTransform().SetPosition(at);
-    TriggerBox(o, size);
-    return o;
+    SceneObject& object = Create(name);
+    object.SetTag(tag);
+    object.GetTransform().SetPosition(at);
+    TriggerBox(object, size);
+    return object;
 }
 
 SceneObject& LevelWorld::Panel(const std::string& name, Vec3 at, float scale) {
-    SceneObject& o = Create(name);
-    o.GetTransform().SetLocalPosition(at);
-    o.GetTransform().SetLocalScale({scale, scale, 1});
-    return o;
+    SceneObject& object = Create(name);
+    object.GetTransform().SetLocalPosition(at);
+    object.GetTransform().SetLocalScale({scale, scale, 1});
+    return object;
 }
 
-SpriteRef LevelWorld::Pic(const std::string& name) {
-    auto s = std::make_shared<Sprite>();
-    s->name = name;
-    return s;
+SpriteRef LevelWorld::Picture(const std::string& name) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    return sprite;
 }
 
-std::vector<SpriteRef> LevelWorld::Pics(const std::string& field, int n) {
-    std::vector<SpriteRef> out;
-    for (int i = 0; i < n; ++i) out.push_back(Pic(field + std::to_string(i)));
-    return out;
+std::vector<SpriteRef> LevelWorld::Pictures(const std::string& field, int count) {
+    std::vector<SpriteRef> pictures;
+    for (int i = 0; i < count; ++i) pictures.push_back(Picture(field + std::to_string(i)));
+    return pictures;
 }
 
-SpriteRenderer& LevelWorld::Renderer(const Handle<SceneObject>& o) {
-    auto* r = o->Get<SpriteRenderer>();
-    CS_ASSERT(r, "'", o->Name(), "' has no sprite renderer");
-    return *r;
+SpriteRenderer& LevelWorld::Renderer(const Handle<SceneObject>& object) {
+    auto* renderer = object->Get<SpriteRenderer>();
+    CS_ASSERT(renderer, "'", object->Name(), "' has no sprite renderer");
+    return *renderer;
 }
 
-std::string LevelWorld::SpriteName(const Handle<SceneObject>& o) {
-    auto* r = o->Get<SpriteRenderer>();
-    return r && r->sprite ? r->sprite->name : "";
+std::string LevelWorld::SpriteName(const Handle<SceneObject>& object) {
+    auto* renderer = object->Get<SpriteRenderer>();
+    return renderer && renderer->sprite ? renderer->sprite->name : "";
 }
 
 // ---------------------------------------------------------------- the stand-in controller
@@ -91,79 +91,80 @@ LevelStandIns LevelWorld::StandInController(const ToolSlots& given) {
     out.holder = &Create("LevelController");
     out.holder->SetActive(false);
     out.level = &out.holder->Add<LevelScene>();
-    LevelScene& s = *out.level;
+    LevelScene& controller = *out.level;
 
     for (int i = 0; i < LevelStandIns::kCases; ++i) {
-        SceneObject& c = Drawn("PhoneCase" + std::to_string(i));
-        c.GetTransform().SetLocalPosition({0.1f * i, -0.2f * i, 0});
-        c.GetTransform().SetLocalScale({1.0f + i, 2.0f + i, 1});
-        Drawn("layer0", &c);
-        Drawn("layer1", &c).SetActive(false);
-        c.SetActive(false);
-        s.PhoneCase.push_back(&c);
+        SceneObject& phone = Drawn("PhoneCase" + std::to_string(i));
+        phone.GetTransform().SetLocalPosition({0.1f * i, -0.2f * i, 0});
+        phone.GetTransform().SetLocalScale({1.0f + i, 2.0f + i, 1});
+        Drawn("layer0", &phone);
+        Drawn("layer1", &phone).SetActive(false);
+        phone.SetActive(false);
+        controller.PhoneCase.push_back(&phone);
     }
-    s.PhoneCase[5]->Child(0)->Add<SpriteMask>().SetEnabled(false);
+    controller.PhoneCase[5]->Child(0)->Add<SpriteMask>().SetEnabled(false);
 
-    s.Mask = &Create("Mask");
-    s.Mask->Add<SpriteMask>();
-    s.masks = Pics("masks", LevelStandIns::kCases);
-    s.PattranPanal = Drawn("PattranPanal").Get<SpriteRenderer>();
-    s.Pattren_images = Pics("Pattren_images", 24);
+    controller.Mask = &Create("Mask");
+    controller.Mask->Add<SpriteMask>();
+    controller.masks = Pictures("masks", LevelStandIns::kCases);
+    controller.PattranPanal = Drawn("PattranPanal").Get<SpriteRenderer>();
+    controller.Pattren_images = Pictures("Pattren_images", 24);
     for (int i = 0; i < 6; ++i) {
         SceneObject* tool = given.panalObjs[i];
         if (!tool) {
             tool = &Drawn("panalObjs" + std::to_string(i));
             tool->SetActive(i < 2);  // the later tools wait for their steps
         }
-        s.panalObjs.push_back(tool);
+        controller.panalObjs.push_back(tool);
     }
-    if (!given.panalObjs[2]) out.glueGun = &s.panalObjs[2]->Add<RecordedLanding>();
-    if (!given.panalObjs[4]) out.stickerTool = &s.panalObjs[4]->Add<RecordedLanding>();
-    if (!given.panalObjs[5]) out.spray = &s.panalObjs[5]->Add<RecordedSpray>();
+    if (!given.panalObjs[2]) out.glueGun = &controller.panalObjs[2]->Add<RecordedLanding>();
+    if (!given.panalObjs[4]) out.stickerTool = &controller.panalObjs[4]->Add<RecordedLanding>();
+    if (!given.panalObjs[5]) out.spray = &controller.panalObjs[5]->Add<RecordedSpray>();
     SceneObject* spot = given.glueSpot;
     if (!spot) {
         spot = &Create("GlueSpot");
         spot->SetActive(false);
     }
-    s.Steps.push_back(spot);
-    s.prefab = &Drawn("prefab");
-    s.PrefabImg = Pics("PrefabImg", 3);
-    s.paintcolor = {cs::Color{1, 0, 0, 1}, cs::Color{0, 1, 0, 1}, cs::Color{0, 0, 1, 1}};
+    controller.Steps.push_back(spot);
+    controller.prefab = &Drawn("prefab");
+    controller.PrefabImg = Pictures("PrefabImg", 3);
+    controller.paintcolor = {cs::Color{1, 0, 0, 1}, cs::Color{0, 1, 0, 1}, cs::Color{0, 0, 1, 1}};
     for (int i = 0; i < 6; ++i) {
-        s.forGliter.push_back(&Drawn("forGliter" + std::to_string(i)));
-        s.forGliter.back()->SetActive(false);
-        s.ParticalsSpray.push_back(&Create("ParticalsSpray" + std::to_string(i)));
-        s.ParticalsSpray.back()->SetActive(false);
+        controller.forGliter.push_back(&Drawn("forGliter" + std::to_string(i)));
+        controller.forGliter.back()->SetActive(false);
+        controller.ParticalsSpray.push_back(&Create("ParticalsSpray" + std::to_string(i)));
+        controller.ParticalsSpray.back()->SetActive(false);
     }
-    s.GliterImages = Pics("GliterImages", 6);
-    s.BotolImg = Pics("BotolImg", 6);
-    s.Can = &Drawn("Can");
-    s.images = Pics("images", 8);
+    controller.GliterImages = Pictures("GliterImages", 6);
+    controller.BotolImg = Pictures("BotolImg", 6);
+    controller.Can = &Drawn("Can");
+    controller.images = Pictures("images", 8);
     for (int i = 0; i < 8; ++i)
-        s.bgcolor.push_back(&Drawn("bgcolor" + std::to_string(i), nullptr, 0));
-    s.Accessories = &Drawn("Accessories");
-    out.accessoryTool = &s.Accessories->Add<RecordedLanding>();
-    s.AccessoriesIndicator = &Drawn("AccessoriesIndicator");
-    s.AccessoriesIndicator->GetTransform().SetLocalPosition(LevelStandIns::kIndicatorStart);
-    s.Access_images = Pics("Access_images", 24);
-    s.Sticker_images = Pics("Sticker_images", 20);
-    s.StikerInd = &Drawn("StikerInd");
+        controller.bgcolor.push_back(&Drawn("bgcolor" + std::to_string(i), nullptr, 0));
+    controller.Accessories = &Drawn("Accessories");
+    out.accessoryTool = &controller.Accessories->Add<RecordedLanding>();
+    controller.AccessoriesIndicator = &Drawn("AccessoriesIndicator");
+    controller.AccessoriesIndicator->GetTransform().SetLocalPosition(
+        LevelStandIns::kIndicatorStart);
+    controller.Access_images = Pictures("Access_images", 24);
+    controller.Sticker_images = Pictures("Sticker_images", 20);
+    controller.StikerInd = &Drawn("StikerInd");
     SceneObject& uper = Create("uper");
-    s.uper = &uper;
+    controller.uper = &uper;
     Create("uper0", &uper);
     Drawn("uper1", &uper);
-    s.Color = Pic("Color");
-    s.ProgressBar = &Create("ProgressBar");
-    s.ProgressBar->SetActive(false);
-    s.Particals = &Create("Particals");
-    s.Particals->SetActive(false);
-    s.RewardPanal = &Create("RewardPanal");
-    s.RewardPanal->SetActive(false);
-    s.CoinPanal = &Create("CoinPanal");
-    s.homebtn = &Create("homebtn");
-    s.spriteMask = &Create("spriteMaskDeco");
-    s.accessory = &Create("accessoryDeco");
-    s.stricker = &Create("strickerDeco");
+    controller.Color = Picture("Color");
+    controller.ProgressBar = &Create("ProgressBar");
+    controller.ProgressBar->SetActive(false);
+    controller.Particals = &Create("Particals");
+    controller.Particals->SetActive(false);
+    controller.RewardPanal = &Create("RewardPanal");
+    controller.RewardPanal->SetActive(false);
+    controller.CoinPanal = &Create("CoinPanal");
+    controller.homebtn = &Create("homebtn");
+    controller.spriteMask = &Create("spriteMaskDeco");
+    controller.accessory = &Create("accessoryDeco");
+    controller.stricker = &Create("strickerDeco");
     return out;
 }
 
@@ -171,18 +172,18 @@ LevelStandIns LevelWorld::StandInController(const ToolSlots& given) {
 
 LevelWorld::PlacedSticker LevelWorld::PlaceSticker(SceneObject& casePanel, const std::string& name,
                                                    Vec3 local) {
-    PlacedSticker s;
-    s.object = &Create(name, &casePanel);
-    s.object->GetTransform().SetLocalPosition(local);
-    s.object->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
-    s.object->Add<BoxCollider>().SetSize({2, 2});  // 1 x 1 world at scale 0.5
-    s.cage = &Create("Cage", s.object);
-    s.cage->SetActive(false);
-    s.picture = &Create("Picture", s.object).Add<SpriteRenderer>();
-    s.drag = &s.object->Add<Dragobj>();
-    s.drag->Cage = s.cage;
-    s.drag->spriteRenderer = s.picture;
-    return s;
+    PlacedSticker placed;
+    placed.object = &Create(name, &casePanel);
+    placed.object->GetTransform().SetLocalPosition(local);
+    placed.object->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    placed.object->Add<BoxCollider>().SetSize({2, 2});  // 1 x 1 world at scale 0.5
+    placed.cage = &Create("Cage", placed.object);
+    placed.cage->SetActive(false);
+    placed.picture = &Create("Picture", placed.object).Add<SpriteRenderer>();
+    placed.drag = &placed.object->Add<Dragobj>();
+    placed.drag->Cage = placed.cage;
+    placed.drag->spriteRenderer = placed.picture;
+    return placed;
 }
 
 }  // namespace cs

@@ -36,9 +36,9 @@ struct RecordedSpray : Behaviour, LevelSprayLoad {
     SceneObject* particles = nullptr;
     SpriteRef bottle;
     int loads = 0;
-    void LoadSpray(SceneObject* p, const SpriteRef& b) override {
-        particles = p;
-        bottle = b;
+    void LoadSpray(SceneObject* loaded, const SpriteRef& picture) override {
+        particles = loaded;
+        bottle = picture;
         ++loads;
     }
 };
@@ -88,20 +88,20 @@ public:
     SceneObject& Drawn(const std::string& name, SceneObject* parent = nullptr, float alpha = 1);
     // A tagged trigger box at a world point: a phone "body", a "Gluetask" spot, a sticker hint.
     SceneObject& Area(const std::string& name, const std::string& tag, Vec3 at, Vec2 size);
-    // A trigger box collider on `o`.
-    static BoxCollider& TriggerBox(SceneObject& o, Vec2 size);
+    // A trigger box collider on `object`.
+    static BoxCollider& TriggerBox(SceneObject& object, Vec2 size);
     // A tool panel: its children's local units are 1 / `scale` world units.
     SceneObject& Panel(const std::string& name, Vec3 at, float scale = 1);
     // The stand-in level controller, with `given` tools in their slots.
     LevelStandIns StandInController(const ToolSlots& given = {});
 
-    // A picture named `name`; `field` + index for each of `n`.
-    static SpriteRef Pic(const std::string& name);
-    static std::vector<SpriteRef> Pics(const std::string& field, int n);
+    // A picture named `name`; `field` + index for each of `count`.
+    static SpriteRef Picture(const std::string& name);
+    static std::vector<SpriteRef> Pictures(const std::string& field, int count);
     // Reading drawn scene fields (raw or handle): the renderer, its alpha, its picture's name.
-    static SpriteRenderer& Renderer(const Handle<SceneObject>& o);
-    static float Alpha(const Handle<SceneObject>& o) { return Renderer(o).color.a; }
-    static std::string SpriteName(const Handle<SceneObject>& o);
+    static SpriteRenderer& Renderer(const Handle<SceneObject>& object);
+    static float Alpha(const Handle<SceneObject>& object) { return Renderer(object).color.a; }
+    static std::string SpriteName(const Handle<SceneObject>& object);
 
     // ---- free style ----
 
@@ -120,12 +120,12 @@ public:
     // with a 0.4 x 0.4 collider.
     template <class H>
     H& StickerHandle(const std::string& name, Vec3 world, SceneObject* target) {
-        SceneObject& o = Create(name);
-        o.GetTransform().SetPosition(world);
-        o.Add<BoxCollider>().SetSize({0.4f, 0.4f});
-        H& h = o.Add<H>();
-        h.target = target;
-        return h;
+        SceneObject& object = Create(name);
+        object.GetTransform().SetPosition(world);
+        object.Add<BoxCollider>().SetSize({0.4f, 0.4f});
+        H& handle = object.Add<H>();
+        handle.target = target;
+        return handle;
     }
 };
 
@@ -133,8 +133,9 @@ public:
 // controller names its events after the scene it is in).
 class StandInLevel : public LevelStandIns {
 public:
-    explicit StandInLevel(LevelWorld& w) {
-        w.OpenScene("LevelScene", [this, &w] { LevelStandIns::operator=(w.StandInController()); });
+    explicit StandInLevel(LevelWorld& world) {
+        world.OpenScene("LevelScene",
+                        [this, &world] { LevelStandIns::operator=(world.StandInController()); });
     }
 };
 

@@ -6,13 +6,13 @@
 namespace cs {
 
 TestWorld::TestWorld() : engine_(std::make_unique<Engine>()) {
-    BootOptions o;
-    o.memoryStore = true;
-    o.seed = kSeed;
-    InstallSystems(*engine_, o);
+    BootOptions options;
+    options.memoryStore = true;
+    options.seed = kSeed;
+    InstallSystems(*engine_, options);
     Log::SetOutputEnabled(false);
-    listener_ = Log::AddListener([this](LogLevel l, const std::string& m) {
-        if (l == LogLevel::Error) errors_.push_back(m);
+    listener_ = Log::AddListener([this](LogLevel level, const std::string& message) {
+        if (level == LogLevel::Error) errors_.push_back(message);
     });
 }
 
@@ -29,9 +29,9 @@ SceneObject& TestWorld::Create(const std::string& name, SceneObject* parent) {
 namespace {
 // The world point under a screen pixel, in the plane z = 0 the game's objects lie in.
 Vec3 OnTable(Vec2 pixel) {
-    Vec3 p = Camera::Main().ScreenToWorld({pixel.x, pixel.y, 0});
-    p.z = 0;
-    return p;
+    Vec3 point = Camera::Main().ScreenToWorld({pixel.x, pixel.y, 0});
+    point.z = 0;
+    return point;
 }
 }  // namespace
 
@@ -78,19 +78,19 @@ void TestWorld::DragAt(Vec3 from, Vec3 to, int frames) {
 }
 
 SceneObject* TestWorld::Select(const std::string& selector) {
-    Selector s;
+    Selector parsed;
     std::string error;
-    if (!Selector::Parse(selector, s, error)) return nullptr;
-    return Resolve(*engine_, s);
+    if (!Selector::Parse(selector, parsed, error)) return nullptr;
+    return Resolve(*engine_, parsed);
 }
 
 bool TestWorld::Press(const std::string& selector) {
-    SceneObject* o = Select(selector);
-    if (!o) return false;
-    Vec2 p = input().Locate(*o).point;
-    finger_ = OnTable(p);
-    pixels_[0] = p;
-    input().PressFinger(0, p);
+    SceneObject* object = Select(selector);
+    if (!object) return false;
+    Vec2 point = input().Locate(*object).point;
+    finger_ = OnTable(point);
+    pixels_[0] = point;
+    input().PressFinger(0, point);
     Frames(1);
     return true;
 }
@@ -101,27 +101,27 @@ bool TestWorld::Tap(const std::string& selector) {
     return true;
 }
 
-void TestWorld::DragObject(const SceneObject& o, const std::vector<Vec3>& path, bool release,
+void TestWorld::DragObject(const SceneObject& object, const std::vector<Vec3>& path, bool release,
                            int frames) {
-    PressAt(o.GetTransform().Position());
-    for (Vec3 p : path) MoveTo(p, frames);
+    PressAt(object.GetTransform().Position());
+    for (Vec3 point : path) MoveTo(point, frames);
     if (release) Release();
 }
 
 // ---- fingers in pixels ----
 
-void TestWorld::PressPixels(Vec2 p, int finger) {
-    pixels_[finger] = p;
-    if (finger == 0) finger_ = OnTable(p);
-    input().PressFinger(finger, p);
+void TestWorld::PressPixels(Vec2 pixel, int finger) {
+    pixels_[finger] = pixel;
+    if (finger == 0) finger_ = OnTable(pixel);
+    input().PressFinger(finger, pixel);
     Frames(1);
 }
 
 void TestWorld::MoveBy(Vec2 pixels, int finger) {
     pixels_[finger] = pixels_[finger] + pixels;
-    Vec2 p = pixels_[finger];
-    if (finger == 0) finger_ = OnTable(p);
-    input().MoveFinger(finger, p);
+    Vec2 pixel = pixels_[finger];
+    if (finger == 0) finger_ = OnTable(pixel);
+    input().MoveFinger(finger, pixel);
     Frames(1);
 }
 
@@ -144,10 +144,10 @@ void TestWorld::RegisterEmptyScenes(std::initializer_list<const char*> names) {
 }
 
 int TestWorld::EventCount(const std::string& name, const std::string& channel) const {
-    int n = 0;
-    for (const AnalyticsEvent& e : engine_->System<AnalyticsLog>().Events())
-        if (e.name == name && (channel.empty() || e.channel == channel)) ++n;
-    return n;
+    int count = 0;
+    for (const AnalyticsEvent& event : engine_->System<AnalyticsLog>().Events())
+        if (event.name == name && (channel.empty() || event.channel == channel)) ++count;
+    return count;
 }
 
 }  // namespace cs

@@ -36,8 +36,8 @@ public:
     SettingsStore& store() { return SettingsStore::Current(); }
     SceneObject& Create(const std::string& name, SceneObject* parent = nullptr);
 
-    void Frames(int n) { engine_->RunFrames(n); }
-    void Seconds(double s) { engine_->RunSeconds(s); }
+    void Frames(int count) { engine_->RunFrames(count); }
+    void Seconds(double seconds) { engine_->RunSeconds(seconds); }
 
     // ---- the finger (finger 0 of Input, aimed at world points through the main camera) ----
     Input& input() { return engine_->System<Input>(); }
@@ -53,13 +53,13 @@ public:
     // Press / tap where Input::Locate puts the selected object; false if nothing matches.
     bool Press(const std::string& selector);
     bool Tap(const std::string& selector);
-    // Presses where `o` is, moves finger 0 through `path` (`frames` for each leg) and lifts
+    // Presses where `object` is, moves finger 0 through `path` (`frames` for each leg) and lifts
     // it unless told to hold.
-    void DragObject(const SceneObject& o, const std::vector<Vec3>& path, bool release = true,
+    void DragObject(const SceneObject& object, const std::vector<Vec3>& path, bool release = true,
                     int frames = 20);
 
     // ---- fingers in screen pixels; each call runs one frame ----
-    void PressPixels(Vec2 p, int finger = 0);
+    void PressPixels(Vec2 pixel, int finger = 0);
     void MoveBy(Vec2 pixels, int finger = 0);
     void MoveBoth(Vec2 finger0, Vec2 finger1);  // both fingers in one frame
     void ReleaseFinger(int finger = 0);

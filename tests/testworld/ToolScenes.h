@@ -53,24 +53,24 @@ inline Vec3 ToWorld(Vec3 local) {
 
 class Scene {
 public:
-    explicit Scene(LevelWorld& w, int levelNumber = 3);
+    explicit Scene(LevelWorld& world, int levelNumber = 3);
 
     // Shows the gun as the pattern step would and lets it start.
     void ShowGun();
-    Vec3 GunWorld() const { return gunObj->GetTransform().Position(); }
-    Vec3 GunLocal() const { return gunObj->GetTransform().LocalPosition(); }
-    Vec3 SheetWorld() const { return sheetObj->GetTransform().Position(); }
+    Vec3 GunWorld() const { return gunObject->GetTransform().Position(); }
+    Vec3 GunLocal() const { return gunObject->GetTransform().LocalPosition(); }
+    Vec3 SheetWorld() const { return sheetObject->GetTransform().Position(); }
 
     LevelStandIns level;
     SceneObject* panel = nullptr;
     SceneObject* body = nullptr;
     SceneObject* spot = nullptr;
-    SceneObject* sheetObj = nullptr;
+    SceneObject* sheetObject = nullptr;
     PattrenLevel* sheet = nullptr;
-    SceneObject* patren = nullptr;
-    SceneObject* uperpart = nullptr;
+    SceneObject* patternLayer = nullptr;
+    SceneObject* upperLayer = nullptr;
     SceneObject* sheetHand = nullptr;
-    SceneObject* gunObj = nullptr;
+    SceneObject* gunObject = nullptr;
     LevelGlueGun* gun = nullptr;
     SceneObject* drop = nullptr;
     SceneObject* hint = nullptr;
@@ -82,7 +82,7 @@ public:
 
 private:
     void Build();
-    LevelWorld& w_;
+    LevelWorld& world_;
 };
 
 }  // namespace pattern_glue
@@ -108,7 +108,7 @@ inline constexpr Vec3 kScaleTo{1.5f, 1.5f, 1};
 
 class Scene {
 public:
-    explicit Scene(LevelWorld& w, int levelNumber = 2);
+    explicit Scene(LevelWorld& world, int levelNumber = 2);
 
     // Shows the accessory (as the glue gun does) and waits for its slide-in to end.
     void ArriveAccessory();
@@ -125,13 +125,13 @@ public:
     SceneObject* stickerHint = nullptr;
     SceneObject* panel = nullptr;
     SceneObject* accessory = nullptr;
-    LevelAccessories* acc = nullptr;
-    SceneObject* stickerObj = nullptr;
-    StikerLevel* st = nullptr;
+    LevelAccessories* accessoryStep = nullptr;
+    SceneObject* sticker = nullptr;
+    StikerLevel* stickerStep = nullptr;
 
 private:
     void Build(int levelNumber);
-    LevelWorld& w_;
+    LevelWorld& world_;
 };
 
 }  // namespace accessory_sticker
@@ -153,16 +153,16 @@ inline constexpr Vec3 kRest{0, -3.5f, 0};
 class Scene {
 public:
     // `withCan` false: no bottle to finish, as in free style.
-    explicit Scene(LevelWorld& w, const std::string& bottleName = "SprayBottle",
+    explicit Scene(LevelWorld& world, const std::string& bottleName = "SprayBottle",
                    bool withCan = true, int levelNumber = 0);
 
-    // A row of cells at height y, `count` of them from x0 to the right.
-    void CellRow(float y, int count, float x0 = -1.6f);
+    // A row of cells at `height`, `count` of them from `firstX` to the right.
+    void CellRow(float height, int count, float firstX = -1.6f);
     Vec3 FingerFor(Vec3 nozzleAt) const { return nozzleAt - Vec3{0, kNozzleAbove, 0}; }
-    void Press() { w_.PressAt(bottle->GetTransform().Position()); }
-    void NozzleTo(Vec3 at, int frames) { w_.MoveTo(FingerFor(at), frames); }
+    void Press() { world_.PressAt(bottle->GetTransform().Position()); }
+    void NozzleTo(Vec3 at, int frames) { world_.MoveTo(FingerFor(at), frames); }
     // Sweeps the nozzle along a row from one end to the other, one frame per cell spacing / 4.
-    void Sweep(float y, float fromX, float toX);
+    void Sweep(float height, float fromX, float toX);
     int SpotCount() const { return spots->GetTransform().ChildCount(); }
     bool Spraying() const { return spray->Enabled(); }
 
@@ -181,7 +181,7 @@ public:
 
 private:
     void Build(const std::string& bottleName, bool withCan, int levelNumber);
-    LevelWorld& w_;
+    LevelWorld& world_;
 };
 
 }  // namespace spray_paint

@@ -13,7 +13,6 @@
 #include "level/StikerLevel.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -69,37 +68,26 @@ constexpr int kLevelCoins = 50;  // what the panel announces; the real panel pay
 constexpr Vec2 kCardSize{860, 900};
 constexpr Vec2 kButtonSize{520, 150};
 
-Collider& TriggerBox(SceneObject& o, Vec2 size) {
-    auto& box = o.Add<BoxCollider>();
+Collider& TriggerBox(SceneObject& object, Vec2 size) {
+    auto& box = object.Add<BoxCollider>();
     box.SetSize(size);
     box.SetTrigger(true);
     return box;
 }
 
-SpriteRenderer& Picture(SceneObject& o) {
-    if (auto* r = o.Get<SpriteRenderer>()) return *r;
-    return o.Add<SpriteRenderer>();
-}
-
-AudioSource* Sound(Engine& e, SceneObject& o, const char* path) {
-    auto& s = o.Add<AudioSource>();
-    s.clip = e.System<AudioSystem>().LoadClip(path);
-    return &s;
-}
-
-SceneObject* PhoneBody(LevelBuild& b) {
-    if (SceneObject* body = b.engine.FindWithTag("body")) return body;
-    SceneObject& body = b.engine.CreateObject("PhoneBody", b.world);
+SceneObject* PhoneBody(LevelBuild& build) {
+    if (SceneObject* body = build.engine.FindWithTag("body")) return body;
+    SceneObject& body = build.engine.CreateObject("PhoneBody", build.world);
     body.SetTag("body");
     TriggerBox(body, kBodySize);
     return &body;
 }
 
-SceneObject& SlideHint(LevelBuild& b, Transform* space, const std::string& name) {
-    SceneObject& hint = b.engine.CreateObject(name, space);
-    SpriteRenderer& r = hint.Add<SpriteRenderer>(b.art.hintGlow);
-    r.sortingOrder = kHintOrder;
-    r.color.a = 0;  // shown by the tool's SetIndiPosition
+SceneObject& SlideHint(LevelBuild& build, Transform* space, const std::string& name) {
+    SceneObject& hint = build.engine.CreateObject(name, space);
+    SpriteRenderer& renderer = hint.Add<SpriteRenderer>(build.art.hintGlow);
+    renderer.sortingOrder = kHintOrder;
+    renderer.color.a = 0;  // shown by the tool's SetIndiPosition
     hint.GetTransform().SetLocalScale({kSlideHintScale, kSlideHintScale, 1});
     return hint;
 }
@@ -109,7 +97,7 @@ class ShowWhenEnabled : public Behaviour {
 public:
     Handle<SceneObject> target;
     void OnEnabled() override {
-        if (auto* t = target.Get()) t->SetActive(true);
+        if (SceneObject* shown = target.Get()) shown->SetActive(true);
     }
 };
 
@@ -117,95 +105,95 @@ public:
 // parent's scale, it keeps the placed item's size.
 void Ghost(SceneObject& ghost, const char* tag) {
     ghost.SetTag(tag);
-    Transform& t = ghost.GetTransform();
-    Vec3 above = t.Parent() ? t.Parent()->LossyScale() : Vec3{1, 1, 1};
+    Transform& transform = ghost.GetTransform();
+    Vec3 above = transform.Parent() ? transform.Parent()->LossyScale() : Vec3{1, 1, 1};
     if (above.x == 0 || above.y == 0) above = {1, 1, 1};
     Vec2 scale{kGhostScale / above.x, kGhostScale / above.y};
-    t.SetLocalScale({scale.x, scale.y, 1});
-    SpriteRenderer& r = Picture(ghost);
-    r.sortingOrder = kGhostOrder;
-    r.color.a = kGhostAlpha;
+    transform.SetLocalScale({scale.x, scale.y, 1});
+    SpriteRenderer& renderer = RendererOn(ghost);
+    renderer.sortingOrder = kGhostOrder;
+    renderer.color.a = kGhostAlpha;
     TriggerBox(ghost, {kGhostBox.x / kGhostScale, kGhostBox.y / kGhostScale});
 }
 
 SceneObject* GlueDrop(SceneObject* gun) {
     if (!gun) return nullptr;
     for (const char* name : {"Drop", "GlueDrop", "drop"})
-        if (SceneObject* d = gun->FindChild(name)) return d;
+        if (SceneObject* drop = gun->FindChild(name)) return drop;
     return nullptr;
 }
 
-void BuildAccessory(LevelBuild& b) {
-    Engine& e = b.engine;
-    LevelScene& s = b.scene;
-    SceneObject& space = e.CreateObject("AccessorySpace", b.panel);
+void BuildAccessory(LevelBuild& build) {
+    Engine& engine = build.engine;
+    LevelScene& level = build.scene;
+    SceneObject& space = engine.CreateObject("AccessorySpace", build.panel);
     space.GetTransform().SetLocalPosition(kAccessorySpace);
 
     // The glue gun shows `Accessories` when it leaves; the same object is the panel whose
     // picture LevelFun3 fades in, so it takes the panel's name and place.
-    SceneObject* item = s.Accessories.Get();
-    if (!item) item = &e.CreateObject("Accessory", b.panel);
-    if (s.panalObjs.size() > 3 && s.panalObjs[3] && s.panalObjs[3].Get() != item)
-        e.Destroy(s.panalObjs[3].Get());
-    if (s.panalObjs.size() > 3) s.panalObjs[3] = item;
-    s.Accessories = item;
-    s.accessory = item;
+    SceneObject* item = level.Accessories.Get();
+    if (!item) item = &engine.CreateObject("Accessory", build.panel);
+    if (level.panalObjs.size() > 3 && level.panalObjs[3] && level.panalObjs[3].Get() != item)
+        engine.Destroy(level.panalObjs[3].Get());
+    if (level.panalObjs.size() > 3) level.panalObjs[3] = item;
+    level.Accessories = item;
+    level.accessory = item;
     item->SetName("AccessoryPanel");
     item->GetTransform().SetParent(&space.GetTransform(), false);
     item->GetTransform().SetLocalPosition(kAccessoryBelowScreen);
     item->GetTransform().SetLocalScale({kAccessoryRestScale, kAccessoryRestScale, 1});
-    Picture(*item).sortingOrder = kToolOrder;
+    RendererOn(*item).sortingOrder = kToolOrder;
     item->SetActive(false);
 
-    auto& a = item->Add<LevelAccessories>();
-    a.MyCollider2d = &TriggerBox(*item, kToolBox);
-    a.MyCollider2d->SetEnabled(false);
-    a.Stickers = s.panalObjs.size() > 4 ? s.panalObjs[4] : nullptr;
-    a.Drop = GlueDrop(s.panalObjs.size() > 2 ? s.panalObjs[2].Get() : nullptr);
-    a.thisIndicator = &SlideHint(b, &space.GetTransform(), "AccessorySlideHint");
-    a.thisIndicator->SetActive(false);
-    a.panal = &b.panel->Object();
-    a.AccessoriesInd = s.AccessoriesIndicator;
-    a.ScaleTo = {kAccessorySwipeScale, kAccessorySwipeScale, 1};
-    a.accestroyPosition.assign(kAccessoryLevels, kAccessoryRestY);
-    a.pickup = Sound(e, *item, "sounds/pop.wav");
-    a.Appling = Sound(e, *item, "sounds/sparkle.wav");
+    auto& tool = item->Add<LevelAccessories>();
+    tool.MyCollider2d = &TriggerBox(*item, kToolBox);
+    tool.MyCollider2d->SetEnabled(false);
+    tool.Stickers = level.panalObjs.size() > 4 ? level.panalObjs[4] : nullptr;
+    tool.Drop = GlueDrop(level.panalObjs.size() > 2 ? level.panalObjs[2].Get() : nullptr);
+    tool.thisIndicator = &SlideHint(build, &space.GetTransform(), "AccessorySlideHint");
+    tool.thisIndicator->SetActive(false);
+    tool.panal = &build.panel->Object();
+    tool.AccessoriesInd = level.AccessoriesIndicator;
+    tool.ScaleTo = {kAccessorySwipeScale, kAccessorySwipeScale, 1};
+    tool.accestroyPosition.assign(kAccessoryLevels, kAccessoryRestY);
+    tool.pickup = &SoundOn(engine, *item, "sounds/pop.wav");
+    tool.Appling = &SoundOn(engine, *item, "sounds/sparkle.wav");
 
     // The hint on the phone sits on the glue spot, where the accessory lands; the glue gun
     // shows it when it leaves.
-    if (SceneObject* hint = s.AccessoriesIndicator.Get()) {
-        if (!s.Steps.empty() && s.Steps[0])
-            hint->GetTransform().SetParent(&s.Steps[0]->GetTransform(), false);
+    if (SceneObject* hint = level.AccessoriesIndicator.Get()) {
+        if (!level.Steps.empty() && level.Steps[0])
+            hint->GetTransform().SetParent(&level.Steps[0]->GetTransform(), false);
         hint->GetTransform().SetLocalPosition({0, 0, 0});
         Ghost(*hint, "Gluetask");
         hint->SetActive(false);
     }
 }
 
-void BuildSticker(LevelBuild& b) {
-    Engine& e = b.engine;
-    LevelScene& s = b.scene;
-    if (s.panalObjs.size() < 5 || !s.panalObjs[4]) return;
-    SceneObject& space = e.CreateObject("StickerSpace", b.panel);
+void BuildSticker(LevelBuild& build) {
+    Engine& engine = build.engine;
+    LevelScene& level = build.scene;
+    if (level.panalObjs.size() < 5 || !level.panalObjs[4]) return;
+    SceneObject& space = engine.CreateObject("StickerSpace", build.panel);
     space.GetTransform().SetLocalPosition(kStickerSpace);
 
-    SceneObject* sticker = s.panalObjs[4].Get();
-    s.stricker = sticker;
+    SceneObject* sticker = level.panalObjs[4].Get();
+    level.stricker = sticker;
     sticker->GetTransform().SetParent(&space.GetTransform(), false);
     sticker->GetTransform().SetLocalPosition(kStickerRest);
     sticker->GetTransform().SetLocalScale({kStickerRestScale, kStickerRestScale, 1});
-    Picture(*sticker).sortingOrder = kToolOrder + 1;
+    RendererOn(*sticker).sortingOrder = kToolOrder + 1;
 
-    auto& st = sticker->Add<StikerLevel>();
-    st.boxCollider = &TriggerBox(*sticker, kToolBox);
-    st.Gun = s.panalObjs.size() > 2 ? s.panalObjs[2] : nullptr;
-    st.thisindicator = &SlideHint(b, &space.GetTransform(), "StickerSlideHint");
-    st.StikerIndicator = s.StikerInd;
-    st.accessories = s.Accessories;
-    st.ScaleTo = {kStickerPlacedScale, kStickerPlacedScale, 1};
-    st.panal = &b.panel->Object();
-    st.pickup = Sound(e, *sticker, "sounds/pop.wav");
-    st.Appling = Sound(e, *sticker, "sounds/sparkle.wav");
+    auto& tool = sticker->Add<StikerLevel>();
+    tool.boxCollider = &TriggerBox(*sticker, kToolBox);
+    tool.Gun = level.panalObjs.size() > 2 ? level.panalObjs[2] : nullptr;
+    tool.thisindicator = &SlideHint(build, &space.GetTransform(), "StickerSlideHint");
+    tool.StikerIndicator = level.StikerInd;
+    tool.accessories = level.Accessories;
+    tool.ScaleTo = {kStickerPlacedScale, kStickerPlacedScale, 1};
+    tool.panal = &build.panel->Object();
+    tool.pickup = &SoundOn(engine, *sticker, "sounds/pop.wav");
+    tool.Appling = &SoundOn(engine, *sticker, "sounds/sparkle.wav");
 
     // Its entrance: when it is shown, the rest place is taken and the hint starts sliding.
     AnimationClip entrance;
@@ -214,39 +202,39 @@ void BuildSticker(LevelBuild& b) {
     entrance.Event(kStickerEntranceTime, "Setpos").Event(kStickerEntranceTime, "SetIndiPosition");
     sticker->Add<Animator>().AddState(std::move(entrance));
 
-    if (s.StikerInd) {
-        Ghost(*s.StikerInd, "StikerInd");
+    if (level.StikerInd) {
+        Ghost(*level.StikerInd, "StikerInd");
         // The ghost on the phone waits for the sticker step.
-        s.StikerInd->SetActive(false);
-        sticker->Add<ShowWhenEnabled>().target = s.StikerInd;
+        level.StikerInd->SetActive(false);
+        sticker->Add<ShowWhenEnabled>().target = level.StikerInd;
     }
 }
 
-void BuildCelebration(LevelBuild& b) {
-    LevelScene& s = b.scene;
-    if (SceneObject* p = s.Particals.Get()) {
-        p->GetTransform().SetLocalPosition({0, 1.5f, 0});
-        auto& ps = p->Add<ParticleSystem>();
-        ps.looping = false;
-        ps.duration = 2.5f;
-        ps.rateOverTime = 0;
-        ps.bursts = {{0, 70}, {0.35f, 50}};
-        ps.startLifetime = {1.6f, 2.6f};
-        ps.startSpeed = {3.0f, 6.5f};
-        ps.startSize = {0.09f, 0.18f};
-        ps.startRotation = {0, 360};
-        ps.rotationSpeed = {-360, 360};
-        ps.startColor = {cs::Color::Hex("#FF6FA5"), cs::Color::Hex("#7FD8FF")};
-        ps.gravity = 5;
-        ps.direction = 90;
-        ps.spread = 140;
-        ps.radius = 0.3f;
-        ps.endSizeScale = 0.6f;
-        ps.simulationSpace = SimulationSpace::World;
-        ps.sortingOrder = kConfettiOrder;
+void BuildCelebration(LevelBuild& build) {
+    LevelScene& level = build.scene;
+    if (SceneObject* confetti = level.Particals.Get()) {
+        confetti->GetTransform().SetLocalPosition({0, 1.5f, 0});
+        auto& particles = confetti->Add<ParticleSystem>();
+        particles.looping = false;
+        particles.duration = 2.5f;
+        particles.rateOverTime = 0;
+        particles.bursts = {{0, 70}, {0.35f, 50}};
+        particles.startLifetime = {1.6f, 2.6f};
+        particles.startSpeed = {3.0f, 6.5f};
+        particles.startSize = {0.09f, 0.18f};
+        particles.startRotation = {0, 360};
+        particles.rotationSpeed = {-360, 360};
+        particles.startColor = {cs::Color::Hex("#FF6FA5"), cs::Color::Hex("#7FD8FF")};
+        particles.gravity = 5;
+        particles.direction = 90;
+        particles.spread = 140;
+        particles.radius = 0.3f;
+        particles.endSizeScale = 0.6f;
+        particles.simulationSpace = SimulationSpace::World;
+        particles.sortingOrder = kConfettiOrder;
     }
     // The finished case gives a little hop when the level completes.
-    for (auto& each : s.PhoneCase) {
+    for (auto& each : level.PhoneCase) {
         SceneObject* phone = each.Get();
         if (!phone) continue;
         auto& hop = phone->Add<TweenAnimation>();
@@ -261,26 +249,26 @@ void BuildCelebration(LevelBuild& b) {
     }
 }
 
-UiText& Label(Engine& e, SceneObject& parent, const std::string& name, const std::string& text,
+UiText& Label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
               Vec2 at, int size, cs::Color colour) {
-    UiElementDef d;
-    d.name = name;
-    d.anchoredPosition = at;
-    d.sizeDelta = {800, static_cast<float>(size) * 1.6f};
-    SceneObject& o = CreateUiElement(e, parent, d);
-    auto& t = o.Add<UiText>(text);
-    t.fontSize = size;
-    t.SetColor(colour);
-    return t;
+    UiElementDef def;
+    def.name = name;
+    def.anchoredPosition = at;
+    def.sizeDelta = {800, static_cast<float>(size) * 1.6f};
+    SceneObject& object = CreateUiElement(engine, parent, def);
+    auto& label = object.Add<UiText>(text);
+    label.fontSize = size;
+    label.SetColor(colour);
+    return label;
 }
 
 // Until the real reward panel arrives: a white card over a dimmed screen with the level's
 // coins and a continue button that leaves the level (KeysScript.Next).
-void BuildRewardPanel(LevelBuild& b) {
-    Engine& e = b.engine;
-    SceneObject* panel = b.scene.RewardPanal.Get();
+void BuildRewardPanel(LevelBuild& build) {
+    Engine& engine = build.engine;
+    SceneObject* panel = build.scene.RewardPanal.Get();
     if (!panel) return;
-    Canvas& canvas = CreateCanvas(e, "RewardCanvas", kRewardCanvasOrder);
+    Canvas& canvas = CreateCanvas(engine, "RewardCanvas", kRewardCanvasOrder);
     panel->GetTransform().SetParent(&canvas.GetTransform(), false);
     auto& rect = panel->Add<RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
@@ -291,36 +279,36 @@ void BuildRewardPanel(LevelBuild& b) {
     UiElementDef cardDef;
     cardDef.name = "RewardCard";
     cardDef.sizeDelta = kCardSize;
-    SceneObject& card = CreateUiElement(e, *panel, cardDef);
+    SceneObject& card = CreateUiElement(engine, *panel, cardDef);
     card.Add<UiImage>().SetColor({1, 1, 1, 1});
     const cs::Color ink = cs::Color::Hex("#7A2E55");
-    Label(e, card, "RewardTitle", "Level Complete", {0, 300}, 76, ink);
-    Label(e, card, "LevelCoins", "+" + std::to_string(kLevelCoins) + " coins", {0, 60}, 64,
+    Label(engine, card, "RewardTitle", "Level Complete", {0, 300}, 76, ink);
+    Label(engine, card, "LevelCoins", "+" + std::to_string(kLevelCoins) + " coins", {0, 60}, 64,
           cs::Color::Hex("#E8A317"));
 
     UiElementDef buttonDef;
     buttonDef.name = "ContinueButton";
     buttonDef.anchoredPosition = {0, -270};
     buttonDef.sizeDelta = kButtonSize;
-    SceneObject& button = CreateUiElement(e, card, buttonDef);
+    SceneObject& button = CreateUiElement(engine, card, buttonDef);
     button.Add<UiImage>().SetColor(cs::Color::Hex("#FF6FA5"));
     auto& click = button.Add<Button>();
     if (auto* keys = panel->Get<KeysScript>()) click.Bind(*keys, "Next");
-    Label(e, button, "ContinueLabel", "Continue", {0, 0}, 56, {1, 1, 1, 1});
+    Label(engine, button, "ContinueLabel", "Continue", {0, 0}, 56, {1, 1, 1, 1});
 }
 
 }  // namespace
 
-void BuildAccessoriesAndStickers(LevelBuild& b) {
-    LevelScene& s = b.scene;
-    if (!b.art.accessories.empty()) s.Access_images = b.art.accessories;
-    if (!b.art.stickers.empty()) s.Sticker_images = b.art.stickers;
+void BuildAccessoriesAndStickers(LevelBuild& build) {
+    LevelScene& level = build.scene;
+    if (!build.art.accessories.empty()) level.Access_images = build.art.accessories;
+    if (!build.art.stickers.empty()) level.Sticker_images = build.art.stickers;
 
-    PhoneBody(b);
-    BuildSticker(b);
-    BuildAccessory(b);
-    BuildCelebration(b);
-    BuildRewardPanel(b);
+    PhoneBody(build);
+    BuildSticker(build);
+    BuildAccessory(build);
+    BuildCelebration(build);
+    BuildRewardPanel(build);
 }
 
 }  // namespace cs

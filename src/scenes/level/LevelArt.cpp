@@ -61,32 +61,35 @@ LevelArt LoadLevelArt(Engine& engine) {
     SpriteOptions sheet = plain;
     sheet.rasterScale = kPatternRasterScale;
 
-    auto load = [&](const std::string& path, const SpriteOptions& o) {
-        return assets.LoadSprite("level/" + path + ".svg", o);
+    auto load = [&](const std::string& path, const SpriteOptions& options) {
+        return assets.LoadSprite("level/" + path + ".svg", options);
     };
-    auto each = [&](const std::string& folder, const auto& names, const SpriteOptions& o) {
-        std::vector<SpritePtr> out;
-        for (const char* n : names) out.push_back(load(folder + n, o));
-        return out;
+    auto named = [&](const std::string& folder, const auto& names, const SpriteOptions& options) {
+        std::vector<SpritePtr> pictures;
+        for (const char* name : names) pictures.push_back(load(folder + name, options));
+        return pictures;
+    };
+    // `prefix` + 0 .. `count` - 1.
+    auto numbered = [&](const std::string& prefix, int count) {
+        std::vector<SpritePtr> pictures;
+        for (int i = 0; i < count; ++i) pictures.push_back(load(prefix + std::to_string(i), plain));
+        return pictures;
     };
 
     for (int i = 0; i < kCaseModels; ++i) {
-        std::string c = "cases/case" + std::to_string(i);
-        art.cases.push_back({load(c + "_body", plain), load(c + "_inner", plain),
-                             load(c + "_mask", plain), load(c + "_top", plain)});
+        std::string model = "cases/case" + std::to_string(i);
+        art.cases.push_back({load(model + "_body", plain), load(model + "_inner", plain),
+                             load(model + "_mask", plain), load(model + "_top", plain)});
     }
-    art.patterns = each("patterns/", kPatterns, sheet);
-    art.accessories = each("accessories/", kAccessories, plain);
-    art.stickers = each("stickers/", kStickers, plain);
-    for (int i = 0; i < kPaintSpots; ++i)
-        art.paintSpots.push_back(load("paint/spot" + std::to_string(i), plain));
-    for (int i = 0; i < kGlitters; ++i) {
-        art.glitterOverlays.push_back(load("glitter/overlay" + std::to_string(i), plain));
-        art.glitterBottles.push_back(load("glitter/bottle" + std::to_string(i), plain));
-    }
-    art.cans = each("cans/", kCans, plain);
+    art.patterns = named("patterns/", kPatterns, sheet);
+    art.accessories = named("accessories/", kAccessories, plain);
+    art.stickers = named("stickers/", kStickers, plain);
+    art.paintSpots = numbered("paint/spot", kPaintSpots);
+    art.glitterOverlays = numbered("glitter/overlay", kGlitters);
+    art.glitterBottles = numbered("glitter/bottle", kGlitters);
+    art.cans = named("cans/", kCans, plain);
     art.cans[7] = load("cans/can7_backdrop", wash);  // a full-screen layer
-    art.backgrounds = each("backgrounds/", kBackgrounds, wash);
+    art.backgrounds = named("backgrounds/", kBackgrounds, wash);
 
     art.sprayBottle = load("tools/spray_bottle", plain);
     art.patternTool = load("tools/pattern_roller", plain);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "level/LevelScene.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "scenes/level/LevelArt.h"
 
@@ -12,18 +13,25 @@ namespace cs {
 
 struct LevelBuild {
     Engine& engine;
-    LevelScene& scene;    // the controller, inactive until everything is wired
+    LevelScene& scene;  // the controller, inactive until everything is wired
     const LevelArt& art;
-    Transform* world;     // root of the scene
-    Transform* panel;     // the tool panel: landings in the level table are its local positions
+    Transform* world;  // root of the scene
+    Transform* panel;  // the tool panel: landings in the level table are its local positions
 };
 
 // panalObjs[1] paint spray bottle and panalObjs[5] glitter bottle, their cells and spots,
 // the progress bar.
-void BuildSprayTools(LevelBuild& b);
+void BuildSprayTools(LevelBuild& build);
 // panalObjs[0] pattern tool; panalObjs[2] glue gun with its drop and the glue spot Steps[0].
-void BuildPatternAndGlue(LevelBuild& b);
+void BuildPatternAndGlue(LevelBuild& build);
 // panalObjs[3] accessory panel, panalObjs[4] sticker panel, their hints, the reward panel.
-void BuildAccessoriesAndStickers(LevelBuild& b);
+void BuildAccessoriesAndStickers(LevelBuild& build);
+
+// ---- pieces the parts share ----
+
+// The sprite renderer of `object`, added when it has none.
+SpriteRenderer& RendererOn(SceneObject& object);
+// An audio source on `object` with the clip at `path`.
+AudioSource& SoundOn(Engine& engine, SceneObject& object, const char* path);
 
 }  // namespace cs

@@ -8,8 +8,6 @@
 #include "level/LevelGlueGun.h"
 #include "level/PattrenLevel.h"
 #include "platform/anim/Animator.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MaskInteraction.h"
@@ -51,19 +49,19 @@ constexpr int kUpperPatternIndex = 22;
 constexpr const char* kBodyTag = "body";
 constexpr const char* kGlueSpotTag = "Gluetask";
 
-float SpriteHeight(const SpritePtr& s) {
-    return s && s->Size().y > 0 ? s->Size().y : 1.0f;
+float SpriteHeight(const SpritePtr& sprite) {
+    return sprite && sprite->Size().y > 0 ? sprite->Size().y : 1.0f;
 }
 
-// The uniform local scale that draws `s` `worldHeight` tall under `parent`.
-float FitScale(const SpritePtr& s, float worldHeight, const Transform* parent) {
+// The uniform local scale that draws `sprite` `worldHeight` tall under `parent`.
+float FitScale(const SpritePtr& sprite, float worldHeight, const Transform* parent) {
     float parentScale = parent ? parent->LossyScale().y : 1.0f;
     if (parentScale == 0) parentScale = 1;
-    return worldHeight / (SpriteHeight(s) * parentScale);
+    return worldHeight / (SpriteHeight(sprite) * parentScale);
 }
 
-Vec3 Uniform(float s) {
-    return {s, s, 1};
+Vec3 Uniform(float scale) {
+    return {scale, scale, 1};
 }
 
 Vec3 LocalPoint(const Transform* parent, Vec2 world) {
@@ -71,27 +69,26 @@ Vec3 LocalPoint(const Transform* parent, Vec2 world) {
 }
 
 // A box around the sprite's rectangle, in the object's local units.
-BoxCollider& BoxAround(SceneObject& o, const SpritePtr& s, bool trigger) {
-    auto& box = o.Add<BoxCollider>();
-    if (s) {
-        Rect r = s->Bounds();
-        box.SetSize({r.w, r.h});
-        box.SetOffset({r.x + r.w / 2, r.y + r.h / 2});
+BoxCollider& BoxAround(SceneObject& object, const SpritePtr& sprite, bool trigger) {
+    auto& box = object.Add<BoxCollider>();
+    if (sprite) {
+        Rect bounds = sprite->Bounds();
+        box.SetSize({bounds.w, bounds.h});
+        box.SetOffset({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
     }
     box.SetTrigger(trigger);
     return box;
 }
 
-SpriteRenderer& DrawnOn(SceneObject& o, const SpritePtr& s, int order) {
-    auto* r = o.Get<SpriteRenderer>();
-    if (!r) r = &o.Add<SpriteRenderer>();
-    r->sprite = s;
-    r->sortingOrder = order;
-    return *r;
+SpriteRenderer& DrawnOn(SceneObject& object, const SpritePtr& sprite, int order) {
+    SpriteRenderer& renderer = RendererOn(object);
+    renderer.sprite = sprite;
+    renderer.sortingOrder = order;
+    return renderer;
 }
 
-void SetAlpha(SceneObject& o, float a) {
-    if (auto* r = o.Get<SpriteRenderer>()) r->color.a = a;
+void SetAlpha(SceneObject& object, float alpha) {
+    if (auto* renderer = object.Get<SpriteRenderer>()) renderer->color.a = alpha;
 }
 
 // Fades the tool in and calls its start-up operations by name at the first frame, as an
@@ -100,32 +97,26 @@ void AddEntrance(SceneObject& tool, std::vector<std::string> operations) {
     AnimationClip enter;
     enter.name = "Enter";
     enter.duration = kEntranceSeconds;
-    enter.FloatTrack(
-        "",
-        [](SceneObject& o, float a) {
-            if (auto* r = o.Get<SpriteRenderer>()) r->color.a = a;
-        },
-        {{0, 0.0f}, {kEntranceSeconds, 1.0f}},
-        [](SceneObject& o) {
-            auto* r = o.Get<SpriteRenderer>();
-            return r ? r->color.a : 1.0f;
-        });
-    for (auto& op : operations) enter.Event(0, op);
+    enter.FloatTrack("", SetAlpha, {{0, 0.0f}, {kEntranceSeconds, 1.0f}}, [](SceneObject& object) {
+        auto* renderer = object.Get<SpriteRenderer>();
+        return renderer ? renderer->color.a : 1.0f;
+    });
+    for (auto& operation : operations) enter.Event(0, operation);
     enter.Event(kEntranceSeconds, "Play", std::string("Idle"));
     AnimationClip idle;
     idle.name = "Idle";
     idle.loop = true;
-    auto& anim = tool.Add<Animator>();
-    anim.AddState(std::move(enter));
-    anim.AddState(std::move(idle));
+    auto& animator = tool.Add<Animator>();
+    animator.AddState(std::move(enter));
+    animator.AddState(std::move(idle));
 }
 
 // A hint picture that pulses in place.
-SceneObject& HintHand(Engine& e, const std::string& name, Transform* parent, const SpritePtr& s,
-                      Vec2 world, bool animatorOn) {
-    SceneObject& hand = e.CreateObject(name, parent);
-    DrawnOn(hand, s, kHandOrder);
-    float scale = FitScale(s, kHintHeight, parent);
+SceneObject& HintHand(Engine& engine, const std::string& name, Transform* parent,
+                      const SpritePtr& sprite, Vec2 world, bool animatorOn) {
+    SceneObject& hand = engine.CreateObject(name, parent);
+    DrawnOn(hand, sprite, kHandOrder);
+    float scale = FitScale(sprite, kHintHeight, parent);
     hand.GetTransform().SetLocalPosition(LocalPoint(parent, world));
     hand.GetTransform().SetLocalScale(Uniform(scale));
     AnimationClip pulse;
@@ -136,158 +127,158 @@ SceneObject& HintHand(Engine& e, const std::string& name, Transform* parent, con
                 {{0, Uniform(scale)},
                  {kHandPulseSeconds / 2, Uniform(scale * kHandPulseGrowth)},
                  {kHandPulseSeconds, Uniform(scale)}});
-    auto& anim = hand.Add<Animator>();
-    anim.AddState(std::move(pulse));
-    anim.SetEnabled(animatorOn);
+    auto& animator = hand.Add<Animator>();
+    animator.AddState(std::move(pulse));
+    animator.SetEnabled(animatorOn);
     return hand;
 }
 
-AudioSource* Sound(Engine& e, SceneObject& holder, const char* name, const char* path) {
-    SceneObject& o = e.CreateObject(name, &holder.GetTransform());
-    auto& src = o.Add<AudioSource>();
-    src.clip = e.System<AudioSystem>().LoadClip(path);
-    return &src;
+// A sound on an object of its own under `holder`.
+AudioSource* Sound(Engine& engine, SceneObject& holder, const char* name, const char* path) {
+    return &SoundOn(engine, engine.CreateObject(name, &holder.GetTransform()), path);
 }
 
 // One "body" area for every level, the outline of the cases (the union of their pictures,
 // where they stand): the tools land only over it. Later parts find it by its tag.
-void BuildBodyArea(LevelBuild& b) {
-    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (size_t i = 0; i < b.scene.PhoneCase.size(); ++i) {
-        SceneObject* phone = b.scene.PhoneCase[i].Get();
+void BuildBodyArea(LevelBuild& build) {
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (size_t i = 0; i < build.scene.PhoneCase.size(); ++i) {
+        SceneObject* phone = build.scene.PhoneCase[i].Get();
         if (!phone) continue;
         SpritePtr picture;
-        if (auto* r = phone->Get<SpriteRenderer>()) picture = r->sprite;
-        if (!picture && i < b.art.cases.size()) picture = b.art.cases[i].body;
+        if (auto* renderer = phone->Get<SpriteRenderer>()) picture = renderer->sprite;
+        if (!picture && i < build.art.cases.size()) picture = build.art.cases[i].body;
         if (!picture) continue;
-        Rect r = picture->Bounds();
-        const Transform& t = phone->GetTransform();
-        for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.w, r.y + r.h}}) {
-            Vec2 w = t.TransformPoint(corner);
-            lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
-            hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+        Rect bounds = picture->Bounds();
+        const Transform& transform = phone->GetTransform();
+        for (Vec2 corner :
+             {Vec2{bounds.x, bounds.y}, Vec2{bounds.x + bounds.w, bounds.y + bounds.h}}) {
+            Vec2 worldCorner = transform.TransformPoint(corner);
+            low = {std::min(low.x, worldCorner.x), std::min(low.y, worldCorner.y)};
+            high = {std::max(high.x, worldCorner.x), std::max(high.y, worldCorner.y)};
         }
     }
-    if (lo.x > hi.x) {  // no case pictures: the size the cases are drawn at
-        lo = {-kCaseSize.x / 2, -kCaseSize.y / 2};
-        hi = {kCaseSize.x / 2, kCaseSize.y / 2};
+    if (low.x > high.x) {  // no case pictures: the size the cases are drawn at
+        low = {-kCaseSize.x / 2, -kCaseSize.y / 2};
+        high = {kCaseSize.x / 2, kCaseSize.y / 2};
     }
-    SceneObject& body = b.engine.CreateObject("PhoneBody", b.world);
+    SceneObject& body = build.engine.CreateObject("PhoneBody", build.world);
     body.SetTag(kBodyTag);
-    body.GetTransform().SetPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, kBodyDepth});
+    body.GetTransform().SetPosition({(low.x + high.x) / 2, (low.y + high.y) / 2, kBodyDepth});
     auto& box = body.Add<BoxCollider>();
-    box.SetSize({hi.x - lo.x, hi.y - lo.y});
+    box.SetSize({high.x - low.x, high.y - low.y});
     box.SetTrigger(true);
 }
 
-void BuildGlueSpot(LevelBuild& b) {
-    if (b.scene.Steps.empty() || !b.scene.Steps[0]) return;
-    SceneObject& spot = *b.scene.Steps[0];
+void BuildGlueSpot(LevelBuild& build) {
+    if (build.scene.Steps.empty() || !build.scene.Steps[0]) return;
+    SceneObject& spot = *build.scene.Steps[0];
     spot.SetTag(kGlueSpotTag);
     auto* old = spot.Get<SpriteRenderer>();
-    DrawnOn(spot, b.art.glueSpot, old ? old->sortingOrder : kGlueSpotOrder);
+    DrawnOn(spot, build.art.glueSpot, old ? old->sortingOrder : kGlueSpotOrder);
     Transform* parent = spot.GetTransform().Parent();
-    spot.GetTransform().SetLocalScale(Uniform(FitScale(b.art.glueSpot, kGlueSpotHeight, parent)));
-    BoxAround(spot, b.art.glueSpot, true);
+    spot.GetTransform().SetLocalScale(
+        Uniform(FitScale(build.art.glueSpot, kGlueSpotHeight, parent)));
+    BoxAround(spot, build.art.glueSpot, true);
 }
 
-SceneObject* BuildGlueGun(LevelBuild& b, SceneObject& sounds) {
-    LevelScene& s = b.scene;
-    if (s.panalObjs.size() < 3 || !s.panalObjs[2]) return nullptr;
-    SceneObject& gun = *s.panalObjs[2];
+SceneObject* BuildGlueGun(LevelBuild& build, SceneObject& sounds) {
+    LevelScene& level = build.scene;
+    if (level.panalObjs.size() < 3 || !level.panalObjs[2]) return nullptr;
+    SceneObject& gun = *level.panalObjs[2];
     Transform* panel = gun.GetTransform().Parent();
-    DrawnOn(gun, b.art.glueGun, kSheetOrder);
-    float rest = FitScale(b.art.glueGun, kGunRestHeight, panel);
+    DrawnOn(gun, build.art.glueGun, kSheetOrder);
+    float rest = FitScale(build.art.glueGun, kGunRestHeight, panel);
     gun.GetTransform().SetLocalPosition(LocalPoint(panel, kGunRest));
     gun.GetTransform().SetLocalScale(Uniform(rest));
-    BoxAround(gun, b.art.glueGun, true);
+    BoxAround(gun, build.art.glueGun, true);
 
-    SceneObject& drop = b.engine.CreateObject("GlueDrop", &gun.GetTransform());
-    DrawnOn(drop, b.art.glueDrop, kDropOrder);
-    float dropScale = FitScale(b.art.glueDrop, kDropHeight, &gun.GetTransform());
+    SceneObject& drop = build.engine.CreateObject("GlueDrop", &gun.GetTransform());
+    DrawnOn(drop, build.art.glueDrop, kDropOrder);
+    float dropScale = FitScale(build.art.glueDrop, kDropHeight, &gun.GetTransform());
     drop.GetTransform().SetLocalScale(Uniform(std::max(kLeastDropScale, dropScale)));
 
     // The sliding hint shares the gun's parent, so the landing place means the same to both;
     // it stays clear until the slide starts.
-    SceneObject& hint = b.engine.CreateObject("GlueHint", panel);
-    DrawnOn(hint, b.art.hintGlow, kHintOrder);
+    SceneObject& hint = build.engine.CreateObject("GlueHint", panel);
+    DrawnOn(hint, build.art.hintGlow, kHintOrder);
     hint.GetTransform().SetLocalPosition(LocalPoint(panel, kGunRest));
-    hint.GetTransform().SetLocalScale(Uniform(FitScale(b.art.hintGlow, kHintHeight, panel)));
+    hint.GetTransform().SetLocalScale(Uniform(FitScale(build.art.hintGlow, kHintHeight, panel)));
     SetAlpha(hint, 0);
     hint.Add<Animator>().SetEnabled(false);
 
     // The hand rides on the gun: shown with it, hidden when it lands.
-    SceneObject& hand = HintHand(b.engine, "GlueHand", &gun.GetTransform(), b.art.hintGlow,
+    SceneObject& hand = HintHand(build.engine, "GlueHand", &gun.GetTransform(), build.art.hintGlow,
                                  kGunRest + kHandFromTool, true);
 
-    auto& g = gun.Add<LevelGlueGun>();
-    g.Accessories = s.Accessories;
-    g.AccessIndicator = s.AccessoriesIndicator;
-    g.Indicator = &hint;
-    g.Hand = &hand;
-    g.drop = &drop;
-    g.inpanal = true;
-    g.ScaleTo = Uniform(rest * kGunHeldFactor);
-    g.pickup = Sound(b.engine, sounds, "GluePickup", "sounds/pop.wav");
-    g.Appling = Sound(b.engine, sounds, "GlueApply", "sounds/spray_hiss.wav");
-    g.voiceOverPlay = Sound(b.engine, sounds, "GlueHintVoice", "sounds/sparkle.wav");
+    auto& tool = gun.Add<LevelGlueGun>();
+    tool.Accessories = level.Accessories;
+    tool.AccessIndicator = level.AccessoriesIndicator;
+    tool.Indicator = &hint;
+    tool.Hand = &hand;
+    tool.drop = &drop;
+    tool.inpanal = true;
+    tool.ScaleTo = Uniform(rest * kGunHeldFactor);
+    tool.pickup = Sound(build.engine, sounds, "GluePickup", "sounds/pop.wav");
+    tool.Appling = Sound(build.engine, sounds, "GlueApply", "sounds/spray_hiss.wav");
+    tool.voiceOverPlay = Sound(build.engine, sounds, "GlueHintVoice", "sounds/sparkle.wav");
     AddEntrance(gun, {"Setpos", "SetIndiPosition"});
     return &gun;
 }
 
-void BuildPatternTool(LevelBuild& b, SceneObject* gun, SceneObject& sounds) {
-    LevelScene& s = b.scene;
-    if (s.panalObjs.empty() || !s.panalObjs[0]) return;
-    SceneObject& sheet = *s.panalObjs[0];
+void BuildPatternTool(LevelBuild& build, SceneObject* gun, SceneObject& sounds) {
+    LevelScene& level = build.scene;
+    if (level.panalObjs.empty() || !level.panalObjs[0]) return;
+    SceneObject& sheet = *level.panalObjs[0];
     Transform* panel = sheet.GetTransform().Parent();
     SpritePtr sheetPicture =
-        !s.Pattren_images.empty() && s.Pattren_images[0]
-            ? s.Pattren_images[0]
-            : (!b.art.patterns.empty() ? b.art.patterns[0] : b.art.patternTool);
-    DrawnOn(sheet, b.art.patternTool ? b.art.patternTool : sheetPicture, kSheetOrder);
+        !level.Pattren_images.empty() && level.Pattren_images[0]
+            ? level.Pattren_images[0]
+            : (!build.art.patterns.empty() ? build.art.patterns[0] : build.art.patternTool);
+    DrawnOn(sheet, build.art.patternTool ? build.art.patternTool : sheetPicture, kSheetOrder);
     float rest = FitScale(sheetPicture, kSheetRestHeight, panel);
     sheet.GetTransform().SetLocalPosition(LocalPoint(panel, kSheetRest));
     sheet.GetTransform().SetLocalScale(Uniform(rest));
     BoxAround(sheet, sheetPicture, true);
 
     // The case's pattern layer and level 22's upper layer wait clear until applied.
-    SceneObject* layer = s.PattranPanal ? &s.PattranPanal->Object() : nullptr;
+    SceneObject* layer = level.PattranPanal ? &level.PattranPanal->Object() : nullptr;
     if (layer) SetAlpha(*layer, 0);
     SceneObject* upper = nullptr;
-    if (s.uper) {
-        upper = &b.engine.CreateObject("uperPattern", &s.uper->GetTransform());
-        SpritePtr pic = static_cast<int>(s.Pattren_images.size()) > kUpperPatternIndex
-                            ? s.Pattren_images[kUpperPatternIndex]
-                            : sheetPicture;
-        auto& r = DrawnOn(*upper, pic, kUpperPatternOrder);
-        r.maskInteraction = MaskInteraction::VisibleInsideMask;
-        r.color.a = 0;
+    if (level.uper) {
+        upper = &build.engine.CreateObject("uperPattern", &level.uper->GetTransform());
+        SpritePtr picture = static_cast<int>(level.Pattren_images.size()) > kUpperPatternIndex
+                                ? level.Pattren_images[kUpperPatternIndex]
+                                : sheetPicture;
+        auto& renderer = DrawnOn(*upper, picture, kUpperPatternOrder);
+        renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
+        renderer.color.a = 0;
     }
 
-    SceneObject& hand =
-        HintHand(b.engine, "PatternHand", panel, b.art.hintGlow, kSheetRest + kHandFromTool, false);
+    SceneObject& hand = HintHand(build.engine, "PatternHand", panel, build.art.hintGlow,
+                                 kSheetRest + kHandFromTool, false);
     hand.SetActive(false);  // levels without a pattern never show it
 
-    auto& p = sheet.Add<PattrenLevel>();
-    p.GlueGun = gun;
-    p.HandIndicator = &hand;
-    p.Patren = layer;
-    p.uperpart = upper;
-    p.ScaleTo = Uniform(rest * kSheetHeldFactor);
-    p.pickup = Sound(b.engine, sounds, "PatternPickup", "sounds/pop.wav");
-    p.Appling = Sound(b.engine, sounds, "PatternApply", "sounds/sparkle.wav");
+    auto& tool = sheet.Add<PattrenLevel>();
+    tool.GlueGun = gun;
+    tool.HandIndicator = &hand;
+    tool.Patren = layer;
+    tool.uperpart = upper;
+    tool.ScaleTo = Uniform(rest * kSheetHeldFactor);
+    tool.pickup = Sound(build.engine, sounds, "PatternPickup", "sounds/pop.wav");
+    tool.Appling = Sound(build.engine, sounds, "PatternApply", "sounds/sparkle.wav");
     AddEntrance(sheet, {"Setpos"});
 }
 
 }  // namespace
 
-void BuildPatternAndGlue(LevelBuild& b) {
+void BuildPatternAndGlue(LevelBuild& build) {
     // Sounds live apart from the tools: hiding a tool would cut its sound short.
-    SceneObject& sounds = b.engine.CreateObject("PatternGlueSounds", b.world);
-    BuildBodyArea(b);
-    BuildGlueSpot(b);
-    SceneObject* gun = BuildGlueGun(b, sounds);
-    BuildPatternTool(b, gun, sounds);
+    SceneObject& sounds = build.engine.CreateObject("PatternGlueSounds", build.world);
+    BuildBodyArea(build);
+    BuildGlueSpot(build);
+    SceneObject* gun = BuildGlueGun(build, sounds);
+    BuildPatternTool(build, gun, sounds);
 }
 
 }  // namespace cs

@@ -8,8 +8,6 @@
 #include "level/DragScript.h"
 #include "level/collisionScript.h"
 #include "platform/anim/Particles.h"
-#include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
@@ -72,60 +70,64 @@ constexpr float kSpraySpeed = 1.4f;      // units per second
 constexpr float kSpraySpread = 50;       // degrees
 constexpr float kSprayDotSize = 0.12f;
 
-Rect SpriteRect(const SceneObject& o) {
-    if (auto* r = o.Get<SpriteRenderer>()) return r->LocalBounds();
+Rect SpriteRect(const SceneObject& object) {
+    if (auto* renderer = object.Get<SpriteRenderer>()) return renderer->LocalBounds();
     return {};
 }
 
-ParticleSystem& SprayParticles(ParticleSystem& p, ColorRange colour, float direction) {
-    p.playOnAwake = false;
-    p.looping = true;
-    p.rateOverTime = kSprayRate;
-    p.startLifetime = {kSprayLifetime * 0.6f, kSprayLifetime};
-    p.startSpeed = {kSpraySpeed * 0.6f, kSpraySpeed};
-    p.startSize = {kSprayDotSize * 0.6f, kSprayDotSize};
-    p.spread = kSpraySpread;
-    p.direction = direction;
-    p.simulationSpace = SimulationSpace::World;
-    p.startColor = colour;
-    p.endSizeScale = 0.3f;
-    p.sortingOrder = kParticleOrder;
-    return p;
+ParticleSystem& SprayParticles(ParticleSystem& particles, ColorRange colour, float direction) {
+    particles.playOnAwake = false;
+    particles.looping = true;
+    particles.rateOverTime = kSprayRate;
+    particles.startLifetime = {kSprayLifetime * 0.6f, kSprayLifetime};
+    particles.startSpeed = {kSpraySpeed * 0.6f, kSpraySpeed};
+    particles.startSize = {kSprayDotSize * 0.6f, kSprayDotSize};
+    particles.spread = kSpraySpread;
+    particles.direction = direction;
+    particles.simulationSpace = SimulationSpace::World;
+    particles.startColor = colour;
+    particles.endSizeScale = 0.3f;
+    particles.sortingOrder = kParticleOrder;
+    return particles;
 }
 
 // The cells of one case and a disabled outline box: scripts and tests locate the case by it,
 // and being off it takes no presses and no contacts.
-void AddCells(Engine& e, SceneObject& phone) {
-    Rect r = SpriteRect(phone);
-    if (r.w <= 0 || r.h <= 0)
-        r = {-kDefaultCaseSize.x / 2, -kDefaultCaseSize.y / 2, kDefaultCaseSize.x,
-             kDefaultCaseSize.y};
+void AddCells(Engine& engine, SceneObject& phone) {
+    Rect bounds = SpriteRect(phone);
+    if (bounds.w <= 0 || bounds.h <= 0)
+        bounds = {-kDefaultCaseSize.x / 2, -kDefaultCaseSize.y / 2, kDefaultCaseSize.x,
+                  kDefaultCaseSize.y};
     if (!phone.Get<Collider>()) {
         auto& outline = phone.Add<BoxCollider>();
-        outline.SetSize({r.w, r.h});
-        outline.SetOffset({r.x + r.w / 2, r.y + r.h / 2});
+        outline.SetSize({bounds.w, bounds.h});
+        outline.SetOffset({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
         outline.SetTrigger(true);
         outline.SetEnabled(false);
     }
     // About kCellsPerCase cells whatever the case's size, so that the bar's 0.8 always
     // means most of the case is painted.
     Vec3 scale = phone.GetTransform().LossyScale();
-    float sx = scale.x != 0 ? std::fabs(scale.x) : 1, sy = scale.y != 0 ? std::fabs(scale.y) : 1;
-    float insetX = kCellInset / sx, insetY = kCellInset / sy;
-    float w = std::max(r.w - 2 * insetX, r.w * 0.5f), h = std::max(r.h - 2 * insetY, r.h * 0.5f);
-    int cols = std::max(1, static_cast<int>(std::lround(std::sqrt(kCellsPerCase * w / h))));
+    float scaleX = scale.x != 0 ? std::fabs(scale.x) : 1,
+          scaleY = scale.y != 0 ? std::fabs(scale.y) : 1;
+    float insetX = kCellInset / scaleX, insetY = kCellInset / scaleY;
+    float width = std::max(bounds.w - 2 * insetX, bounds.w * 0.5f),
+          height = std::max(bounds.h - 2 * insetY, bounds.h * 0.5f);
+    int cols =
+        std::max(1, static_cast<int>(std::lround(std::sqrt(kCellsPerCase * width / height))));
     int rows = std::max(1, static_cast<int>(std::lround(static_cast<float>(kCellsPerCase) / cols)));
-    float stepX = w / cols, stepY = h / rows;
-    float x0 = r.x + (r.w - w) / 2 + stepX / 2;
-    float y0 = r.y + (r.h - h) / 2 + stepY / 2;
+    float stepX = width / cols, stepY = height / rows;
+    float firstX = bounds.x + (bounds.w - width) / 2 + stepX / 2;
+    float firstY = bounds.y + (bounds.h - height) / 2 + stepY / 2;
 
-    SceneObject& holder = e.CreateObject("PaintCells", &phone.GetTransform());
+    SceneObject& holder = engine.CreateObject("PaintCells", &phone.GetTransform());
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
-            SceneObject& cell = e.CreateObject(
+            SceneObject& cell = engine.CreateObject(
                 "Cell" + std::to_string(row) + "_" + std::to_string(col), &holder.GetTransform());
             cell.SetTag(collisionScript::kCellTag);
-            cell.GetTransform().SetLocalPosition({x0 + col * stepX, y0 + row * stepY, kCellDepth});
+            cell.GetTransform().SetLocalPosition(
+                {firstX + col * stepX, firstY + row * stepY, kCellDepth});
             // Solid: the spray collider is the trigger, and the bottle's own box makes no
             // contacts with solid cells.
             cell.Add<BoxCollider>().SetSize({stepX, stepY});
@@ -135,20 +137,20 @@ void AddCells(Engine& e, SceneObject& phone) {
 // The glitter overlay on the case shows only where glitter spots have been laid: each spot
 // carries a mask of the reveal group, and the overlays draw inside that group.
 void RevealGlitterThroughSpots(SceneObject& overlay) {
-    if (auto* r = overlay.Get<SpriteRenderer>()) {
-        r->maskInteraction = MaskInteraction::VisibleInsideMask;
-        r->maskGroup = kGlitterRevealGroup;
+    if (auto* renderer = overlay.Get<SpriteRenderer>()) {
+        renderer->maskInteraction = MaskInteraction::VisibleInsideMask;
+        renderer->maskGroup = kGlitterRevealGroup;
     }
 }
 
-void FitSpot(SceneObject& o, SpriteRenderer& r, BoxCollider& box) {
-    Rect b = r.LocalBounds();
-    float side = std::max(b.w, b.h);
+void FitSpot(SceneObject& spot, SpriteRenderer& renderer, BoxCollider& box) {
+    Rect bounds = renderer.LocalBounds();
+    float side = std::max(bounds.w, bounds.h);
     float fit = side > 0 ? kSpotSize / side : 1;
-    o.GetTransform().SetLocalScale({fit, fit, 1});
+    spot.GetTransform().SetLocalScale({fit, fit, 1});
     if (side > 0) {
-        box.SetSize({b.w, b.h});
-        box.SetOffset({b.x + b.w / 2, b.y + b.h / 2});
+        box.SetSize({bounds.w, bounds.h});
+        box.SetOffset({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
     } else {
         box.SetSize({kSpotSize, kSpotSize});
     }
@@ -158,47 +160,47 @@ void FitSpot(SceneObject& o, SpriteRenderer& r, BoxCollider& box) {
 // its picture and colour: the clone takes them as they are when it is made.
 Template PaintSpotTemplate(SceneObject* prefab) {
     Handle<SceneObject> source(prefab);
-    return Template{"PaintSpot", [source](Engine& e) -> SceneObject& {
-                        SceneObject& o = e.CreateObject("PaintSpot");
-                        o.SetTag(collisionScript::kSpotTag);
-                        auto& r = o.Add<SpriteRenderer>();
-                        r.maskInteraction = MaskInteraction::VisibleInsideMask;
-                        if (SceneObject* p = source.Get())
-                            if (auto* from = p->Get<SpriteRenderer>()) {
-                                r.sprite = from->sprite;
-                                r.color = from->color;
-                                r.sortingOrder = from->sortingOrder;
-                                r.maskInteraction = from->maskInteraction;
-                                r.maskGroup = from->maskGroup;
+    return Template{"PaintSpot", [source](Engine& engine) -> SceneObject& {
+                        SceneObject& spot = engine.CreateObject("PaintSpot");
+                        spot.SetTag(collisionScript::kSpotTag);
+                        auto& renderer = spot.Add<SpriteRenderer>();
+                        renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
+                        if (SceneObject* prefabObject = source.Get())
+                            if (auto* from = prefabObject->Get<SpriteRenderer>()) {
+                                renderer.sprite = from->sprite;
+                                renderer.color = from->color;
+                                renderer.sortingOrder = from->sortingOrder;
+                                renderer.maskInteraction = from->maskInteraction;
+                                renderer.maskGroup = from->maskGroup;
                             }
-                        FitSpot(o, r, o.Add<BoxCollider>());
-                        return o;
+                        FitSpot(spot, renderer, spot.Add<BoxCollider>());
+                        return spot;
                     }};
 }
 
 Template GlitterSpotTemplate(SpritePtr picture) {
-    return Template{"GlitterSpot", [picture](Engine& e) -> SceneObject& {
-                        SceneObject& o = e.CreateObject("GlitterSpot");
-                        o.SetTag(collisionScript::kSpotTag);
-                        auto& r = o.Add<SpriteRenderer>(picture);
-                        r.color = kGlitterSpotColour;
-                        r.sortingOrder = kGlitterSpotOrder;
-                        o.Add<SpriteMask>(picture).maskGroup = kGlitterRevealGroup;
-                        FitSpot(o, r, o.Add<BoxCollider>());
-                        return o;
+    return Template{"GlitterSpot", [picture](Engine& engine) -> SceneObject& {
+                        SceneObject& spot = engine.CreateObject("GlitterSpot");
+                        spot.SetTag(collisionScript::kSpotTag);
+                        auto& renderer = spot.Add<SpriteRenderer>(picture);
+                        renderer.color = kGlitterSpotColour;
+                        renderer.sortingOrder = kGlitterSpotOrder;
+                        spot.Add<SpriteMask>(picture).maskGroup = kGlitterRevealGroup;
+                        FitSpot(spot, renderer, spot.Add<BoxCollider>());
+                        return spot;
                     }};
 }
 
 // The progress bar: a world canvas under the controller's ProgressBar object (one canvas
 // unit a reference pixel), a back and a horizontal fill that starts empty. Neither takes
 // presses.
-UiImage* BuildProgressBar(LevelBuild& b) {
-    SceneObject* bar = b.scene.ProgressBar.Get();
+UiImage* BuildProgressBar(LevelBuild& build) {
+    SceneObject* bar = build.scene.ProgressBar.Get();
     if (!bar) {
-        bar = &b.engine.CreateObject("ProgressBar", b.world);
-        b.scene.ProgressBar = bar;
+        bar = &build.engine.CreateObject("ProgressBar", build.world);
+        build.scene.ProgressBar = bar;
     }
-    SceneObject& holder = b.engine.CreateObject("LoadingCanvas", &bar->GetTransform());
+    SceneObject& holder = build.engine.CreateObject("LoadingCanvas", &bar->GetTransform());
     holder.Add<RectTransform>();
     holder.Add<Canvas>().SetMode(Canvas::Mode::World);
     const float unit = 1 / kReferencePixelsPerUnit;
@@ -207,14 +209,14 @@ UiImage* BuildProgressBar(LevelBuild& b) {
     UiElementDef def;
     def.name = "LoadingBack";
     def.sizeDelta = kBarSize;
-    SceneObject& back = CreateUiElement(b.engine, holder, def);
-    back.Add<UiImage>(b.art.progressBack).raycastTarget = false;
+    SceneObject& back = CreateUiElement(build.engine, holder, def);
+    back.Add<UiImage>(build.art.progressBack).raycastTarget = false;
 
     UiElementDef inside;
     inside.name = "Loading";
     inside.sizeDelta = kFillSize;
-    SceneObject& fill = CreateUiElement(b.engine, back, inside);
-    auto& image = fill.Add<UiImage>(b.art.progressFill);
+    SceneObject& fill = CreateUiElement(build.engine, back, inside);
+    auto& image = fill.Add<UiImage>(build.art.progressFill);
     image.raycastTarget = false;
     image.type = ImageType::Filled;
     image.fillMethod = FillMethod::Horizontal;
@@ -230,47 +232,45 @@ struct BottleParts {
 // Dresses a tool object as a spray bottle: press box, the nozzle with the spray collider
 // and the paint behaviour, the mist and the spray sound. The bottle stays where the builder
 // put it, at its size.
-BottleParts DressBottle(LevelBuild& b, SceneObject& bottle, const SpritePtr& picture,
+BottleParts DressBottle(LevelBuild& build, SceneObject& bottle, const SpritePtr& picture,
                         const SprayPoint& sprayAt) {
-    auto* renderer = bottle.Get<SpriteRenderer>();
-    if (!renderer) renderer = &bottle.Add<SpriteRenderer>();
-    if (picture) renderer->sprite = picture;
-    Transform& t = bottle.GetTransform();
-    Vec3 scale = t.LossyScale();
+    SpriteRenderer& renderer = RendererOn(bottle);
+    if (picture) renderer.sprite = picture;
+    Transform& transform = bottle.GetTransform();
+    Vec3 scale = transform.LossyScale();
     const float perLocal = scale.x != 0 ? std::fabs(scale.x) : 1;  // world units per local unit
 
-    Rect r = renderer->LocalBounds();
-    if (r.w <= 0 || r.h <= 0) {
+    Rect bounds = renderer.LocalBounds();
+    if (bounds.w <= 0 || bounds.h <= 0) {
         Vec2 size = kBottleSize * (1 / perLocal);
-        r = {-size.x / 2, -size.y / 2, size.x, size.y};
+        bounds = {-size.x / 2, -size.y / 2, size.x, size.y};
     }
     auto& press = bottle.Add<BoxCollider>();
-    press.SetSize({r.w, r.h});
-    press.SetOffset({r.x + r.w / 2, r.y + r.h / 2});
+    press.SetSize({bounds.w, bounds.h});
+    press.SetOffset({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
 
-    SceneObject& nozzle = b.engine.CreateObject("Nozzle", &t);
-    Vec2 at{r.x + r.w * (0.5f + sprayAt.share.x) + sprayAt.reach.x / perLocal,
-            r.y + r.h * (0.5f + sprayAt.share.y) + sprayAt.reach.y / perLocal};
-    nozzle.GetTransform().SetLocalPosition({at.x, at.y, 0});
+    SceneObject& nozzle = build.engine.CreateObject("Nozzle", &transform);
+    Vec2 sprayPoint{bounds.x + bounds.w * (0.5f + sprayAt.share.x) + sprayAt.reach.x / perLocal,
+                    bounds.y + bounds.h * (0.5f + sprayAt.share.y) + sprayAt.reach.y / perLocal};
+    nozzle.GetTransform().SetLocalPosition({sprayPoint.x, sprayPoint.y, 0});
     auto& spray = nozzle.Add<CircleCollider>();
     spray.SetRadius(kSprayRadius / perLocal);
     spray.SetTrigger(true);
     spray.SetEnabled(false);
 
-    SceneObject& mist = b.engine.CreateObject("SprayMist", &nozzle.GetTransform());
-    auto& mistRenderer = mist.Add<SpriteRenderer>(b.art.hintGlow);
+    SceneObject& mist = build.engine.CreateObject("SprayMist", &nozzle.GetTransform());
+    auto& mistRenderer = mist.Add<SpriteRenderer>(build.art.hintGlow);
     mistRenderer.color.a = 0;
     mistRenderer.sortingOrder = kMistOrder;
-    Rect m = mistRenderer.LocalBounds();
-    float mistSide = std::max(m.w, m.h);
+    Rect mistBounds = mistRenderer.LocalBounds();
+    float mistSide = std::max(mistBounds.w, mistBounds.h);
     float mistScale = (mistSide > 0 ? kMistSize / mistSide : 1) / perLocal;
     mist.GetTransform().SetLocalScale({mistScale, mistScale, 1});
     mist.SetActive(false);
 
-    SceneObject& sound = b.engine.CreateObject("SpraySound", &t);
-    auto& source = sound.Add<AudioSource>();
+    AudioSource& source = SoundOn(build.engine, build.engine.CreateObject("SpraySound", &transform),
+                                  "sounds/spray_hiss.wav");
     source.loop = true;
-    source.clip = b.engine.System<AudioSystem>().LoadClip("sounds/spray_hiss.wav");
 
     auto& drag = bottle.Add<DragScript>();
     drag.ColliderCircle = &spray;
@@ -279,65 +279,66 @@ BottleParts DressBottle(LevelBuild& b, SceneObject& bottle, const SpritePtr& pic
     return {&drag, &nozzle};
 }
 
-collisionScript& AddPaint(LevelBuild& b, BottleParts& parts, SceneObject& bottle, Template spot,
+collisionScript& AddPaint(LevelBuild& build, BottleParts& parts, SceneObject& bottle, Template spot,
                           Color colour, UiImage* loading) {
     auto& paint = parts.nozzle->Add<collisionScript>();
     paint.can = &bottle;
     paint.bottleColor = colour;
     paint.colorPrefab = std::move(spot);
     paint.spraySpot = parts.nozzle;
-    paint.PP = b.scene.spriteMask ? b.scene.spriteMask : b.scene.mobile;
+    paint.PP = build.scene.spriteMask ? build.scene.spriteMask : build.scene.mobile;
     paint.Loading = loading;
     return paint;
 }
 
-SceneObject* Tool(LevelBuild& b, size_t i) {
-    return i < b.scene.panalObjs.size() ? b.scene.panalObjs[i].Get() : nullptr;
+SceneObject* Tool(LevelBuild& build, size_t index) {
+    return index < build.scene.panalObjs.size() ? build.scene.panalObjs[index].Get() : nullptr;
 }
 
 }  // namespace
 
-void BuildSprayTools(LevelBuild& b) {
-    Engine& e = b.engine;
-    LevelScene& s = b.scene;
-    const LevelArt& art = b.art;
+void BuildSprayTools(LevelBuild& build) {
+    Engine& engine = build.engine;
+    LevelScene& level = build.scene;
+    const LevelArt& art = build.art;
 
-    for (auto& phone : s.PhoneCase)
-        if (phone) AddCells(e, *phone);
-    for (auto& overlay : s.forGliter)
+    for (auto& phone : level.PhoneCase)
+        if (phone) AddCells(engine, *phone);
+    for (auto& overlay : level.forGliter)
         if (overlay) RevealGlitterThroughSpots(*overlay);
-    UiImage* loading = BuildProgressBar(b);
+    UiImage* loading = BuildProgressBar(build);
 
     // Paint: the spot takes the level's colour; the spray then tints each new spot to the
     // bottle's colour, the first paint colour.
-    if (SceneObject* bottle = Tool(b, 1)) {
-        BottleParts parts = DressBottle(b, *bottle, art.sprayBottle, kPaintSpray);
-        Color colour = s.paintcolor.empty() ? Color{} : s.paintcolor[0];
-        SceneObject& dots = e.CreateObject("SprayParticles", &parts.nozzle->GetTransform());
+    if (SceneObject* bottle = Tool(build, 1)) {
+        BottleParts parts = DressBottle(build, *bottle, art.sprayBottle, kPaintSpray);
+        Color colour = level.paintcolor.empty() ? Color{} : level.paintcolor[0];
+        SceneObject& dots = engine.CreateObject("SprayParticles", &parts.nozzle->GetTransform());
         parts.drag->ps =
             &SprayParticles(dots.Add<ParticleSystem>(), ColorRange(colour), kPaintSpray.direction);
-        AddPaint(b, parts, *bottle, PaintSpotTemplate(s.prefab.Get()), colour, loading);
+        AddPaint(build, parts, *bottle, PaintSpotTemplate(level.prefab.Get()), colour, loading);
     }
 
     // Glitter: the level controller hands the bottle one of the glitter particle objects and
     // its picture (LoadSpray); they all ride on the nozzle.
-    if (SceneObject* bottle = Tool(b, 5)) {
+    if (SceneObject* bottle = Tool(build, 5)) {
         SpritePtr picture = art.glitterBottles.empty() ? nullptr : art.glitterBottles[0];
-        BottleParts parts = DressBottle(b, *bottle, picture, kGlitterSpray);
+        BottleParts parts = DressBottle(build, *bottle, picture, kGlitterSpray);
         const ColorRange sparkle{Color::Hex("#FFD60A"), Color::Hex("#FFFFFF")};
-        for (auto& each : s.ParticalsSpray) {
+        for (auto& each : level.ParticalsSpray) {
             SceneObject* glitter = each.Get();
             if (!glitter) continue;
             glitter->GetTransform().SetParent(&parts.nozzle->GetTransform(), false);
             glitter->GetTransform().SetLocalPosition({0, 0, 0});
-            auto* p = glitter->Get<ParticleSystem>();
-            SprayParticles(p ? *p : glitter->Add<ParticleSystem>(), sparkle,
+            auto* existing = glitter->Get<ParticleSystem>();
+            SprayParticles(existing ? *existing : glitter->Add<ParticleSystem>(), sparkle,
                            kGlitterSpray.direction);
         }
-        if (!s.ParticalsSpray.empty() && s.ParticalsSpray[0])
-            parts.drag->ps = s.ParticalsSpray[0]->Get<ParticleSystem>();
+        if (!level.ParticalsSpray.empty() && level.ParticalsSpray[0])
+            parts.drag->ps = level.ParticalsSpray[0]->Get<ParticleSystem>();
         SpritePtr spotPicture = art.paintSpots.empty() ? nullptr : art.paintSpots[0];
-        AddPaint(b, parts, *bottle, GlitterSpotTemplate(spotPicture), kGlitterSpotColour, loading);
+        AddPaint(build, parts, *bottle, GlitterSpotTemplate(spotPicture), kGlitterSpotColour,
+                 loading);
     }
 }
 
