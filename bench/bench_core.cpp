@@ -31,8 +31,12 @@ void FrameWithObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_FrameSpinners(benchmark::State& s) { FrameWithObjects<Spinner>(s); }
-void BM_FrameIdle(benchmark::State& s) { FrameWithObjects<Idle>(s); }
+void BM_FrameSpinners(benchmark::State& s) {
+    FrameWithObjects<Spinner>(s);
+}
+void BM_FrameIdle(benchmark::State& s) {
+    FrameWithObjects<Idle>(s);
+}
 BENCHMARK(BM_FrameSpinners)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameIdle)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -21,7 +21,7 @@ constexpr float kSweepStep = 0.01f;    // world units per step
 constexpr float kStep = 1.0f / 60;     // seconds
 
 class CountContacts : public Behaviour {
-  public:
+public:
     void OnTriggerStart(Collider&) override { ++starts; }
     void OnTriggerEnd(Collider&) override { ++ends; }
     long starts = 0, ends = 0;

@@ -13,7 +13,7 @@
 namespace cs {
 
 class AdsManager : public Behaviour {
-  public:
+public:
     static Handle<AdsManager> Instance;
     // True once the interval timer has run out; timed interstitials need it.
     static bool ShowAd;
@@ -35,7 +35,7 @@ class AdsManager : public Behaviour {
     void OnDestroyed() override;
     const OperationTable* Operations() const override;
 
-  private:
+private:
     bool canBannerHideBottom_ = false;
 };
 

@@ -9,7 +9,7 @@
 namespace cs {
 
 class VideoPanals : public Behaviour {
-  public:
+public:
     static bool touch;
     static bool ads;  // cleared by the mode buttons; nothing reads it
     static Handle<VideoPanals> instance;

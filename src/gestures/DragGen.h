@@ -6,13 +6,11 @@
 // moving in the level again.
 #pragma once
 
-#include "platform/input/ToolDrag.h"
-#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolDrag.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

@@ -10,16 +10,15 @@
 // so the sticker panel can count without linking the gestures.
 #pragma once
 
-#include "gestures/MissingReference.h"
-#include "platform/input/ToolDrag.h"
-#include "platform/input/ToolEvents.h"
 #include <vector>
+
+#include "gestures/MissingReference.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
 #include "platform/core/ResetList.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolDrag.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

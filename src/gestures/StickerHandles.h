@@ -15,11 +15,9 @@
 #include "gestures/SwipeSamples.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
-#include "platform/core/Math.h"
-#include "platform/input/SwipeStep.h"
-#include "platform/input/ToolEvents.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
+#include "platform/input/SwipeStep.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

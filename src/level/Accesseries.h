@@ -4,12 +4,10 @@
 // drag are the placed sticker's (Dragobj).
 #pragma once
 
-#include "platform/input/ToolDrag.h"
-#include "platform/input/ToolEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/core/Listeners.h"
+#include "platform/input/ToolDrag.h"
 #include "platform/input/ToolEvents.h"
 
 namespace cs {

@@ -8,14 +8,13 @@
 
 #include <functional>
 
-#include "platform/input/SwipeStep.h"
-#include "platform/input/ToolDrag.h"
-#include "platform/input/ToolEvents.h"
 #include "level/LevelScene.h"
 #include "level/LevelTool.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
+#include "platform/input/SwipeStep.h"
+#include "platform/input/ToolDrag.h"
 #include "platform/input/ToolEvents.h"
 #include "platform/tween/Tween.h"
 

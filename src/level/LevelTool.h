@@ -12,9 +12,9 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Listeners.h"
 #include "platform/core/Math.h"
-#include "platform/input/ToolEvents.h"
-#include "platform/input/ToolDrag.h"
 #include "platform/input/SwipeStep.h"
+#include "platform/input/ToolDrag.h"
+#include "platform/input/ToolEvents.h"
 
 namespace cs {
 

@@ -7,7 +7,7 @@
 namespace cs {
 
 class CutScene : public Behaviour {
-  public:
+public:
     // true: a customer arrives (from a level list); false: the finished cover is handed over.
     static bool Loop;
 };

@@ -12,7 +12,7 @@ namespace cs {
 class Engine;
 
 class loadingScene : public Behaviour {
-  public:
+public:
     // "Selection" until the first caller sets it (a placeholder, not a scene).
     static std::string sceneToBeLoad;
 

@@ -5,11 +5,11 @@
 #include "gestures/DragGen.h"
 #include "gestures/LevelGate.h"
 #include "gestures/MoveShelf.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "testworld/TestWorld.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace cs::gestures_test {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "scenes/LevelSceneBuilder.h"
-#include "platform/render/SpriteMask.h"
-#include "platform/render/Renderer.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteMask.h"
+#include "scenes/LevelSceneBuilder.h"
 
 namespace cs {
 

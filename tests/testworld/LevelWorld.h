@@ -15,11 +15,11 @@
 #include "gestures/Dragobj.h"
 #include "level/LevelScene.h"
 #include "platform/core/Handle.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "testworld/TestWorld.h"
-#include "platform/render/Renderer.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace cs {
 

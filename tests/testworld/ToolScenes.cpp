@@ -1,10 +1,10 @@
 #include "testworld/ToolScenes.h"
 
 #include "platform/anim/Animator.h"
-#include "state/PersistentSingletons.h"
-#include "platform/ui/UiImage.h"
-#include "platform/physics/CircleCollider.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/ui/UiImage.h"
+#include "state/PersistentSingletons.h"
 
 namespace cs {
 

@@ -15,10 +15,10 @@
 #include "level/StikerLevel.h"
 #include "level/collisionScript.h"
 #include "platform/anim/Particles.h"
-#include "platform/ui/Graphic.h"
-#include "testworld/LevelWorld.h"
-#include "platform/ui/UiImage.h"
 #include "platform/physics/CircleCollider.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/UiImage.h"
+#include "testworld/LevelWorld.h"
 
 namespace cs {
 

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 #include "platform/input/OperationBound.h"
 
 namespace cs {

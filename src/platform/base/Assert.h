@@ -21,24 +21,24 @@ namespace cs {
                                const std::string& message);
 }  // namespace cs
 
-#define CS_ASSERT(condition, ...)                                                    \
-    do {                                                                             \
-        if (!(condition))                                                            \
+#define CS_ASSERT(condition, ...)                                                       \
+    do {                                                                                \
+        if (!(condition))                                                               \
             ::cs::AssertFailed(__FILE__, __LINE__, #condition, ::cs::Str(__VA_ARGS__)); \
     } while (0)
 
-#define CS_FAIL_IF(condition, ...)                     \
-    do {                                               \
-        if (condition) {                               \
-            ::cs::Log::Error(::cs::Str(__VA_ARGS__));  \
-            return;                                    \
-        }                                              \
+#define CS_FAIL_IF(condition, ...)                    \
+    do {                                              \
+        if (condition) {                              \
+            ::cs::Log::Error(::cs::Str(__VA_ARGS__)); \
+            return;                                   \
+        }                                             \
     } while (0)
 
-#define CS_FAIL_IF_RETURN(condition, value, ...)       \
-    do {                                               \
-        if (condition) {                               \
-            ::cs::Log::Error(::cs::Str(__VA_ARGS__));  \
-            return value;                              \
-        }                                              \
+#define CS_FAIL_IF_RETURN(condition, value, ...)      \
+    do {                                              \
+        if (condition) {                              \
+            ::cs::Log::Error(::cs::Str(__VA_ARGS__)); \
+            return value;                             \
+        }                                             \
     } while (0)

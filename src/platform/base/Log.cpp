@@ -18,11 +18,16 @@ LogState& State() {
 }
 const char* LevelName(LogLevel l) {
     switch (l) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        default: return "off";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        default:
+            return "off";
     }
 }
 }  // namespace
@@ -36,21 +41,31 @@ void Log::Write(LogLevel level, const std::string& message) {
     for (auto& [id, fn] : listeners) fn(level, message);
 }
 
-void Log::SetLevel(LogLevel level) { State().level = level; }
-LogLevel Log::Level() { return State().level; }
-void Log::SetOutputEnabled(bool on) { State().output = on || State().keepOn; }
+void Log::SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel Log::Level() {
+    return State().level;
+}
+void Log::SetOutputEnabled(bool on) {
+    State().output = on || State().keepOn;
+}
 void Log::KeepOutputOn(bool keep) {
     State().keepOn = keep;
     if (keep) State().output = true;
 }
-bool Log::OutputEnabled() { return State().output; }
+bool Log::OutputEnabled() {
+    return State().output;
+}
 
 int Log::AddListener(Listener listener) {
     int id = State().nextId++;
     State().listeners[id] = std::move(listener);
     return id;
 }
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    State().listeners.erase(id);
+}
 
 bool Log::ParseLevel(const std::string& t, LogLevel& out) {
     static const std::map<std::string, LogLevel> names = {{"debug", LogLevel::Debug},

@@ -4,8 +4,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 
 #if defined(__GNUG__) || defined(__clang__)
 #include <cxxabi.h>
@@ -21,8 +21,12 @@ void Behaviour::SetEnabled(bool on) {
     if (engine_ && !object_->inBatch_) engine_->Refresh(*this);
 }
 
-Transform& Behaviour::GetTransform() const { return object_->GetTransform(); }
-const std::string& Behaviour::Name() const { return object_->Name(); }
+Transform& Behaviour::GetTransform() const {
+    return object_->GetTransform();
+}
+const std::string& Behaviour::Name() const {
+    return object_->Name();
+}
 
 std::string Behaviour::TypeName() const {
     const char* raw = typeid(*this).name();
@@ -55,24 +59,38 @@ bool Behaviour::CallOperation(const std::string& name, const OpArg& arg) {
 
 void Behaviour::Invoke(const std::string& operation, float delay) {
     Handle<Behaviour> self(this);
-    engine_->Calls().Schedule(this, operation, [self, operation] {
-        if (auto* b = self.Get()) b->CallOperation(operation);
-    }, engine_->Now(), delay);
+    engine_->Calls().Schedule(
+        this, operation,
+        [self, operation] {
+            if (auto* b = self.Get()) b->CallOperation(operation);
+        },
+        engine_->Now(), delay);
 }
 
 void Behaviour::InvokeRepeating(const std::string& operation, float delay, float interval) {
     Handle<Behaviour> self(this);
     // An interval of 0 would repeat inside one frame; it repeats every frame instead.
     double every = interval > 0 ? interval : 1e-6;
-    engine_->Calls().Schedule(this, operation, [self, operation] {
-        if (auto* b = self.Get()) b->CallOperation(operation);
-    }, engine_->Now(), delay, every);
+    engine_->Calls().Schedule(
+        this, operation,
+        [self, operation] {
+            if (auto* b = self.Get()) b->CallOperation(operation);
+        },
+        engine_->Now(), delay, every);
 }
 
-void Behaviour::CancelInvoke(const std::string& operation) { engine_->Calls().Cancel(this, operation); }
-void Behaviour::CancelInvoke() { engine_->Calls().CancelAll(this); }
-bool Behaviour::IsInvoking(const std::string& op) const { return engine_->Calls().IsScheduled(this, op); }
-bool Behaviour::IsInvoking() const { return engine_->Calls().IsScheduled(this); }
+void Behaviour::CancelInvoke(const std::string& operation) {
+    engine_->Calls().Cancel(this, operation);
+}
+void Behaviour::CancelInvoke() {
+    engine_->Calls().CancelAll(this);
+}
+bool Behaviour::IsInvoking(const std::string& op) const {
+    return engine_->Calls().IsScheduled(this, op);
+}
+bool Behaviour::IsInvoking() const {
+    return engine_->Calls().IsScheduled(this);
+}
 
 RoutineId Behaviour::StartRoutine(Routine routine) {
     if (!object_->ActiveInHierarchy() || destroyQueued_) {
@@ -82,7 +100,11 @@ RoutineId Behaviour::StartRoutine(Routine routine) {
     }
     return engine_->Routines().Start(this, std::move(routine));
 }
-void Behaviour::StopRoutine(RoutineId id) { engine_->Routines().Stop(id); }
-void Behaviour::StopAllRoutines() { engine_->Routines().StopAll(this); }
+void Behaviour::StopRoutine(RoutineId id) {
+    engine_->Routines().Stop(id);
+}
+void Behaviour::StopAllRoutines() {
+    engine_->Routines().StopAll(this);
+}
 
 }  // namespace cs

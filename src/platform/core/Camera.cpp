@@ -8,7 +8,9 @@ Camera g_main;
 ResetEntry resetMain{[] { g_main = Camera{}; }};
 }  // namespace
 
-Camera& Camera::Main() { return g_main; }
+Camera& Camera::Main() {
+    return g_main;
+}
 
 void Camera::SetScreenSize(float w, float h) {
     screenW_ = w > 1 ? w : 1;
@@ -46,7 +48,9 @@ Vec2 Camera::CanvasToScreen(Vec2 c) const {
     return {viewX_ + c.x * viewW_ / kReferenceWidth, viewY_ + c.y * viewH_ / kReferenceHeight};
 }
 
-Vec2 Camera::WorldToCanvas(Vec3 w) const { return ScreenToCanvas(WorldToScreen(w).xy()); }
+Vec2 Camera::WorldToCanvas(Vec3 w) const {
+    return ScreenToCanvas(WorldToScreen(w).xy());
+}
 
 Vec3 Camera::CanvasToWorld(Vec2 c) const {
     Vec2 s = CanvasToScreen(c);

@@ -11,7 +11,7 @@
 namespace cs {
 
 class Subscription {
-  public:
+public:
     Subscription() = default;
     Subscription(std::function<void()> release) : release_(std::move(release)) {}
     ~Subscription() { Reset(); }
@@ -34,13 +34,13 @@ class Subscription {
     }
     bool Active() const { return static_cast<bool>(release_); }
 
-  private:
+private:
     std::function<void()> release_;
 };
 
 template <class... Args>
 class Listeners {
-  public:
+public:
     using Fn = std::function<void(Args...)>;
 
     [[nodiscard]] Subscription Add(Fn fn) {
@@ -59,7 +59,7 @@ class Listeners {
     size_t Count() const { return fns_->size(); }
     void Clear() { fns_->clear(); }
 
-  private:
+private:
     std::shared_ptr<std::map<int, Fn>> fns_ = std::make_shared<std::map<int, Fn>>();
     int nextId_ = 1;
 };

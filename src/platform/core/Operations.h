@@ -59,7 +59,7 @@ public:
     }
     Builder&& Add(const std::string& name, void (T::*fn)(float)) && {
         table_.ops_[name] = [fn](Behaviour& b, const OpArg& a) {
-            float v = std::holds_alternative<float>(a)  ? std::get<float>(a)
+            float v = std::holds_alternative<float>(a) ? std::get<float>(a)
                       : std::holds_alternative<int>(a) ? static_cast<float>(std::get<int>(a))
                                                        : 0.0f;
             (static_cast<T&>(b).*fn)(v);
@@ -69,9 +69,8 @@ public:
     Builder&& Add(const std::string& name, void (T::*fn)(const std::string&)) && {
         table_.ops_[name] = [fn](Behaviour& b, const OpArg& a) {
             static const std::string empty;
-            (static_cast<T&>(b).*fn)(std::holds_alternative<std::string>(a)
-                                         ? std::get<std::string>(a)
-                                         : empty);
+            (static_cast<T&>(b).*
+             fn)(std::holds_alternative<std::string>(a) ? std::get<std::string>(a) : empty);
         };
         return std::move(*this);
     }

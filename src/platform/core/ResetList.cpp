@@ -10,7 +10,9 @@ std::vector<std::function<void()>>& Entries() {
 }
 }  // namespace
 
-void ResetList::Add(std::function<void()> reset) { Entries().push_back(std::move(reset)); }
+void ResetList::Add(std::function<void()> reset) {
+    Entries().push_back(std::move(reset));
+}
 void ResetList::RunAll() {
     for (auto& r : Entries()) r();
 }

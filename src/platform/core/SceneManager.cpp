@@ -1,7 +1,7 @@
 #include "platform/core/SceneManager.h"
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 
 namespace cs {
 
@@ -27,7 +27,9 @@ int SceneManager::AddLoadListener(LoadListener l) {
     listeners_[nextListener_] = std::move(l);
     return nextListener_++;
 }
-void SceneManager::RemoveLoadListener(int id) { listeners_.erase(id); }
+void SceneManager::RemoveLoadListener(int id) {
+    listeners_.erase(id);
+}
 
 void SceneManager::ApplyPendingLoad() {
     if (pending_.empty()) return;

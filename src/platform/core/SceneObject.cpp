@@ -1,14 +1,16 @@
 #include "platform/core/SceneObject.h"
 
-#include "platform/core/Engine.h"
 #include "platform/base/Log.h"
+#include "platform/core/Engine.h"
 
 namespace cs {
 
 SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() { transform_.DetachAll(); }
+SceneObject::~SceneObject() {
+    transform_.DetachAll();
+}
 
 SceneObject* SceneObject::Parent() const {
     auto* p = transform_.Parent();

@@ -11,7 +11,9 @@ std::vector<Transform*>& MoveWatch::Moved() {
     static std::vector<Transform*> moved;
     return moved;
 }
-void MoveWatch::Report(Transform* t) { Moved().push_back(t); }
+void MoveWatch::Report(Transform* t) {
+    Moved().push_back(t);
+}
 void MoveWatch::Forget(Transform* t) {
     auto& m = Moved();
     m.erase(std::remove(m.begin(), m.end(), t), m.end());

@@ -96,7 +96,7 @@ struct ContactEvent {
 };
 
 class PhysicsImpl : public b2ContactListener {
-  public:
+public:
     PhysicsImpl();
     ~PhysicsImpl() override;
 
@@ -131,7 +131,7 @@ class PhysicsImpl : public b2ContactListener {
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
-  private:
+private:
     Track& TrackOf(Transform* t);
     void DropTrackIfEmpty(Transform* t);
 

@@ -6,7 +6,7 @@ namespace cs {
 namespace {
 
 class NullDevice : public RenderDevice {
-  public:
+public:
     bool IsGpu() const override { return false; }
     uint32_t CreateTexture(int, int, const uint8_t*, bool) override { return next_++; }
     void DestroyTexture(uint32_t) override {}
@@ -19,7 +19,7 @@ class NullDevice : public RenderDevice {
     void Blit(const Texture&, uint32_t, int, int, const Material*) override {}
     bool ReadPixels(uint32_t, int, int, Image&) override { return false; }
 
-  private:
+private:
     uint32_t next_ = 1;
 };
 

@@ -29,10 +29,14 @@ SqliteStore::SqliteStore(std::string path) : db_(std::make_unique<Db>()), path_(
     if (!dir.empty()) std::filesystem::create_directories(dir, ec);
     if (Open()) return;
     MoveAside();
-    if (!Open()) Log::Error(Str("settings store '", path_, "' cannot be opened; keeping settings in memory"));
+    if (!Open())
+        Log::Error(
+            Str("settings store '", path_, "' cannot be opened; keeping settings in memory"));
 }
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+    Close();
+}
 
 void SqliteStore::Close() {
     sqlite3_finalize(db_->upsert);
@@ -66,7 +70,9 @@ bool SqliteStore::Open() {
         return false;
     }
     sqlite3* db = db_->db;
-    auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+    auto exec = [db](const char* sql) {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
     bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL") && exec(kCreate);
     sqlite3_stmt* v = nullptr;
     int version = -1;
@@ -74,11 +80,15 @@ bool SqliteStore::Open() {
         sqlite3_step(v) == SQLITE_ROW)
         version = sqlite3_column_int(v, 0);
     sqlite3_finalize(v);
-    if (ok && version == 0) ok = exec("PRAGMA user_version=1");
-    else if (ok && version != kSchemaVersion) ok = false;
+    if (ok && version == 0)
+        ok = exec("PRAGMA user_version=1");
+    else if (ok && version != kSchemaVersion)
+        ok = false;
 
     sqlite3_stmt* all = nullptr;
-    if (ok) ok = sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM settings", -1, &all, nullptr) == SQLITE_OK;
+    if (ok)
+        ok = sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM settings", -1, &all,
+                                nullptr) == SQLITE_OK;
     while (ok) {
         int rc = sqlite3_step(all);
         if (rc == SQLITE_DONE) break;
@@ -96,10 +106,12 @@ bool SqliteStore::Open() {
     }
     sqlite3_finalize(all);
     ok = ok &&
-         sqlite3_prepare_v2(db, "INSERT INTO settings(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)"
-                                " ON CONFLICT(key) DO UPDATE SET kind=?2, ivalue=?3, svalue=?4",
+         sqlite3_prepare_v2(db,
+                            "INSERT INTO settings(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)"
+                            " ON CONFLICT(key) DO UPDATE SET kind=?2, ivalue=?3, svalue=?4",
                             -1, &db_->upsert, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key=?1", -1, &db_->remove, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key=?1", -1, &db_->remove, nullptr) ==
+             SQLITE_OK &&
          sqlite3_prepare_v2(db, "DELETE FROM settings", -1, &db_->clear, nullptr) == SQLITE_OK;
     if (!ok) {
         Close();
@@ -129,7 +141,8 @@ void SqliteStore::Persist(const std::string& key, const Value* value) {
     }
     int rc = sqlite3_step(st);
     if (rc != SQLITE_DONE)
-        Log::Error(Str("settings store '", path_, "': writing '", key, "' failed: ", sqlite3_errmsg(db_->db)));
+        Log::Error(Str("settings store '", path_, "': writing '", key,
+                       "' failed: ", sqlite3_errmsg(db_->db)));
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
 }

@@ -42,7 +42,9 @@ void WaitUntil::await_suspend(Routine::Handle h) const {
     h.promise().runner->WaitUntilTrue(h.promise().id, predicate);
 }
 
-RoutineRunner::~RoutineRunner() { Clear(); }
+RoutineRunner::~RoutineRunner() {
+    Clear();
+}
 
 RoutineId RoutineRunner::Start(const void* owner, Routine routine) {
     auto h = routine.Release();
@@ -106,8 +108,12 @@ void RoutineRunner::WaitFor(uint64_t id, double seconds) {
     timed_.push_back({now_() + std::max(0.0, seconds), ++seq_, id});
     std::push_heap(timed_.begin(), timed_.end(), std::greater<>{});
 }
-void RoutineRunner::WaitNextFrame(uint64_t id) { nextFrame_.push_back(id); }
-void RoutineRunner::WaitEndOfFrame(uint64_t id) { endOfFrame_.push_back(id); }
+void RoutineRunner::WaitNextFrame(uint64_t id) {
+    nextFrame_.push_back(id);
+}
+void RoutineRunner::WaitEndOfFrame(uint64_t id) {
+    endOfFrame_.push_back(id);
+}
 void RoutineRunner::WaitUntilTrue(uint64_t id, std::function<bool()> predicate) {
     records_[id].until = std::move(predicate);
     until_.push_back(id);

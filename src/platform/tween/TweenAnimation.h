@@ -26,7 +26,7 @@ enum class TweenAnimationKind {
 };
 
 class TweenAnimation : public Behaviour {
-  public:
+public:
     // ---- set by the scene builder ----
     TweenAnimationKind kind = TweenAnimationKind::Move;
     Vec3 endValue{};
@@ -54,7 +54,7 @@ class TweenAnimation : public Behaviour {
     void Rebuild();
     Tween& GetTween() { return tween_; }
 
-  private:
+private:
     void Build();
     Tween tween_;
     bool enabledBefore_ = false;

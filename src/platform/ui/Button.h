@@ -28,7 +28,7 @@ class ScrollView;
 class UiImage;
 
 class Button : public Behaviour, public OperationBound {
-  public:
+public:
     static constexpr float kPressedScale = 0.95f;
     static constexpr float kDragThreshold = 20.0f;  // reference pixels
 
@@ -73,7 +73,7 @@ class Button : public Behaviour, public OperationBound {
     void OnPressReleased() override;
     void OnDisabled() override;
 
-  private:
+private:
     void SetPressedLook(bool on);
 
     bool interactable_ = true;

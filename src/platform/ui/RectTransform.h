@@ -24,7 +24,7 @@
 namespace cs {
 
 class RectTransform : public Behaviour {
-  public:
+public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchors(Vec2 min, Vec2 max);
@@ -57,7 +57,7 @@ class RectTransform : public Behaviour {
     // The rect the anchors refer to, in the parent's local space.
     Rect ParentRect() const;
 
-  private:
+private:
     Vec2 AnchorReference() const;
     // Runs `change` keeping the anchored positions of this element and its children.
     template <class F>

@@ -14,7 +14,7 @@ namespace cs {
 class RectTransform;
 
 class ScrollView : public Behaviour {
-  public:
+public:
     static constexpr float kStopSpeed = 1.0f;  // canvas units per second
 
     bool horizontal = false;
@@ -45,7 +45,7 @@ class ScrollView : public Behaviour {
     void OnFrame() override;
     void OnDisabled() override;
 
-  private:
+private:
     Vec2 PointerInContentParent(Vec2 screen) const;
     // How far the content may move from where it is: [min, max] per axis.
     void Limits(Vec2& min, Vec2& max) const;

@@ -45,7 +45,7 @@ bool AnyErrorMentions(const TestWorld& w, const std::string& text) {
 }
 
 class AudioTest : public ::testing::Test {
-  protected:
+protected:
     TestWorld w;
     AudioSystem& audio = *w.engine().GetSystem<AudioSystem>();
     NullAudioBackend& rec = *audio.Recorder();

@@ -44,10 +44,11 @@ TEST_F(HookOrder, LoadedSceneCreatesAllThenEnablesAllThenStartsBeforeFirstFrame)
     });
     world.engine().Scenes().Load("Two");
     world.Frames(1);  // the load happens at the end of this frame
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.created", "b.created", "a.enabled", "b.enabled"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"a.created", "b.created", "a.enabled", "b.enabled"}));
     world.Frames(1);
     EXPECT_EQ(g_log, (std::vector<std::string>{"a.created", "b.created", "a.enabled", "b.enabled",
-                                                "a.started", "b.started", "a.frame", "b.frame"}));
+                                               "a.started", "b.started", "a.frame", "b.frame"}));
     EXPECT_EQ(world.engine().Scenes().ActiveName(), "Two");
 }
 
@@ -191,5 +192,5 @@ TEST_F(HookOrder, TemplateIsBuiltWholeBeforeItsHooksRun) {
     auto& made = world.engine().Instantiate(t, &parent.GetTransform());
     EXPECT_EQ(made.Parent(), &parent);
     EXPECT_EQ(g_log, (std::vector<std::string>{"root.created", "leaf.created", "root.enabled",
-                                                "leaf.enabled"}));
+                                               "leaf.enabled"}));
 }

@@ -14,8 +14,9 @@ public:
     void Tick() { ++ticks; }
     void SetValue(int v) { value = v; }
     const OperationTable* Operations() const override {
-        static const OperationTable table =
-            OperationTable::Of<Counter>().Add("Tick", &Counter::Tick).Add("SetValue", &Counter::SetValue);
+        static const OperationTable table = OperationTable::Of<Counter>()
+                                                .Add("Tick", &Counter::Tick)
+                                                .Add("SetValue", &Counter::SetValue);
         return &table;
     }
 

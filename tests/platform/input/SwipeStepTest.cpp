@@ -1,4 +1,5 @@
-// The swipe step check: the dominant axis strictly above the threshold, measured from the last step.
+// The swipe step check: the dominant axis strictly above the threshold, measured from the last
+// step.
 #include <gtest/gtest.h>
 
 #include "platform/input/SwipeStep.h"

@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Destroying,
 
 // Like a spray that paints a cell and switches the cell's collider off in its start hook.
 class SwitchOffWhatITouch : public Behaviour {
-  public:
+public:
     void OnTriggerStart(Collider& other) override { other.SetEnabled(false); }
 };
 

@@ -24,7 +24,7 @@ using HookLog = std::vector<std::string>;
 // Writes "self+other" at a trigger start, "self-other" at its end, "self!other" at a
 // collision start.
 class Recorder : public Behaviour {
-  public:
+public:
     explicit Recorder(HookLog& log) : log_(&log) {}
     void OnTriggerStart(Collider& other) override { log_->push_back(Name() + "+" + other.Name()); }
     void OnTriggerEnd(Collider& other) override { log_->push_back(Name() + "-" + other.Name()); }
@@ -34,7 +34,7 @@ class Recorder : public Behaviour {
     }
     std::vector<Collision> collisions;
 
-  private:
+private:
     HookLog* log_;
 };
 

@@ -25,7 +25,7 @@ namespace {
 constexpr int kW = 54, kH = 96;  // target pixels, 9:16 like the game
 
 class GlRender : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Log::SetOutputEnabled(false);
         engine_ = std::make_unique<Engine>();

@@ -201,7 +201,7 @@ TEST(Renderer, TemporaryTargetsAreReusedBySize) {
 // ---------------------------------------------------------------- assets
 
 class TempDir {
-  public:
+public:
     TempDir() {
         path_ = std::filesystem::temp_directory_path() /
                 ("cs_render_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
@@ -215,7 +215,7 @@ class TempDir {
         return p;
     }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 // A game behaviour with operations a button can be bound to.
 class Target : public Behaviour {
-  public:
+public:
     std::vector<int> levels;
     int plain = 0;
     void LevelFun2(int n) { levels.push_back(n); }
@@ -26,14 +26,14 @@ class Target : public Behaviour {
 
 // Counts the press hooks its object receives.
 class PressProbe : public Behaviour {
-  public:
+public:
     int began = 0, released = 0;
     void OnPressBegan() override { ++began; }
     void OnPressReleased() override { ++released; }
 };
 
 class ButtonTest : public UiTest {
-  protected:
+protected:
     ButtonTest() {
         a = &MakeButton("A", {-200, 0});
         b = &MakeButton("B", {200, 0});

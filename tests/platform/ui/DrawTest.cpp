@@ -11,7 +11,7 @@ namespace cs {
 namespace {
 
 class DrawTest : public UiTest {
-  protected:
+protected:
     const DrawRecord* RecordOf(const SceneObject& o) {
         for (auto& r : Renderer::Of(w.engine())->LastFrame())
             if (r.owner == &o) return &r;

@@ -14,7 +14,7 @@ void ExpectRect(const Rect& got, const Rect& want) {
 }
 
 class LayoutTest : public UiTest {
-  protected:
+protected:
     // A 200 x 100 panel in the top right corner, 20 in from the right, 30 down from the
     // top, with a child stretched over it with a 10 unit margin.
     LayoutTest() {

@@ -16,7 +16,7 @@
 namespace cs {
 
 class UiTest : public ::testing::Test {
-  protected:
+protected:
     UiTest() {
         Camera::Main().SetScreenSize(Camera::kReferenceWidth, Camera::kReferenceHeight);
         canvas = &CreateCanvas(w.engine(), "Canvas");
