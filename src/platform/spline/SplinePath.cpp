@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CatmullRom.h"
 #include "platform/core/Transform.h"
 
 namespace cs {
@@ -12,14 +13,7 @@ void SplinePath::SetPoints(std::vector<Vec3> points) {
 }
 
 Vec3 SplinePath::LocalPoint(int seg, float u) const {
-    const Vec3& p1 = points_[seg];
-    const Vec3& p2 = points_[seg + 1];
-    Vec3 p0 = seg > 0 ? points_[seg - 1] : p1 + (p1 - p2);
-    Vec3 p3 = seg + 2 < static_cast<int>(points_.size()) ? points_[seg + 2] : p2 + (p2 - p1);
-    float u2 = u * u, u3 = u2 * u;
-    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-           0.5f;
+    return CatmullRomPoint(points_, seg, u);
 }
 
 void SplinePath::BuildTable() const {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/CatmullRom.h"
 #include "platform/core/Math.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/PathType.h"
@@ -48,13 +49,7 @@ private:
         const Vec3& p1 = points_[seg];
         const Vec3& p2 = points_[seg + 1];
         if (type_ == PathType::Linear) return Lerp(p1, p2, u);
-        // Uniform Catmull-Rom; the ends are continued by reflection.
-        Vec3 p0 = seg > 0 ? points_[seg - 1] : p1 + (p1 - p2);
-        Vec3 p3 = seg + 2 < static_cast<int>(points_.size()) ? points_[seg + 2] : p2 + (p2 - p1);
-        float u2 = u * u, u3 = u2 * u;
-        return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-                (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-               0.5f;
+        return CatmullRomPoint(points_, seg, u);
     }
 
     void BuildTable() {
