@@ -16,6 +16,11 @@ using namespace cs;
 
 namespace {
 
+// A run a signal ended exits as a shell reports a signal: 128 + its number.
+int ExitCode(int code) {
+    return QuitSignal() ? 128 + QuitSignal() : code;
+}
+
 int RunHeadless(Engine& engine, const AppOptions& o) {
     if (o.frames >= 0)
         engine.RunFrames(o.frames);
@@ -39,10 +44,16 @@ int main(int argc, char** argv) {
         std::fputs(AppUsage(), stdout);
         return 0;
     }
+    err = CheckAppPaths(options);
+    if (!err.empty()) {
+        std::fprintf(stderr, "casestudio: %s\n", err.c_str());
+        return 2;
+    }
     Log::SetLevel(options.logLevel);
     Log::KeepOutputOn(options.keepLog);
 
     Engine engine;
+    InstallQuitSignals(engine);
     BootOptions boot;
     boot.headless = options.headless || !options.screenshot.empty();
     boot.nullBackends = options.headless && options.screenshot.empty() && !options.render;
@@ -54,7 +65,8 @@ int main(int argc, char** argv) {
 
     std::string first = options.scene.empty() ? kStartScene : options.scene;
     if (!engine.Scenes().Has(first)) {
-        std::fprintf(stderr, "casestudio: no scene named '%s'\n", first.c_str());
+        std::fprintf(stderr, "casestudio: --scene: no scene named '%s'\n",
+                     Printable(first).c_str());
         return 2;
     }
     if (!options.script.empty()) {
@@ -62,17 +74,23 @@ int main(int argc, char** argv) {
         scenario.scriptPath = options.script;
         scenario.reportPath = options.report;
         if (!options.scene.empty()) engine.Scenes().Load(first);
-        return RunScenario(engine, scenario);
+        return ExitCode(RunScenario(engine, scenario));
     }
     engine.Scenes().Load(first);
     if (!options.screenshot.empty()) {
         engine.RunFrames(1);  // the load happens at the end of the first frame
         if (options.after > 0) engine.RunSeconds(options.after);
-        return SaveScreenshot(engine, options.screenshot) ? 0 : 1;
+        if (QuitSignal()) return ExitCode(0);  // the frame asked for was never reached
+        if (!SaveScreenshot(engine, options.screenshot)) {
+            std::fprintf(stderr, "casestudio: --screenshot: cannot save '%s' (see the log)\n",
+                         Printable(options.screenshot).c_str());
+            return 1;
+        }
+        return 0;
     }
-    if (options.headless) return RunHeadless(engine, options);
+    if (options.headless) return ExitCode(RunHeadless(engine, options));
     if (options.seconds >= 0)  // a timed window run, for checks under a virtual display
         engine.Calls().Schedule(
             &engine, "quit", [&engine] { engine.RequestQuit(); }, engine.Now(), options.seconds);
-    return RunWindow(engine);
+    return ExitCode(RunWindow(engine));
 }

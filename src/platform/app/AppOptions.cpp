@@ -1,25 +1,94 @@
 #include "platform/app/AppOptions.h"
 
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+
+#include "platform/base/Assert.h"
 
 namespace cs {
 namespace {
 
-bool ParseNumber(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return *end == '\0';
+namespace fs = std::filesystem;
+
+// What each kind of number may be. Whole kinds take digits with an optional sign; the others
+// a decimal fraction with an optional exponent (never "nan", "inf" or hexadecimal).
+struct NumberRule {
+    NumberKind kind;
+    bool whole;
+    double min, max;
+    const char* description;
+};
+const NumberRule kNumberRules[] = {
+    {NumberKind::Frames, true, 0, INT_MAX, "a whole number of frames from 0 to 2147483647"},
+    {NumberKind::Duration, false, 0, kMaxRunSeconds,
+     "a number of seconds from 0 to 86400 (one simulated day)"},
+    {NumberKind::Distance, false, -1e6, 1e6, "a number from -1000000 to 1000000"},
+    {NumberKind::Integer, true, INT_MIN, INT_MAX, "a whole number from -2147483648 to 2147483647"},
+};
+
+const NumberRule& RuleFor(NumberKind kind) {
+    for (const NumberRule& r : kNumberRules)
+        if (r.kind == kind) return r;
+    CS_ASSERT(false, "no rule for a number kind");
+    return kNumberRules[0];
 }
 
-// Digits only, every value of 64 bits exactly (a seed read back from a report must replay).
-bool ParseSeed(const std::string& text, uint64_t& out) {
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Only the characters a decimal number is written with, and at least one digit.
+bool LooksDecimal(const std::string& text, bool whole) {
+    bool digit = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsDigit(c)) {
+            digit = true;
+        } else if (c == '+' || c == '-') {
+            if (i != 0 && (whole || (text[i - 1] != 'e' && text[i - 1] != 'E'))) return false;
+        } else if (whole || (c != '.' && c != 'e' && c != 'E')) {
+            return false;
+        }
+    }
+    return digit;
+}
+
+}  // namespace
+
+NumberFault ReadNumber(const std::string& text, NumberKind kind, double& out) {
+    const NumberRule& rule = RuleFor(kind);
+    if (!LooksDecimal(text, rule.whole)) return NumberFault::NotANumber;
+    errno = 0;
+    char* end = nullptr;
+    double v = 0;
+    if (rule.whole) {
+        long long whole = std::strtoll(text.c_str(), &end, 10);
+        if (errno == ERANGE) return text[0] == '-' ? NumberFault::TooSmall : NumberFault::TooLarge;
+        v = static_cast<double>(whole);
+    } else {
+        v = std::strtod(text.c_str(), &end);  // an overflow gives +-HUGE_VAL, caught below
+    }
+    if (end != text.c_str() + text.size() || std::isnan(v)) return NumberFault::NotANumber;
+    if (v < rule.min) return NumberFault::TooSmall;
+    if (v > rule.max) return NumberFault::TooLarge;
+    out = v;
+    return NumberFault::None;
+}
+
+std::string DescribeNumber(NumberKind kind) {
+    return RuleFor(kind).description;
+}
+
+bool ReadSeed(const std::string& text, uint64_t& out) {
     if (text.empty() || text.size() > 20) return false;
     for (char c : text)
-        if (c < '0' || c > '9') return false;
+        if (!IsDigit(c)) return false;
     errno = 0;
     char* end = nullptr;
     unsigned long long v = std::strtoull(text.c_str(), &end, 10);
@@ -28,13 +97,102 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
     return true;
 }
 
-}  // namespace
+std::string Printable(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char b) {
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    };
+    size_t i = 0, n = text.size();
+    while (i < n) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b < 0x7f) {
+            out += text[i++];
+            continue;
+        }
+        // A well-formed UTF-8 sequence of a printable character passes whole.
+        size_t length = b >= 0xc2 && b <= 0xdf   ? 2
+                        : b >= 0xe0 && b <= 0xef ? 3
+                        : b >= 0xf0 && b <= 0xf4 ? 4
+                                                 : 0;
+        bool whole = length > 0 && i + length <= n;
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        if (whole) {
+            auto second = static_cast<unsigned char>(text[i + 1]);
+            bool c1Control = b == 0xc2 && second < 0xa0;
+            bool overlong = (b == 0xe0 && second < 0xa0) || (b == 0xf0 && second < 0x90);
+            bool surrogate = b == 0xed && second >= 0xa0;
+            bool beyond = b == 0xf4 && second >= 0x90;
+            whole = !c1Control && !overlong && !surrogate && !beyond;
+        }
+        if (whole) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            escape(b);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string CheckScriptFile(const std::string& path) {
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) return "no such file";
+    if (fs::is_directory(st)) return "a folder, not a script file";
+    if (!fs::is_regular_file(st)) return "not a regular file";
+    std::uintmax_t size = fs::file_size(path, ec);
+    if (ec || !std::ifstream(path, std::ios::binary)) return "cannot be read";
+    if (size > kMaxScriptBytes) return "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+    return "";
+}
+
+std::string CheckWritablePath(const std::string& path) {
+    const std::string shown = "'" + Printable(path) + "'";
+    if (path.empty()) return "empty path";
+    std::error_code ec;
+    fs::path file(path);
+    fs::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    fs::file_status folderStatus = fs::status(folder, ec);
+    const std::string folderShown = "'" + Printable(folder.string()) + "'";
+    if (!fs::exists(folderStatus)) return shown + ": no folder " + folderShown;
+    if (!fs::is_directory(folderStatus)) return shown + ": " + folderShown + " is not a folder";
+    fs::file_status st = fs::status(file, ec);
+    if (fs::is_directory(st)) return shown + " is a folder";
+    bool existed = fs::exists(st);
+    // Opening to append changes nothing in a file that exists; a new one is removed again.
+    bool ok = static_cast<bool>(std::ofstream(path, std::ios::binary | std::ios::app));
+    if (ok && !existed) fs::remove(file, ec);
+    return ok ? "" : shown + ": cannot write there";
+}
+
+std::string CheckAppPaths(const AppOptions& o) {
+    if (!o.script.empty()) {
+        std::string e = CheckScriptFile(o.script);
+        if (!e.empty()) return "--script '" + Printable(o.script) + "': " + e;
+    }
+    if (!o.report.empty()) {
+        std::string e = CheckWritablePath(o.report);
+        if (!e.empty()) return "--report: " + e;
+    }
+    if (!o.screenshot.empty()) {
+        std::string e = CheckWritablePath(o.screenshot);
+        if (!e.empty()) return "--screenshot: " + e;
+    }
+    return "";
+}
 
 const char* AppUsage() {
     return "usage: casestudio [options]\n"
            "  --headless            run without a window, at a fixed 1/60 s step\n"
            "  --frames N            headless: run N frames, then quit\n"
-           "  --seconds S           run S seconds of game time, then quit\n"
+           "  --seconds S           run S seconds of game time (at most 86400), then quit\n"
            "  --data-dir DIR        keep the settings store and logs in DIR\n"
            "  --log-level LEVEL     debug, info, warning, error or off\n"
            "  --seed N              seed for random numbers (default: a fresh one each run)\n"
@@ -42,46 +200,51 @@ const char* AppUsage() {
            "  --report OUT.json     where the scenario report is written\n"
            "  --screenshot FILE     render one frame to a PNG and quit\n"
            "  --scene NAME          open this scene first\n"
-           "  --after S             screenshot: run S simulated seconds first\n"
+           "  --after S             screenshot: run S simulated seconds first (at most 86400)\n"
            "  --render              scripted runs: draw frames (needed by 'screenshot')\n"
            "  --keep-log            keep printing the log after the game switches it off\n"
-           "  --help                this text\n";
+           "  --help                this text\n"
+           "Durations (--seconds, --after and a script's wait, within, over and for) are\n"
+           "simulated seconds from 0 to 86400, one simulated day. SIGTERM or SIGINT ends a run\n"
+           "within a frame; a scripted run still writes its report.\n";
 }
 
-std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& o) {
+namespace {
+std::string ParseArguments(const std::vector<std::string>& args, AppOptions& o) {
     using Setter = std::function<std::string(const std::string&)>;
-    auto number = [](const char* flag, auto& field, double min) {
-        return Setter([flag, &field, min](const std::string& v) -> std::string {
-            double d;
-            if (!ParseNumber(v, d) || d < min)
-                return std::string(flag) + ": not a valid number: '" + v + "'";
+    auto number = [](const char* flag, NumberKind kind, auto& field) {
+        return Setter([flag, kind, &field](const std::string& v) -> std::string {
+            double d = 0;
+            if (ReadNumber(v, kind, d) != NumberFault::None)
+                return std::string(flag) + ": not " + DescribeNumber(kind) + ": '" + v + "'";
             field = static_cast<std::remove_reference_t<decltype(field)>>(d);
             return "";
         });
     };
-    auto text = [](auto& field) {
-        return Setter([&field](const std::string& v) -> std::string {
+    auto text = [](const char* flag, auto& field) {
+        return Setter([flag, &field](const std::string& v) -> std::string {
+            if (v.empty()) return std::string(flag) + ": empty value ''";
             field = v;
             return "";
         });
     };
     std::map<std::string, Setter> valued = {
-        {"--frames", number("--frames", o.frames, 0)},
-        {"--seconds", number("--seconds", o.seconds, 0)},
+        {"--frames", number("--frames", NumberKind::Frames, o.frames)},
+        {"--seconds", number("--seconds", NumberKind::Duration, o.seconds)},
         {"--seed",
          [&o](const std::string& v) -> std::string {
              uint64_t seed = 0;
-             if (!ParseSeed(v, seed))
+             if (!ReadSeed(v, seed))
                  return "--seed: not a whole number from 0 to 2^64 - 1: '" + v + "'";
              o.seed = seed;
              return "";
          }},
-        {"--after", number("--after", o.after, 0)},
-        {"--data-dir", text(o.dataDir)},
-        {"--script", text(o.script)},
-        {"--report", text(o.report)},
-        {"--screenshot", text(o.screenshot)},
-        {"--scene", text(o.scene)},
+        {"--after", number("--after", NumberKind::Duration, o.after)},
+        {"--data-dir", text("--data-dir", o.dataDir)},
+        {"--script", text("--script", o.script)},
+        {"--report", text("--report", o.report)},
+        {"--screenshot", text("--screenshot", o.screenshot)},
+        {"--scene", text("--scene", o.scene)},
         {"--log-level",
          [&o](const std::string& v) -> std::string {
              return Log::ParseLevel(v, o.logLevel) ? "" : "--log-level: unknown level '" + v + "'";
@@ -107,6 +270,11 @@ std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& o)
     }
     if (!o.script.empty() && o.report.empty()) return "--script needs --report OUT.json";
     return "";
+}
+}  // namespace
+
+std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& o) {
+    return Printable(ParseArguments(args, o));
 }
 
 }  // namespace cs

@@ -1,5 +1,9 @@
 // The command line of casestudio. Parsing never exits the process: it returns an error
 // message naming the flag or value at fault, and the caller prints it.
+//
+// Every number the game reads from outside (options here, durations and numbers of scenario
+// scripts) goes through ReadNumber with one of the kinds below, so both agree on what is
+// allowed: decimal only, no NaN or infinities, no trailing junk, within the kind's range.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +14,30 @@
 #include "platform/base/Log.h"
 
 namespace cs {
+
+// The longest simulated time one option or script command may ask for: one day.
+constexpr double kMaxRunSeconds = 86400;
+// The largest scenario script read, in bytes.
+constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+
+enum class NumberKind {
+    Frames,    // a whole number of frames, 0 .. INT_MAX
+    Duration,  // simulated seconds, 0 .. kMaxRunSeconds
+    Distance,  // a point or offset (world units or pixels), -1e6 .. 1e6
+    Integer,   // a stored whole number, INT_MIN .. INT_MAX
+};
+
+enum class NumberFault { None, NotANumber, TooSmall, TooLarge };
+
+// Reads `text` as a number of that kind; `out` is set only when the result is None.
+NumberFault ReadNumber(const std::string& text, NumberKind kind, double& out);
+// What a number of that kind must be: "a whole number from 0 to 2147483647".
+std::string DescribeNumber(NumberKind kind);
+// A seed: decimal digits only, every value of 64 bits exactly.
+bool ReadSeed(const std::string& text, uint64_t& out);
+// The text with control and other non-printable bytes (and bytes that are not UTF-8)
+// written as \xNN, fit to echo in a message.
+std::string Printable(const std::string& text);
 
 struct AppOptions {
     bool headless = false;
@@ -28,8 +56,18 @@ struct AppOptions {
     bool help = false;
 };
 
-// Returns an empty string on success, else the problem.
+// Returns an empty string on success, else the problem (printable).
 std::string ParseAppOptions(const std::vector<std::string>& args, AppOptions& out);
+// Checks the files the options name before anything runs: the script is a regular readable
+// file of at most kMaxScriptBytes; the report's and the screenshot's folders exist and are
+// writable. Returns an empty string when all is well, else the problem naming the path.
+std::string CheckAppPaths(const AppOptions& options);
+// Empty when `path` is a regular readable file of at most kMaxScriptBytes, else what it is
+// instead ("a folder, not a script file").
+std::string CheckScriptFile(const std::string& path);
+// Empty when a file can be written at `path` (its folder exists and takes new files, and
+// the path is not a folder), else why.
+std::string CheckWritablePath(const std::string& path);
 const char* AppUsage();
 
 }  // namespace cs

@@ -1,13 +1,16 @@
 #include "platform/app/Scenario.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "platform/app/AppOptions.h"
 #include "platform/app/Report.h"
 #include "platform/app/Screenshot.h"
+#include "platform/app/Window.h"
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/render/Renderer.h"
@@ -23,6 +26,10 @@ constexpr double kTimeSlack = 1e-9;  // seconds; float steps never quite add up
 float Triangle(float u) {
     float f = std::fmod(u, 2.0f);
     return f <= 1 ? f : 2 - f;
+}
+
+const char* SignalName(int signal) {
+    return signal == SIGTERM ? "SIGTERM" : signal == SIGINT ? "SIGINT" : "a signal";
 }
 
 void PrintError(const std::string& m) {
@@ -129,9 +136,10 @@ public:
         return Fail(c, "command not handled");
     }
 
-    bool Fail(const Command& c, const std::string& m) {
+    bool Fail(const Command& c, const std::string& message) {
+        std::string m = Printable(message);
         r_.AddFailure(c.line, c.source, m);
-        PrintError(Str(file_, ":", c.line, ": ", m));
+        PrintError(Str(Printable(file_), ":", c.line, ": ", m));
         return false;
     }
 
@@ -244,7 +252,7 @@ bool CanWrite(const std::string& path, std::string& error) {
     std::string probe = path + ".part";
     bool ok = static_cast<bool>(std::ofstream(probe, std::ios::binary | std::ios::trunc));
     std::filesystem::remove(probe, ec);
-    if (!ok) error = "cannot write report '" + path + "'";
+    if (!ok) error = "cannot write report '" + Printable(path) + "'";
     return ok;
 }
 }  // namespace
@@ -270,17 +278,29 @@ int RunScript(Engine& engine, Script script, const std::string& reportPath) {
 
     ScenarioReport report(engine, script.file);
     Runner runner(engine, report, script.file);
+    const Command* last = nullptr;
+    bool stopped = false;
     for (auto& c : script.commands) {
         if (engine.QuitRequested()) {
-            runner.Fail(c, "the game quit before this line");
+            runner.Fail(c, QuitSignal() ? Str("interrupted by ", SignalName(QuitSignal()),
+                                              " before this line")
+                                        : std::string("the game quit before this line"));
+            stopped = true;
             break;
         }
-        if (!runner.Run(c)) break;
+        last = &c;
+        if (!runner.Run(c)) {
+            stopped = true;
+            break;
+        }
     }
+    // A signal during the last command: the run did not finish, whatever the command did.
+    if (QuitSignal() && !stopped && last)
+        runner.Fail(*last, Str("interrupted by ", SignalName(QuitSignal())));
     report.SetQuit(engine.QuitRequested());
 
     if (!reportPath.empty() && !report.Write(reportPath, error)) {
-        PrintError(error);
+        PrintError(Printable(error));
         return 1;
     }
     return report.Ok() ? 0 : 1;

@@ -4,7 +4,9 @@
 // Exit codes: 0 every command ran; 1 an `until` timed out or a command failed (the run
 // stops there, the report is still written, with ok = false and the failing line);
 // 2 the script cannot be read or has errors (each printed to stderr as FILE:LINE:
-// message) or the report cannot be written: nothing is run.
+// message) or the report cannot be written: nothing is run. A SIGTERM or SIGINT (see
+// InstallQuitSignals) stops the run at the next frame; the report is written with a
+// failure "interrupted by SIGTERM" at the line that was running.
 //
 // Pointer commands use finger 0 and go through Input like a real finger, so a press
 // lands on whatever the hit testers report at that point (an interface element over

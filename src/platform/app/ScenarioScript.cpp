@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/app/AppOptions.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/input/OperationBound.h"
@@ -54,23 +55,17 @@ bool Tokenize(const std::string& line, std::vector<Token>& out, std::string& err
     return true;
 }
 
-bool ParseFloat(const Token& t, float& out) {
-    if (t.quoted || t.text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(t.text.c_str(), &end);
-    if (errno != 0 || end != t.text.c_str() + t.text.size() || !std::isfinite(v)) return false;
-    out = static_cast<float>(v);
-    return true;
+NumberFault ParseFloat(const Token& t, NumberKind kind, float& out) {
+    if (t.quoted) return NumberFault::NotANumber;
+    double v = 0;
+    NumberFault fault = ReadNumber(t.text, kind, v);
+    if (fault == NumberFault::None) out = static_cast<float>(v);
+    return fault;
 }
 
 bool ParseInt(const Token& t, int& out) {
-    if (t.quoted || t.text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long v = std::strtol(t.text.c_str(), &end, 10);
-    if (errno != 0 || end != t.text.c_str() + t.text.size() || v < INT_MIN || v > INT_MAX)
-        return false;
+    double v = 0;
+    if (t.quoted || ReadNumber(t.text, NumberKind::Integer, v) != NumberFault::None) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -161,15 +156,26 @@ private:
         cmd_.name = t_[i].text;
         return !cmd_.name.empty() || Fail("empty key");
     }
-    bool Seconds(size_t i) {
-        if (!ParseFloat(t_[i], cmd_.seconds)) return Fail("bad number '" + t_[i].text + "'");
-        return cmd_.seconds >= 0 || Fail("negative duration '" + t_[i].text + "'");
+    bool Number(size_t i, NumberKind kind, float& out) {
+        switch (ParseFloat(t_[i], kind, out)) {
+            case NumberFault::None:
+                return true;
+            case NumberFault::NotANumber:
+                return Fail("bad number '" + t_[i].text + "': expected " + DescribeNumber(kind));
+            case NumberFault::TooSmall:
+                if (kind == NumberKind::Duration)
+                    return Fail("negative duration '" + t_[i].text + "'");
+                break;
+            case NumberFault::TooLarge:
+                break;
+        }
+        return Fail("bad number '" + t_[i].text + "': out of range, expected " +
+                    DescribeNumber(kind));
     }
+    bool Seconds(size_t i) { return Number(i, NumberKind::Duration, cmd_.seconds); }
     bool Vector(size_t i) {
-        if (!ParseFloat(t_[i], cmd_.vector.x)) return Fail("bad number '" + t_[i].text + "'");
-        if (!ParseFloat(t_[i + 1], cmd_.vector.y))
-            return Fail("bad number '" + t_[i + 1].text + "'");
-        return true;
+        return Number(i, NumberKind::Distance, cmd_.vector.x) &&
+               Number(i + 1, NumberKind::Distance, cmd_.vector.y);
     }
     bool Keyword(size_t i, const char* word) {
         if (!t_[i].quoted && t_[i].text == word) return true;
@@ -211,7 +217,8 @@ private:
     }
     bool Move() {
         float x = 0;
-        bool point = t_.size() >= 3 && ParseFloat(t_[1], x);
+        bool point =
+            t_.size() >= 3 && ParseFloat(t_[1], NumberKind::Distance, x) != NumberFault::NotANumber;
         size_t over = point ? 3 : 2;
         if (t_.size() != over && t_.size() != over + 2)
             return Fail(point ? "expected 'move X Y [over S]'" : "expected 'move SEL [over S]'");
@@ -295,7 +302,8 @@ std::string ScriptValue::ToString() const {
 }
 
 std::string ScriptError::ToString() const {
-    return line > 0 ? Str(file, ":", line, ": ", message) : Str(file, ": ", message);
+    std::string shown = Printable(file);
+    return line > 0 ? Str(shown, ":", line, ": ", message) : Str(shown, ": ", message);
 }
 
 Script ParseScript(const std::string& text, const std::string& fileName) {
@@ -309,7 +317,7 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
         std::vector<Token> tokens;
         std::string error;
         if (!Tokenize(raw, tokens, error)) {
-            script.errors.push_back({fileName, lineNo, error});
+            script.errors.push_back({fileName, lineNo, Printable(error)});
             continue;
         }
         if (tokens.empty()) continue;
@@ -321,7 +329,7 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
         else
             error = LineParser(std::move(tokens), cmd).Parse();
         if (!error.empty())
-            script.errors.push_back({fileName, lineNo, error});
+            script.errors.push_back({fileName, lineNo, Printable(error)});
         else
             script.commands.push_back(std::move(cmd));
     }
@@ -329,16 +337,25 @@ Script ParseScript(const std::string& text, const std::string& fileName) {
 }
 
 Script LoadScript(const std::string& path) {
+    Script failed;
+    failed.file = path;
+    std::string problem = CheckScriptFile(path);
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Script s;
-        s.file = path;
-        s.errors.push_back({path, 0, "cannot read the script"});
-        return s;
+    if (problem.empty() && !in) problem = "cannot be read";
+    // Read one byte past the bound, so a file that grew since the check is still caught.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    if (problem.empty()) {
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        if (in.bad()) problem = "cannot be read";
+        text.resize(static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            problem = "larger than " + std::to_string(kMaxScriptBytes) + " bytes";
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseScript(text.str(), path);
+    if (!problem.empty()) {
+        failed.errors.push_back({path, 0, "cannot read the script: " + problem});
+        return failed;
+    }
+    return ParseScript(text, path);
 }
 
 void CheckScenes(Script& script, Engine& engine) {
@@ -346,7 +363,8 @@ void CheckScenes(Script& script, Engine& engine) {
     for (auto& c : script.commands)
         if ((c.kind == CommandKind::Load || c.kind == CommandKind::UntilScene) &&
             !scenes.Has(c.name))
-            script.errors.push_back({script.file, c.line, "no scene named '" + c.name + "'"});
+            script.errors.push_back(
+                {script.file, c.line, Printable("no scene named '" + c.name + "'")});
 }
 
 }  // namespace cs

@@ -9,6 +9,10 @@
 //   move X Y [over S] | release | drag SEL to SEL over S | scrub SEL over SEL for S
 //   swipe DX DY over S | set KEY VALUE | remote KEY VALUE | ads KEY VALUE
 //
+// S (wait, within, over, for) is simulated seconds from 0 to 86400, one simulated day; X Y
+// and DX DY lie within +-1000000. Numbers are decimal (no nan, inf or hexadecimal).
+// Messages echo what the line says with control bytes written as \xNN.
+//
 // SEL is name:TEXT, tag:TEXT, component:TYPE or op:NAME (TEXT may be quoted). VALUE of
 // `set` and `until key` is an integer or a "quoted string" (\" and \\ inside).
 #pragma once
@@ -90,7 +94,8 @@ struct Script {
 };
 
 Script ParseScript(const std::string& text, const std::string& fileName);
-// Reads and parses a file; an unreadable file is an error with line 0.
+// Reads and parses a file; a file that is not a regular readable file of at most
+// kMaxScriptBytes (AppOptions.h) is an error with line 0.
 Script LoadScript(const std::string& path);
 // Adds an error for each scene name the engine has no builder for.
 void CheckScenes(Script& script, Engine& engine);

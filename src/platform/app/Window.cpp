@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <map>
 
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/core/ResetList.h"
@@ -26,6 +28,24 @@ ResetEntry resetApp{[] {
     g_targetFps = kDefaultFps;
     g_lastUrl.clear();
 }};
+
+volatile std::sig_atomic_t g_quitSignal = 0;
+
+extern "C" void NoteQuitSignal(int signal) {
+    g_quitSignal = signal;
+}
+
+// Asks the engine to quit at the first frame after a signal came.
+class QuitOnSignal : public EngineSystem {
+public:
+    explicit QuitOnSignal(Engine& engine) : engine_(engine) {}
+    void Step(FrameStage, float) override {
+        if (g_quitSignal != 0) engine_.RequestQuit();
+    }
+
+private:
+    Engine& engine_;
+};
 
 // Window points to screen pixels (bottom-left origin) for HiDPI displays.
 struct Scale {
@@ -68,6 +88,19 @@ public:
 };
 
 }  // namespace
+
+void InstallQuitSignals(Engine& engine) {
+    CS_ASSERT(!engine.GetSystem<QuitOnSignal>(), "quit signals installed twice");
+    // SDL would turn the signals into a quit event only the window loop reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::signal(SIGTERM, NoteQuitSignal);
+    std::signal(SIGINT, NoteQuitSignal);
+    engine.AddSystem(std::make_unique<QuitOnSignal>(engine), {FrameStage::Input});
+}
+
+int QuitSignal() {
+    return static_cast<int>(g_quitSignal);
+}
 
 void SetTargetFrameRate(int fps) {
     g_targetFps = fps > 0 ? fps : kDefaultFps;
@@ -135,7 +168,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
 
-    while (!engine.QuitRequested()) {
+    while (!engine.QuitRequested() && g_quitSignal == 0) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {

@@ -21,6 +21,15 @@ struct WindowOptions {
 // code: 0, or 1 when the engine has no GL renderer to show.
 int RunWindow(Engine& engine, const WindowOptions& options = {});
 
+// ---- ending on a signal ----
+// Makes SIGTERM and SIGINT end the run: the handler only notes the signal, and a check the
+// engine runs at the start of every frame asks it to quit, so every loop that runs frames
+// (the window, headless runs, screenshots, scripts) stops within a frame. SDL's own handlers
+// are kept out. Call once, before the engine runs.
+void InstallQuitSignals(Engine& engine);
+// The signal that asked the game to quit, or 0.
+int QuitSignal();
+
 // ---- application services ----
 // Frames per second the loop aims for (vsync when the display gives 60, else pacing).
 void SetTargetFrameRate(int fps);

@@ -1,6 +1,10 @@
 // Reading scenario scripts, and what selectors find.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/AppOptions.h"
 #include "platform/app/ScenarioScript.h"
 #include "platform/input/OperationBound.h"
 #include "testworld/TestWorld.h"
@@ -107,6 +111,29 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"set Name \"open", "unterminated quote"},
         {"release now", "expected 'release'"},
         {"\"load\" Home", "cannot be quoted"},
+        // Durations are 0 .. one simulated day, as floats; points are finite and bounded.
+        {"wait 1e39", "bad number '1e39': out of range"},  // finite as a double, not a float
+        {"wait 86400.5", "bad number '86400.5': out of range"},
+        {"wait nan", "bad number 'nan'"},
+        {"wait inf", "bad number 'inf'"},
+        {"wait -inf", "bad number '-inf'"},
+        {"wait 0x10", "bad number '0x10'"},
+        {"wait 2s", "bad number '2s'"},
+        {"wait \"2\"", "bad number '2'"},
+        {"until scene Home within 1e5", "bad number '1e5': out of range"},
+        {"until active name:X within nan", "bad number 'nan'"},
+        {"until key Coins 3 within 1e39", "out of range"},
+        {"drag name:A to name:B over 1e30", "bad number '1e30': out of range"},
+        {"scrub name:A over name:B for 86401", "bad number '86401': out of range"},
+        {"swipe 0 10 over inf", "bad number 'inf'"},
+        {"swipe 1e39 0 over 1", "bad number '1e39': out of range"},
+        {"swipe 0 nan over 1", "bad number 'nan'"},
+        {"move 1 2 over 1e39", "bad number '1e39': out of range"},
+        {"move 1e7 2", "bad number '1e7': out of range"},
+        {"move name:A over -2", "negative duration '-2'"},
+        {"set Coins 2147483648", "bad value '2147483648'"},
+        {"set Coins 1e3", "bad value '1e3'"},
+        {"until key Coins nan within 1", "bad value 'nan'"},
     };
     for (auto& c : cases) {
         std::string text = "# a comment\n\nwait 1\n" + std::string(c.line) + "\n";
@@ -117,6 +144,71 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
             << c.line << " gave: " << s.errors[0].message;
         EXPECT_EQ(s.errors[0].ToString().rfind("bad.txt:4: ", 0), 0u) << s.errors[0].ToString();
     }
+}
+
+TEST(ScenarioParse, TheLongestDurationsAndFarthestPointsAreAccepted) {
+    EXPECT_FLOAT_EQ(ParseOne("wait 86400").seconds, 86400);
+    EXPECT_FLOAT_EQ(ParseOne("until scene Home within 8.64e4").seconds, 86400);
+    EXPECT_FLOAT_EQ(ParseOne("wait 0").seconds, 0);
+    EXPECT_EQ(ParseOne("swipe -1000000 1e6 over 1").vector, Vec2(-1e6f, 1e6f));
+    EXPECT_EQ(ParseOne("set Coins -2147483648").value.number, -2147483647 - 1);
+}
+
+TEST(ScenarioParse, ControlBytesOfALineAreEscapedInItsMessage) {
+    struct Case {
+        std::string line;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"jump\a 3", "'jump\\x07'"},
+        {"wait 1\x1b[2J", "'1\\x1b[2J'"},
+        {"tap colour\x7f\x01:red", "'colour\\x7f\\x01'"},
+        {"set Name \"a\x1b]0;x", "unterminated quote"},
+        {"load Home\xff\xfe", "'Home\\xff\\xfe'"},
+    };
+    TestWorld w;
+    w.engine().Scenes().Register("Home", [](Engine&) {});
+    for (const auto& c : cases) {
+        Script s = ParseScript(c.line + "\n", "bell\a.txt");
+        CheckScenes(s, w.engine());
+        ASSERT_EQ(s.errors.size(), 1u) << c.shown;
+        std::string text = s.errors[0].ToString();
+        EXPECT_EQ(text.rfind("bell\\x07.txt:1: ", 0), 0u) << text;
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+        for (char ch : text)
+            EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << "raw byte " << (ch & 0xff) << " in " << text;
+    }
+}
+
+TEST(ScenarioLoad, OnlyARegularFileOfSaneSizeIsRead) {
+    std::filesystem::path dir = std::filesystem::path(testing::TempDir()) / "cs_script_load";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream((dir / "big.txt").string()) << std::string(kMaxScriptBytes + 1, '\n');
+    std::ofstream((dir / "ok.txt").string()) << "wait 1\n";
+    struct Case {
+        std::string path;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {dir.string(), "a folder"},
+        {"/dev/zero", "not a regular file"},
+        {(dir / "none.txt").string(), "no such file"},
+        {(dir / "big.txt").string(), "larger than 1048576 bytes"},
+    };
+    for (const auto& c : cases) {
+        Script s = LoadScript(c.path);
+        ASSERT_EQ(s.errors.size(), 1u) << c.path;
+        EXPECT_EQ(s.errors[0].line, 0) << c.path;
+        EXPECT_EQ(s.errors[0].ToString().rfind(c.path + ": cannot read the script: ", 0), 0u)
+            << s.errors[0].ToString();
+        EXPECT_NE(s.errors[0].message.find(c.problem), std::string::npos) << s.errors[0].message;
+        EXPECT_TRUE(s.commands.empty());
+    }
+    Script ok = LoadScript((dir / "ok.txt").string());
+    EXPECT_TRUE(ok.Ok());
+    EXPECT_EQ(ok.commands.size(), 1u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScenarioParse, EveryBadLineIsReportedAndUnknownScenesAreCaught) {
