@@ -1,5 +1,6 @@
 // casestudio: the game. With --headless it runs without a window at a fixed step, for
 // tests, scripted play and benchmarks.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,7 +19,12 @@ namespace {
 
 // A run a signal ended exits as a shell reports a signal: 128 + its number.
 int ExitCode(int code) {
-    return QuitSignal() ? 128 + QuitSignal() : code;
+    if (!QuitSignal()) return code;
+    std::fprintf(stderr, "casestudio: stopped by %s\n",
+                 QuitSignal() == SIGTERM  ? "SIGTERM"
+                 : QuitSignal() == SIGINT ? "SIGINT"
+                                          : "a signal");
+    return 128 + QuitSignal();
 }
 
 int RunHeadless(Engine& engine, const AppOptions& o) {

@@ -1,8 +1,9 @@
 #!/bin/sh
-# quit_on_signal.sh APP WORKDIR: a run asked for a whole simulated day ends within a second
-# of SIGTERM or SIGINT, exits 128 + the signal, and a scripted run still writes its report.
+# quit_on_signal.sh APP WORKDIR [window]: a run asked for a whole simulated day ends within a
+# second of SIGTERM or SIGINT, exits 128 + the signal, and a scripted run still writes its
+# report. With "window" (under a display) it checks the window's loop instead.
 set -u
-app=$1; work=$2
+app=$1; work=$2; mode=${3:-}
 rm -rf "$work"; mkdir -p "$work"
 printf 'wait 86400\n' > "$work/day.txt"
 status=0
@@ -24,6 +25,10 @@ run() {
   wait $pid; rc=$?
   [ $rc -eq "$code" ] || { echo "FAIL: $name exited $rc, wanted $code"; cat "$work/$name.log"; status=1; }
 }
+if [ "$mode" = window ]; then
+  run window TERM 143 --scene Demo --seconds 86400
+  exit $status
+fi
 run headless TERM 143 --headless --seconds 86400
 run interrupt INT 130 --headless --seconds 86400
 run script TERM 143 --headless --script "$work/day.txt" --report "$work/day.json"

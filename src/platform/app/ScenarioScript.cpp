@@ -1,10 +1,6 @@
 #include "platform/app/ScenarioScript.h"
 
 #include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/app/AppOptions.h"
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/render/Assets.h"
@@ -15,7 +16,7 @@ namespace cs {
 bool SaveScreenshot(Engine& engine, const std::string& pngPath) {
     Renderer* renderer = &engine.System<Renderer>();
     if (!renderer->HasGpu()) {
-        Log::Error(Str("screenshot '", pngPath,
+        Log::Error(Str("screenshot '", Printable(pngPath),
                        "': the null renderer draws nothing (a headless run draws with --render)"));
         return false;
     }
@@ -33,7 +34,7 @@ bool SaveScreenshot(Engine& engine, const std::string& pngPath) {
     bool ok = renderer->ReadPixels(*target, img);
     renderer->ReleaseTemporary(target);
     if (!ok) {
-        Log::Error(Str("screenshot '", pngPath, "': the frame could not be read back"));
+        Log::Error(Str("screenshot '", Printable(pngPath), "': the frame could not be read back"));
         return false;
     }
     for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // a screen is opaque
