@@ -1,7 +1,8 @@
 #!/bin/sh
-# quit_on_signal.sh APP WORKDIR [window]: a run asked for a whole simulated day ends within a
-# second of SIGTERM or SIGINT, exits 128 + the signal, and a scripted run still writes its
-# report. With "window" (under a display) it checks the window's loop instead.
+# quit_on_signal.sh APP WORKDIR [window|screenshot]: a run asked for a whole simulated day ends
+# within a second of SIGTERM or SIGINT, exits 128 + the signal, and a scripted run still writes
+# its report. "window" (under a display) checks the window's loop instead, "screenshot" the
+# screenshot run (both draw with GL).
 set -u
 app=$1; work=$2; mode=${3:-}
 rm -rf "$work"; mkdir -p "$work"
@@ -29,12 +30,15 @@ if [ "$mode" = window ]; then
   run window TERM 143 --scene Demo --seconds 86400
   exit $status
 fi
+if [ "$mode" = screenshot ]; then
+  run screenshot TERM 143 --screenshot "$work/shot.png" --after 86400
+  [ ! -f "$work/shot.png" ] || { echo "FAIL: an interrupted screenshot run saved a picture"; status=1; }
+  exit $status
+fi
 run headless TERM 143 --headless --seconds 86400
 run interrupt INT 130 --headless --seconds 86400
 run script TERM 143 --headless --script "$work/day.txt" --report "$work/day.json"
 grep -q '"message": "interrupted by SIGTERM"' "$work/day.json" &&
   grep -q '"ok": false' "$work/day.json" ||
   { echo "FAIL: the report does not say the run was interrupted"; cat "$work/day.json"; status=1; }
-run screenshot TERM 143 --screenshot "$work/shot.png" --after 86400
-[ ! -f "$work/shot.png" ] || { echo "FAIL: an interrupted screenshot run saved a picture"; status=1; }
 exit $status
