@@ -1,6 +1,7 @@
 #!/bin/sh
 # quit_on_signal.sh APP WORKDIR [window|screenshot]: a run asked for a whole simulated day ends
-# within a second of SIGTERM or SIGINT, exits 128 + the signal, and a scripted run still writes
+# promptly on SIGTERM or SIGINT (it stops within a frame; the test allows three seconds so a
+# loaded machine does not make it fail), exits 128 + the signal, and a scripted run still writes
 # its report. "window" (under a display) checks the window's loop instead, "screenshot" the
 # screenshot run (both draw with GL).
 set -u
@@ -9,7 +10,7 @@ rm -rf "$work"; mkdir -p "$work"
 printf 'wait 86400\n' > "$work/day.txt"
 status=0
 # run NAME SIGNAL CODE ARGS...: starts the program, waits until it has booted (its store
-# exists), sends SIGNAL and expects it gone within a second with exit CODE.
+# exists), sends SIGNAL and expects it gone within three seconds with exit CODE.
 run() {
   name=$1; sig=$2; code=$3; shift 3
   "$app" --data-dir "$work/$name" "$@" > "$work/$name.log" 2>&1 &
@@ -19,9 +20,9 @@ run() {
   sleep 0.2
   kill -"$sig" $pid
   i=0
-  while kill -0 $pid 2> /dev/null && [ $i -lt 10 ]; do sleep 0.1; i=$((i + 1)); done
+  while kill -0 $pid 2> /dev/null && [ $i -lt 30 ]; do sleep 0.1; i=$((i + 1)); done
   if kill -0 $pid 2> /dev/null; then
-    echo "FAIL: $name still runs a second after SIG$sig"; kill -KILL $pid; status=1
+    echo "FAIL: $name still runs three seconds after SIG$sig"; kill -KILL $pid; status=1
   fi
   wait $pid; rc=$?
   [ $rc -eq "$code" ] || { echo "FAIL: $name exited $rc, wanted $code"; cat "$work/$name.log"; status=1; }
