@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/base/Log.h"
 
@@ -14,6 +16,10 @@ namespace fs = std::filesystem;
 constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
     " ivalue INTEGER, svalue TEXT)";
+
+// The first bytes of every SQLite database file.
+constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                              'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
 // What SQLite itself calls damage; everything else (busy, locked, read-only, cannot open,
 // out of memory) leaves the file alone.
@@ -89,8 +95,19 @@ SqliteStore::Opened SqliteStore::Open() {
         problem_ = "it is not a regular file";
         return Opened::Unusable;
     }
-    if (fs::is_regular_file(status) && fs::file_size(path_, ec) == 0 && !ec)
-        Log::Info(Str("settings store '", path_, "' is empty; starting a new store in it"));
+    if (fs::is_regular_file(status)) {
+        std::ifstream in(path_, std::ios::binary);
+        char header[sizeof kHeader] = {};
+        in.read(header, sizeof header);
+        if (in.gcount() == 0 && fs::file_size(path_, ec) == 0 && !ec) {
+            Log::Info(Str("settings store '", path_, "' is empty; starting a new store in it"));
+        } else if (in.gcount() > 0 && std::memcmp(header, kHeader, sizeof header) != 0) {
+            // Not given to SQLite at all: opening it would reset its -wal and -shm, which
+            // must go aside with it as they are.
+            problem_ = "it is not an SQLite database";
+            return Opened::Damaged;
+        }
+    }
 
     auto fail = [this](int rc, const std::string& what) {
         problem_ = Str(what, ": ", db_->db ? sqlite3_errmsg(db_->db) : sqlite3_errstr(rc));
