@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/base/Log.h"
 
@@ -120,21 +122,38 @@ SqliteStore::Opened SqliteStore::Open() {
     sqlite3* db = db_->db;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    auto exec = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); };
-    // One integer (or text) from a pragma; rc tells.
-    auto query = [db](const char* sql, std::string& out) {
-        sqlite3_stmt* st = nullptr;
-        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        if (rc == SQLITE_OK) {
-            rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW) {
-                auto* t = sqlite3_column_text(st, 0);
-                out = t ? reinterpret_cast<const char*>(t) : "";
-                rc = SQLITE_OK;
-            }
+    // SQLite does not wait on its own for every lock at open (switching the journal to WAL
+    // while another copy opens the file answers "locked" at once): each step is tried again
+    // for up to the busy timeout.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    auto retry = [deadline](auto step) {
+        int rc = step();
+        while (((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            rc = step();
         }
-        sqlite3_finalize(st);
         return rc;
+    };
+    auto exec = [db, &retry](const char* sql) {
+        return retry([&] { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); });
+    };
+    // One integer (or text) from a pragma; rc tells.
+    auto query = [db, &retry](const char* sql, std::string& out) {
+        return retry([&] {
+            sqlite3_stmt* st = nullptr;
+            int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            if (rc == SQLITE_OK) {
+                rc = sqlite3_step(st);
+                if (rc == SQLITE_ROW) {
+                    auto* t = sqlite3_column_text(st, 0);
+                    out = t ? reinterpret_cast<const char*>(t) : "";
+                    rc = SQLITE_OK;
+                }
+            }
+            sqlite3_finalize(st);
+            return rc;
+        });
     };
 
     // The version first: a newer store is only read, never changed.

@@ -106,30 +106,43 @@ TEST(SqliteStoreSharing, TwoStoresOnOneFileKeepEveryWriteEachAcknowledged) {
               (std::vector<std::string>{"settings.db", "settings.db-shm", "settings.db-wal"}));
 }
 
-TEST(SqliteStoreSharing, TwoProcessesWritingAtOnceLoseNothingAndMoveNothing) {
-    StoreDir d;
-    pid_t children[2];
-    for (int c = 0; c < 2; ++c) {
-        children[c] = fork();
-        ASSERT_GE(children[c], 0);
-        if (children[c] == 0) {
-            // Each copy opens the store itself, as two starts of the game would.
-            SqliteStore s(d.path);
-            for (int i = 0; i < 300; ++i) s.SetInt(Str("copy", c, "_", i), i);
-            _exit(s.OpenError().empty() && s.MovedAside().empty() && s.FailedWrites() == 0 ? 0 : 1);
+// Two copies started at the same moment on a new folder: both create, open and switch the
+// journal of one file at once. Several rounds, each released together by closing a pipe.
+TEST(SqliteStoreSharing, TwoProcessesStartingAtOnceLoseNothingAndMoveNothing) {
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(Str("round ", round));
+        StoreDir d;
+        int gate[2];
+        ASSERT_EQ(pipe(gate), 0);
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            children[c] = fork();
+            ASSERT_GE(children[c], 0);
+            if (children[c] == 0) {
+                close(gate[1]);
+                char byte;
+                if (read(gate[0], &byte, 1) != 0) _exit(2);  // returns 0 when the gate opens
+                SqliteStore s(d.path);
+                for (int i = 0; i < 100; ++i) s.SetInt(Str("copy", c, "_", i), i);
+                _exit(s.OpenError().empty() && s.MovedAside().empty() && s.FailedWrites() == 0 ? 0
+                                                                                               : 1);
+            }
         }
+        close(gate[0]);
+        close(gate[1]);
+        for (pid_t child : children) {
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "a copy failed to open, failed a write or moved"
+                                                 " the store";
+        }
+        SqliteStore after(d.path);
+        EXPECT_TRUE(after.OpenError().empty());
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < 100; ++i) ASSERT_EQ(after.GetInt(Str("copy", c, "_", i), -1), i);
+        for (auto& name : d.Entries()) EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
     }
-    for (pid_t child : children) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "a copy failed a write or moved the store";
-    }
-    SqliteStore after(d.path);
-    EXPECT_TRUE(after.OpenError().empty());
-    for (int c = 0; c < 2; ++c)
-        for (int i = 0; i < 300; ++i) ASSERT_EQ(after.GetInt(Str("copy", c, "_", i), -1), i);
-    for (auto& name : d.Entries()) EXPECT_EQ(name.find("corrupt"), std::string::npos) << name;
 }
 
 // A full disk, made by capping the file at the pages it has: writes that need a new page
