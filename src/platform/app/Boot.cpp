@@ -5,6 +5,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/draw/ParticleDrawing.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/WorldInput.h"
@@ -15,7 +16,10 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UiText.h"
 
 namespace cs {
 
@@ -27,7 +31,64 @@ std::string DefaultDataDir() {
     return "casestudio-data";
 }
 
+BootErrors::BootErrors(Engine& engine) : engine_(engine) {
+    listener_ = Log::AddListener([this](LogLevel level, const std::string& m) {
+        if (level == LogLevel::Error) errors_.push_back({engine_.Now(), m});
+    });
+}
+
+BootErrors::~BootErrors() {
+    Stop();
+}
+
+void BootErrors::Stop() {
+    if (listener_) Log::RemoveListener(listener_);
+    listener_ = 0;
+}
+
+std::vector<BootErrors::Entry> BootErrors::Take() {
+    Stop();
+    return std::move(errors_);
+}
+
+void BootErrors::Step(FrameStage, float) {
+    Stop();  // the boot is over; whoever wanted these has had them
+}
+
+namespace {
+// "Progress could not be saved" at the top of the window, over every scene, from the first
+// frame the store cannot keep the player's progress (see SettingsStore.h) until the game ends.
+class SaveTroubleNotice : public EngineSystem {
+public:
+    explicit SaveTroubleNotice(Engine& engine) : engine_(engine) {}
+    void Step(FrameStage, float) override {
+        if (shown_ || !engine_.System<SettingsStore>().ProgressAtRisk()) return;
+        shown_ = true;
+        Canvas& canvas = CreateCanvas(engine_, "SaveTroubleNotice", kTopSortOrder);
+        engine_.KeepAcrossScenes(canvas.Object());
+        UiElementDef def;
+        def.name = "Text";
+        def.anchorMin = {0, 1};
+        def.anchorMax = {1, 1};
+        def.pivot = {0.5f, 1};
+        def.anchoredPosition = {0, -8};
+        def.sizeDelta = {-32, 56};
+        auto& label = CreateUiElement(engine_, canvas.Object(), def).Add<UiText>(kText);
+        label.fontSize = 32;
+        label.SetColor(Color{1, 0.3f, 0.25f, 1});
+    }
+    static constexpr const char* kText = "Progress could not be saved";
+
+private:
+    static constexpr int kTopSortOrder = 30000;
+    Engine& engine_;
+    bool shown_ = false;
+};
+}  // namespace
+
 void InstallSystems(Engine& engine, const BootOptions& options) {
+    // First of all: errors of the boot (the store opening) reach the scenario report.
+    engine.AddSystem<BootErrors>(std::make_unique<BootErrors>(engine), {FrameStage::Input});
     if (options.headless)
         engine.GetClock().UseFixedStep(options.fixedStep);
     else
@@ -53,6 +114,8 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
     InstallAudio(engine, options.nullBackends);
     InstallAnimation(engine);        // tween stage, after the tweens
     InstallParticleDrawing(engine);  // after the renderer and the animation system
+    engine.AddSystem<SaveTroubleNotice>(std::make_unique<SaveTroubleNotice>(engine),
+                                        {FrameStage::Tweens});
 }
 
 }  // namespace cs

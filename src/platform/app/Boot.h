@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 
@@ -26,5 +27,26 @@ struct BootOptions {
 std::string DefaultDataDir();
 
 void InstallSystems(Engine& engine, const BootOptions& options);
+
+// The errors logged from the first line of InstallSystems (the settings store opening, say)
+// until the first frame, kept for the scenario report, which is made after the boot.
+class BootErrors : public EngineSystem {
+public:
+    struct Entry {
+        double time;
+        std::string message;
+    };
+    explicit BootErrors(Engine& engine);
+    ~BootErrors() override;
+    // What was kept; listening stops.
+    std::vector<Entry> Take();
+    void Step(FrameStage stage, float dt) override;
+
+private:
+    void Stop();
+    Engine& engine_;
+    int listener_ = 0;
+    std::vector<Entry> errors_;
+};
 
 }  // namespace cs

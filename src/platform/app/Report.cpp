@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/app/Boot.h"
 #include "platform/base/Log.h"
 #include "platform/core/Random.h"
 #include "platform/services/AdLog.h"
@@ -18,6 +19,8 @@ constexpr int kIndent = 2;  // spaces in the written report
 
 ScenarioReport::ScenarioReport(Engine& engine, std::string script)
     : engine_(engine), script_(std::move(script)) {
+    if (auto* boot = engine_.GetSystem<BootErrors>())
+        for (auto& e : boot->Take()) errors_.push_back({e.time, e.message});
     logListener_ = Log::AddListener([this](LogLevel level, const std::string& m) {
         if (level == LogLevel::Error) errors_.push_back({engine_.Now(), m});
     });
@@ -29,6 +32,11 @@ ScenarioReport::ScenarioReport(Engine& engine, std::string script)
 ScenarioReport::~ScenarioReport() {
     Log::RemoveListener(logListener_);
     engine_.Scenes().RemoveLoadListener(sceneListener_);
+}
+
+bool ScenarioReport::Ok() const {
+    auto* store = engine_.GetSystem<SettingsStore>();
+    return failures_.empty() && !(store && store->ProgressAtRisk());
 }
 
 void ScenarioReport::AddFailure(int line, const std::string& command, const std::string& message) {

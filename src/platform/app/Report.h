@@ -1,7 +1,8 @@
 // The scenario report: what happened during a scripted run, written as JSON.
 // While it exists it listens to scene loads and to every error logged (also while log
-// printing is off); at the end it adds the settings store, the analytics events and the
-// advert records. Field names are stable: scripts and tests read them.
+// printing is off), and it starts with the errors of the boot (BootErrors); at the end it adds the
+// settings store, the analytics events and the advert records. Field names are stable: scripts and
+// tests read them.
 //
 //   { "ok", "script", "seed", "frames", "seconds", "scenes": [{name, time}],
 //     "store": {key: int | string}, "events": [{time, channel, name, params}],
@@ -51,7 +52,8 @@ public:
                   const std::string& hit);
     void SetQuit(bool quit) { quit_ = quit; }
 
-    bool Ok() const { return failures_.empty(); }
+    // No failed step, and the settings store kept every write (no open error, no failed write).
+    bool Ok() const;
     const std::vector<SceneVisit>& Scenes() const { return scenes_; }
     const std::vector<Error>& Errors() const { return errors_; }
     const std::vector<Failure>& Failures() const { return failures_; }

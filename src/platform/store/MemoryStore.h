@@ -11,7 +11,7 @@ namespace cs {
 
 class MemoryStore : public SettingsStore {
 protected:
-    void Persist(const std::string&, const Value*) override {}
+    bool Persist(const std::string&, const Value*) override { return true; }
 };
 
 }  // namespace cs

@@ -17,27 +17,34 @@ std::string SettingsStore::GetString(const std::string& key, const std::string& 
     return std::get<std::string>(it->second);
 }
 
+void SettingsStore::Keep(const std::string& key, const Value* value) {
+    if (!Persist(key, value)) ++failedWrites_;
+    // Kept in memory either way: the game plays on with what the player did (see the header).
+    if (!value && key.empty())
+        values_.clear();
+    else if (!value)
+        values_.erase(key);
+    else
+        values_[key] = *value;
+}
+
 void SettingsStore::SetInt(const std::string& key, int value) {
     Value v = value;
-    Persist(key, &v);
-    values_[key] = std::move(v);
+    Keep(key, &v);
 }
 
 void SettingsStore::SetString(const std::string& key, const std::string& value) {
     Value v = value;
-    Persist(key, &v);
-    values_[key] = std::move(v);
+    Keep(key, &v);
 }
 
 void SettingsStore::DeleteKey(const std::string& key) {
     if (!values_.count(key)) return;
-    Persist(key, nullptr);
-    values_.erase(key);
+    Keep(key, nullptr);
 }
 
 void SettingsStore::DeleteAll() {
-    Persist("", nullptr);
-    values_.clear();
+    Keep("", nullptr);
 }
 
 SettingsStore& SettingsStore::Current() {

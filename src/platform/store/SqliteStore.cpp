@@ -2,18 +2,33 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
+#include <chrono>
+#include <climits>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/base/Log.h"
 
 namespace cs {
 namespace {
-constexpr int kSchemaVersion = 1;
+namespace fs = std::filesystem;
 // kind: 0 integer, 1 string
 constexpr const char* kCreate =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
     " ivalue INTEGER, svalue TEXT)";
+
+// The first bytes of every SQLite database file.
+constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                              'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
+// What SQLite itself calls damage; everything else (busy, locked, read-only, cannot open,
+// out of memory) leaves the file alone.
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
 }  // namespace
 
 struct SqliteStore::Db {
@@ -25,13 +40,17 @@ struct SqliteStore::Db {
 
 SqliteStore::SqliteStore(std::string path) : db_(std::make_unique<Db>()), path_(std::move(path)) {
     std::error_code ec;
-    auto dir = std::filesystem::path(path_).parent_path();
-    if (!dir.empty()) std::filesystem::create_directories(dir, ec);
-    if (Open()) return;
-    MoveAside();
-    if (!Open())
-        Log::Error(
-            Str("settings store '", path_, "' cannot be opened; keeping settings in memory"));
+    auto dir = fs::path(path_).parent_path();
+    if (!dir.empty()) fs::create_directories(dir, ec);
+    Opened opened = Open();
+    if (opened == Opened::Damaged) {
+        MoveAside();
+        if (!movedAside_.empty()) opened = Open();
+    }
+    if (opened == Opened::Ok) return;
+    openError_ = Str("settings store '", path_, "' cannot be used: ", problem_,
+                     "; keeping settings in memory for this run, progress will not be saved");
+    Log::Error(openError_);
 }
 
 SqliteStore::~SqliteStore() {
@@ -47,81 +66,203 @@ void SqliteStore::Close() {
 }
 
 void SqliteStore::MoveAside() {
-    namespace fs = std::filesystem;
     std::error_code ec;
     for (int n = 1; n < 1000; ++n) {
         std::string target = path_ + ".corrupt-" + std::to_string(n);
-        if (fs::exists(target, ec)) continue;
+        if (fs::exists(target, ec) || fs::exists(target + "-wal", ec)) continue;
         fs::rename(path_, target, ec);
         if (ec) break;
-        for (const char* side : {"-wal", "-shm"}) fs::remove(path_ + side, ec);
+        // The journal files belong to the damaged file: they go with it, never deleted.
+        for (const char* side : {"-wal", "-shm"}) {
+            std::error_code sideEc;
+            if (fs::exists(path_ + side, sideEc)) fs::rename(path_ + side, target + side, sideEc);
+            if (sideEc)
+                Log::Error(Str("settings store '", path_, "': could not move '", path_, side,
+                               "' beside '", target, "': ", sideEc.message()));
+        }
         movedAside_ = target;
-        Log::Error(Str("settings store '", path_, "' is damaged or not a store; moved it to '",
+        Log::Error(Str("settings store '", path_, "' is damaged (", problem_, "); moved it to '",
                        target, "' and started a new one"));
         return;
     }
-    Log::Error(Str("settings store '", path_, "' is damaged and could not be moved aside"));
+    problem_ = Str(problem_, "; it could not be moved aside",
+                   ec ? Str(": ", ec.message()) : std::string());
 }
 
-bool SqliteStore::Open() {
+SqliteStore::Opened SqliteStore::Open() {
     values_.clear();
-    if (sqlite3_open(path_.c_str(), &db_->db) != SQLITE_OK) {
-        Close();
-        return false;
+    std::error_code ec;
+    auto status = fs::status(path_, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        problem_ = "it is not a regular file";
+        return Opened::Unusable;
     }
-    sqlite3* db = db_->db;
-    auto exec = [db](const char* sql) {
-        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (fs::is_regular_file(status)) {
+        std::ifstream in(path_, std::ios::binary);
+        char header[sizeof kHeader] = {};
+        in.read(header, sizeof header);
+        if (in.gcount() == 0 && fs::file_size(path_, ec) == 0 && !ec) {
+            Log::Info(Str("settings store '", path_, "' is empty; starting a new store in it"));
+        } else if (in.gcount() > 0 && std::memcmp(header, kHeader, sizeof header) != 0) {
+            // Not given to SQLite at all: opening it would reset its -wal and -shm, which
+            // must go aside with it as they are.
+            problem_ = "it is not an SQLite database";
+            return Opened::Damaged;
+        }
+    }
+
+    auto fail = [this](int rc, const std::string& what) {
+        problem_ = Str(what, ": ", db_->db ? sqlite3_errmsg(db_->db) : sqlite3_errstr(rc));
+        Close();
+        return IsDamage(rc) ? Opened::Damaged : Opened::Unusable;
     };
-    bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL") && exec(kCreate);
-    sqlite3_stmt* v = nullptr;
-    int version = -1;
-    if (ok && sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &v, nullptr) == SQLITE_OK &&
-        sqlite3_step(v) == SQLITE_ROW)
-        version = sqlite3_column_int(v, 0);
-    sqlite3_finalize(v);
-    if (ok && version == 0)
-        ok = exec("PRAGMA user_version=1");
-    else if (ok && version != kSchemaVersion)
-        ok = false;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "opening");
+    sqlite3* db = db_->db;
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // SQLite does not wait on its own for every lock at open (switching the journal to WAL
+    // while another copy opens the file answers "locked" at once): each step is tried again
+    // for up to the busy timeout.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+    auto retry = [deadline](auto step) {
+        int rc = step();
+        while (((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            rc = step();
+        }
+        return rc;
+    };
+    auto exec = [db, &retry](const char* sql) {
+        return retry([&] { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); });
+    };
+    // One integer (or text) from a pragma; rc tells.
+    auto query = [db, &retry](const char* sql, std::string& out) {
+        return retry([&] {
+            sqlite3_stmt* st = nullptr;
+            int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            if (rc == SQLITE_OK) {
+                rc = sqlite3_step(st);
+                if (rc == SQLITE_ROW) {
+                    auto* t = sqlite3_column_text(st, 0);
+                    out = t ? reinterpret_cast<const char*>(t) : "";
+                    rc = SQLITE_OK;
+                }
+            }
+            sqlite3_finalize(st);
+            return rc;
+        });
+    };
+
+    // The version first: a newer store is only read, never changed.
+    std::string text;
+    if ((rc = query("PRAGMA user_version", text)) != SQLITE_OK) return fail(rc, "reading");
+    int version = std::atoi(text.c_str());
+    if (version > kSchemaVersion) {
+        problem_ =
+            Str("it was written by a newer version of the game (store version ", version,
+                ", this game reads version ", kSchemaVersion, "); the file is left as it is");
+        Close();
+        return Opened::Unusable;
+    }
+    if ((rc = query("PRAGMA quick_check", text)) != SQLITE_OK) return fail(rc, "checking");
+    if (text != "ok") {
+        problem_ = Str("quick_check: ", text);
+        Close();
+        return Opened::Damaged;
+    }
+    if ((rc = query("PRAGMA journal_mode=WAL", text)) != SQLITE_OK)
+        return fail(rc, "setting the journal");
+    if ((rc = exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "setting sync");
+    if (version < kSchemaVersion) {
+        // 0: no table yet (a new or empty file). Made in one transaction, so a second copy
+        // starting at the same moment sees either nothing or the whole table.
+        rc = exec("BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) rc = exec(kCreate);
+        if (rc == SQLITE_OK) rc = exec(Str("PRAGMA user_version=", kSchemaVersion).c_str());
+        if (rc == SQLITE_OK) rc = exec("COMMIT");
+        if (rc != SQLITE_OK) {
+            auto result = fail(rc, "creating the table");  // closing rolls back
+            return result;
+        }
+    }
 
     sqlite3_stmt* all = nullptr;
-    if (ok)
-        ok = sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM settings", -1, &all,
-                                nullptr) == SQLITE_OK;
-    while (ok) {
-        int rc = sqlite3_step(all);
-        if (rc == SQLITE_DONE) break;
-        if (rc != SQLITE_ROW) {
-            ok = false;
-            break;
+    rc =
+        sqlite3_prepare_v2(db, "SELECT key, kind, ivalue, svalue FROM settings", -1, &all, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "reading the settings");
+    while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+        if (sqlite3_column_type(all, 0) != SQLITE_TEXT) {
+            Log::Error(Str("settings store '", path_, "': a row without a text key was skipped"));
+            continue;
         }
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-        if (sqlite3_column_int(all, 1) == 0) {
-            values_[key] = static_cast<int>(sqlite3_column_int64(all, 2));
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all, 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(all, 0)));
+        auto bad = [&](const char* why) {
+            Log::Error(Str("settings store '", path_, "': key '", key, "' ", why,
+                           "; it reads its default"));
+        };
+        bool isInt =
+            sqlite3_column_type(all, 1) == SQLITE_INTEGER && sqlite3_column_int64(all, 1) == 0;
+        bool isText =
+            sqlite3_column_type(all, 1) == SQLITE_INTEGER && sqlite3_column_int64(all, 1) == 1;
+        if (isInt) {
+            if (sqlite3_column_type(all, 2) != SQLITE_INTEGER) {
+                bad("holds no integer");
+                continue;
+            }
+            sqlite3_int64 v = sqlite3_column_int64(all, 2);
+            if (v < INT_MIN || v > INT_MAX) {
+                bad(Str("holds ", v, ", beyond an int").c_str());
+                continue;
+            }
+            values_[key] = static_cast<int>(v);
+        } else if (isText) {
+            if (sqlite3_column_type(all, 3) != SQLITE_TEXT) {
+                bad("holds no text");
+                continue;
+            }
+            values_[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(all, 3)),
+                                       static_cast<size_t>(sqlite3_column_bytes(all, 3)));
         } else {
-            auto* s = sqlite3_column_text(all, 3);
-            values_[key] = std::string(s ? reinterpret_cast<const char*>(s) : "");
+            bad("has an unknown kind");
         }
     }
     sqlite3_finalize(all);
-    ok = ok &&
-         sqlite3_prepare_v2(db,
-                            "INSERT INTO settings(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)"
-                            " ON CONFLICT(key) DO UPDATE SET kind=?2, ivalue=?3, svalue=?4",
-                            -1, &db_->upsert, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v2(db, "DELETE FROM settings WHERE key=?1", -1, &db_->remove, nullptr) ==
-             SQLITE_OK &&
-         sqlite3_prepare_v2(db, "DELETE FROM settings", -1, &db_->clear, nullptr) == SQLITE_OK;
-    if (!ok) {
-        Close();
-        values_.clear();
-    }
-    return ok;
+    if (rc != SQLITE_DONE) return fail(rc, "reading the settings");
+
+    const char* statements[] = {
+        "INSERT INTO settings(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)"
+        " ON CONFLICT(key) DO UPDATE SET kind=?2, ivalue=?3, svalue=?4",
+        "DELETE FROM settings WHERE key=?1", "DELETE FROM settings"};
+    sqlite3_stmt** targets[] = {&db_->upsert, &db_->remove, &db_->clear};
+    for (int i = 0; i < 3; ++i)
+        if ((rc = sqlite3_prepare_v2(db, statements[i], -1, targets[i], nullptr)) != SQLITE_OK)
+            return fail(rc, "preparing");
+    return Opened::Ok;
 }
 
-void SqliteStore::Persist(const std::string& key, const Value* value) {
-    if (!db_->db) return;  // kept in memory only; the error was logged at open
+void SqliteStore::LimitPages(int pages) {
+    if (db_->db)
+        sqlite3_exec(db_->db, Str("PRAGMA max_page_count=", pages).c_str(), nullptr, nullptr,
+                     nullptr);
+}
+
+int SqliteStore::PageCount() const {
+    if (!db_->db) return 0;
+    sqlite3_stmt* st = nullptr;
+    int n = 0;
+    if (sqlite3_prepare_v2(db_->db, "PRAGMA page_count", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
+bool SqliteStore::Persist(const std::string& key, const Value* value) {
+    if (!db_->db) return true;  // in memory for this run by design; the error was logged at open
     sqlite3_stmt* st;
     if (!value) {
         st = key.empty() ? db_->clear : db_->remove;
@@ -134,17 +275,21 @@ void SqliteStore::Persist(const std::string& key, const Value* value) {
             sqlite3_bind_int64(st, 3, *i);
             sqlite3_bind_null(st, 4);
         } else {
+            const auto& s = std::get<std::string>(*value);
             sqlite3_bind_int(st, 2, 1);
             sqlite3_bind_null(st, 3);
-            sqlite3_bind_text(st, 4, std::get<std::string>(*value).c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 4, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         }
     }
     int rc = sqlite3_step(st);
-    if (rc != SQLITE_DONE)
-        Log::Error(Str("settings store '", path_, "': writing '", key,
-                       "' failed: ", sqlite3_errmsg(db_->db)));
+    bool ok = rc == SQLITE_DONE;
+    if (!ok)
+        Log::Error(Str("settings store '", path_, "': saving '", key.empty() ? "(all keys)" : key,
+                       "' failed: ", sqlite3_errmsg(db_->db),
+                       "; the value is kept in memory for this run only"));
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
+    return ok;
 }
 
 }  // namespace cs
