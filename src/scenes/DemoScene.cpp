@@ -153,10 +153,9 @@ SpriteRenderer& AddSprite(Engine& engine, Transform& parent, const char* name, S
 }
 
 void BuildDemo(Engine& engine) {
-    Renderer* renderer = Renderer::Of(engine);
-    if (!renderer) return;
-    renderer->SetClearColor(Color::Hex("#FFE8F1"));
-    Assets& assets = renderer->GetAssets();
+    Renderer& renderer = engine.System<Renderer>();
+    renderer.SetClearColor(Color::Hex("#FFE8F1"));
+    Assets& assets = renderer.GetAssets();
     SpriteOptions art;
     art.pixelsPerUnit = kReferencePixelsPerUnit;
     art.rasterScale = 0;  // what the screen needs

@@ -101,8 +101,7 @@ LevelArt Complete(LevelArt art) {
 
 void BuildLevelScene(Engine& engine) {
     EnsurePersistentSingletons(engine);
-    if (Renderer* renderer = Renderer::Of(engine))
-        renderer->SetClearColor(cs::Color::Hex("#FFE8F1"));
+    engine.System<Renderer>().SetClearColor(cs::Color::Hex("#FFE8F1"));
     const LevelArt art = Complete(LoadLevelArt(engine));
 
     SceneObject& root = engine.CreateObject("LevelScene");

@@ -9,10 +9,6 @@ namespace cs {
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<detail::PhysicsImpl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::Of(const Behaviour& b) {
-    return &b.Object().GetEngine().System<PhysicsWorld>();
-}
-
 void PhysicsWorld::Step(FrameStage stage, float dt) {
     if (stage == FrameStage::Physics) impl_->StepWorld(dt);
 }

@@ -63,10 +63,6 @@ public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
-    // The world of the engine the behaviour lives in; never null (the boot step installs it,
-    // its absence asserts).
-    static PhysicsWorld* Of(const Behaviour& b);
-
     void Step(FrameStage stage, float dt) override;
 
     Vec2 Gravity() const;

@@ -51,9 +51,7 @@ constexpr int kGlitters = 6;
 
 LevelArt LoadLevelArt(Engine& engine) {
     LevelArt art;
-    Renderer* renderer = Renderer::Of(engine);
-    if (!renderer) return art;
-    Assets& assets = renderer->GetAssets();
+    Assets& assets = engine.System<Renderer>().GetAssets();
     SpriteOptions plain;
     plain.pixelsPerUnit = kReferencePixelsPerUnit;
     SpriteOptions wash = plain;
