@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "level/KeysScript.h"
+#include "economy/KeysScript.h"
 #include "level/LevelScene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Assets.h"
@@ -11,8 +11,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/PersistentSingletons.h"
 #include "scenes/level/LevelBuild.h"
-#include "state/PersistentSingletons.h"
 
 namespace cs {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "scenes/DemoScene.h"
 #include "scenes/LevelSceneBuilder.h"
-#include "state/PersistentSingletons.h"
+#include "scenes/PersistentSingletons.h"
 
 namespace cs {
 

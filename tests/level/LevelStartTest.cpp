@@ -4,8 +4,8 @@
 
 #include "ads/AdsManager.h"
 #include "platform/services/AnalyticsLog.h"
+#include "scenes/PersistentSingletons.h"
 #include "state/GameManager.h"
-#include "state/PersistentSingletons.h"
 #include "state/SoundManager.h"
 #include "state/loadingScene.h"
 #include "testworld/LevelWorld.h"

@@ -2,7 +2,7 @@
 // played through its step operations to the reward panel and on to the cut scene.
 #include <gtest/gtest.h>
 
-#include "level/KeysScript.h"
+#include "economy/KeysScript.h"
 #include "level/LevelScene.h"
 #include "state/loadingScene.h"
 #include "testworld/LevelWorld.h"

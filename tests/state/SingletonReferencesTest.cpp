@@ -12,8 +12,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/services/AnalyticsLog.h"
+#include "scenes/PersistentSingletons.h"
 #include "state/GameManager.h"
-#include "state/PersistentSingletons.h"
 #include "state/SoundManager.h"
 #include "testworld/TestWorld.h"
 

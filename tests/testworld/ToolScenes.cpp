@@ -4,7 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/ui/UiImage.h"
-#include "state/PersistentSingletons.h"
+#include "scenes/PersistentSingletons.h"
 
 namespace cs {
 

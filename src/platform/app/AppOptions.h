@@ -35,9 +35,6 @@ NumberFault ReadNumber(const std::string& text, NumberKind kind, double& out);
 std::string DescribeNumber(NumberKind kind);
 // A seed: decimal digits only, every value of 64 bits exactly.
 bool ReadSeed(const std::string& text, uint64_t& out);
-// The text with control and other non-printable bytes (and bytes that are not UTF-8)
-// written as \xNN, fit to echo in a message.
-std::string Printable(const std::string& text);
 
 struct AppOptions {
     bool headless = false;

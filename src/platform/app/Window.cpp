@@ -12,6 +12,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/UrlService.h"
 
 namespace cs {
 namespace {
@@ -160,6 +161,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     SetScreenSleep(g_sleepAllowed);
     bool vsync = SDL_GL_SetSwapInterval(1) == 0;
     g_windowOpen = true;
+    engine.System<UrlService>().SetOpener(OpenUrl);
 
     Scale scale = Measure(window);
     Input& input = engine.System<Input>();

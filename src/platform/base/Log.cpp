@@ -79,4 +79,47 @@ bool Log::ParseLevel(const std::string& t, LogLevel& out) {
     return true;
 }
 
+std::string Printable(const std::string& text) {
+    static const char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char b) {
+        out += "\\x";
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    };
+    size_t i = 0, n = text.size();
+    while (i < n) {
+        auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b < 0x7f) {
+            out += text[i++];
+            continue;
+        }
+        // A well-formed UTF-8 sequence of a printable character passes whole.
+        size_t length = b >= 0xc2 && b <= 0xdf   ? 2
+                        : b >= 0xe0 && b <= 0xef ? 3
+                        : b >= 0xf0 && b <= 0xf4 ? 4
+                                                 : 0;
+        bool whole = length > 0 && i + length <= n;
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        if (whole) {
+            auto second = static_cast<unsigned char>(text[i + 1]);
+            bool c1Control = b == 0xc2 && second < 0xa0;
+            bool overlong = (b == 0xe0 && second < 0xa0) || (b == 0xf0 && second < 0x90);
+            bool surrogate = b == 0xed && second >= 0xa0;
+            bool beyond = b == 0xf4 && second >= 0x90;
+            whole = !c1Control && !overlong && !surrogate && !beyond;
+        }
+        if (whole) {
+            out.append(text, i, length);
+            i += length;
+        } else {
+            escape(b);
+            ++i;
+        }
+    }
+    return out;
+}
+
 }  // namespace cs

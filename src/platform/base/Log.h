@@ -45,4 +45,8 @@ std::string Str(const Args&... args) {
     return out.str();
 }
 
+// The text with control and other non-printable bytes (and bytes that are not UTF-8)
+// written as \xNN, fit to echo in a message.
+std::string Printable(const std::string& text);
+
 }  // namespace cs

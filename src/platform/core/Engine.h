@@ -120,7 +120,8 @@ public:
     }
     // A system every scene needs: the boot step installs it, so its absence is a wiring
     // fault and asserts. Installed by InstallSystems, always: the settings store, input,
-    // tweens, physics, the analytics and advert logs, the simulation settings, the renderer
+    // tweens, physics, the analytics and advert logs, the simulation settings, the URL service
+    // and device queries, the renderer
     // (the null one when nothing is drawn), the interface, audio (silent without a device),
     // animation and particle drawing. Platform code reaches all of them with System<S>().
     // GetSystem is for systems that are truly optional: ones a game or a test adds on its

@@ -4,7 +4,9 @@
 
 #include "platform/services/AdLog.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/DeviceQueries.h"
 #include "platform/services/SimulationSettings.h"
+#include "platform/services/UrlService.h"
 
 namespace cs {
 
@@ -13,6 +15,8 @@ void InstallServices(Engine& engine, const std::string& dataDir) {
     engine.AddSystem<AnalyticsLog>(std::make_unique<AnalyticsLog>(engine, path));
     engine.AddSystem<AdLog>(std::make_unique<AdLog>(engine));
     engine.AddSystem<SimulationSettings>(std::make_unique<SimulationSettings>());
+    engine.AddSystem<UrlService>(std::make_unique<UrlService>());
+    engine.AddSystem<DeviceQueries>(std::make_unique<DeviceQueries>());
 }
 
 }  // namespace cs

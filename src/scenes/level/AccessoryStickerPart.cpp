@@ -8,7 +8,7 @@
 // same point of the case (within a few hundredths of a unit for nearly every level).
 #include <string>
 
-#include "level/KeysScript.h"
+#include "economy/KeysScript.h"
 #include "level/LevelAccessories.h"
 #include "level/StikerLevel.h"
 #include "platform/anim/Animator.h"

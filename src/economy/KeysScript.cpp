@@ -1,9 +1,9 @@
-#include "level/KeysScript.h"
+#include "economy/KeysScript.h"
 
 #include "level/LevelTable.h"
+#include "menus/CutScene.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
-#include "state/CutScene.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
 #include "state/loadingScene.h"

@@ -1,4 +1,4 @@
-#include "state/CutScene.h"
+#include "menus/CutScene.h"
 
 #include "platform/core/ResetList.h"
 

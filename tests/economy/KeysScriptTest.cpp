@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "level/KeysScript.h"
-#include "state/CutScene.h"
+#include "economy/KeysScript.h"
+#include "menus/CutScene.h"
 #include "state/GameManager.h"
 #include "state/loadingScene.h"
 #include "testworld/TestWorld.h"
