@@ -40,6 +40,18 @@ void AdsManager::HideBannerBottom() {
 void AdsManager::DisableLastActive() {
     calls.push_back("DisableLastActive");
 }
+void AdsManager::ShowBigBannnerAll() {
+    calls.push_back("ShowBigBannnerAll");
+}
+void AdsManager::HideBigBannnerAll() {
+    calls.push_back("HideBigBannnerAll");
+}
+void AdsManager::ShowVideoAdOnTimerOnLoading(const std::string& placement) {
+    calls.push_back("ShowVideoAdOnTimerOnLoading " + placement);
+}
+void AdsManager::ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement) {
+    calls.push_back("ShowVideoAdOnTimerOnLoadingFixed " + placement);
+}
 
 const OperationTable* AdsManager::Operations() const {
     static const OperationTable table =
@@ -48,7 +60,9 @@ const OperationTable* AdsManager::Operations() const {
             .Add("HideBannerTop", &AdsManager::HideBannerTop)
             .Add("ShowBannerBottom", &AdsManager::ShowBannerBottom)
             .Add("HideBannerBottom", &AdsManager::HideBannerBottom)
-            .Add("DisableLastActive", &AdsManager::DisableLastActive);
+            .Add("DisableLastActive", &AdsManager::DisableLastActive)
+            .Add("ShowBigBannnerAll", &AdsManager::ShowBigBannnerAll)
+            .Add("HideBigBannnerAll", &AdsManager::HideBigBannnerAll);
     return &table;
 }
 

@@ -27,6 +27,12 @@ public:
     void HideBannerBottom();
     // Forgets the bottom banner's restore mark so it does not come back after an advert.
     void DisableLastActive();
+    // The big banners the loading screen shows while it waits.
+    void ShowBigBannnerAll();
+    void HideBigBannnerAll();
+    // The loading screen's interstitial (the Fixed one after the player left a play scene).
+    void ShowVideoAdOnTimerOnLoading(const std::string& placement);
+    void ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement);
 
     // Operation names in call order.
     std::vector<std::string> calls;

@@ -2,11 +2,11 @@
 
 #include "level/LevelTable.h"
 #include "menus/CutScene.h"
+#include "menus/loadingScene.h"
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
-#include "state/loadingScene.h"
 
 namespace cs {
 namespace {

@@ -8,6 +8,7 @@
 #include "level/LevelAccessories.h"
 #include "level/LevelRefs.h"
 #include "level/SpriteFade.h"
+#include "menus/loadingScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -19,7 +20,6 @@
 #include "platform/tween/Tweens.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
-#include "state/loadingScene.h"
 
 namespace cs {
 

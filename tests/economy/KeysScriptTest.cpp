@@ -7,8 +7,8 @@
 
 #include "economy/KeysScript.h"
 #include "menus/CutScene.h"
+#include "menus/loadingScene.h"
 #include "state/GameManager.h"
-#include "state/loadingScene.h"
 #include "testworld/TestWorld.h"
 
 namespace cs {

@@ -6,8 +6,8 @@
 #include "level/LevelAccessories.h"
 #include "level/LevelScene.h"
 #include "level/StikerLevel.h"
+#include "menus/loadingScene.h"
 #include "platform/anim/Particles.h"
-#include "state/loadingScene.h"
 #include "testworld/LevelWorld.h"
 
 namespace cs {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
+#include "menus/loadingScene.h"
 #include "platform/services/AnalyticsLog.h"
 #include "scenes/PersistentSingletons.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
-#include "state/loadingScene.h"
 #include "testworld/LevelWorld.h"
 
 namespace cs {

@@ -4,7 +4,7 @@
 
 #include "economy/KeysScript.h"
 #include "level/LevelScene.h"
-#include "state/loadingScene.h"
+#include "menus/loadingScene.h"
 #include "testworld/LevelWorld.h"
 
 namespace cs {

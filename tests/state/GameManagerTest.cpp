@@ -9,11 +9,11 @@
 #include "ads/FirebaseInitialize.h"
 #include "ads/VideoPanals.h"
 #include "menus/CutScene.h"
+#include "menus/loadingScene.h"
 #include "platform/base/Log.h"
 #include "scenes/PersistentSingletons.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
-#include "state/loadingScene.h"
 #include "testworld/TestWorld.h"
 
 namespace cs {

@@ -1,4 +1,4 @@
-#include "state/loadingScene.h"
+#include "menus/loadingScene.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
