@@ -10,6 +10,7 @@
 #include "menus/DontDestroyScript.h"
 #include "menus/Home.h"
 #include "menus/MainMenuBtn.h"
+#include "menus/MenuMusic.h"
 #include "menus/PanalBehaviour.h"
 #include "menus/WebAddresses.h"
 #include "platform/app/Window.h"
@@ -322,6 +323,38 @@ TEST(DontDestroyScript, OnceStartedItsObjectOutlivesTheSceneAndTheScreenStaysAwa
     EXPECT_TRUE(tap->IsPlaying());
     SetScreenSleep(true);
 }
+
+// ---------------------------------------------------------------- the menu music
+
+struct MusicCase {
+    const char* name;
+    int musicOff;
+    bool plays;
+};
+
+class MenuTune : public ::testing::TestWithParam<MusicCase> {};
+
+// The first menu starts it (unless switched off); no later menu starts it again, not even
+// after the music switch stopped it or turned back on.
+TEST_P(MenuTune, OnlyTheFirstMenuOfTheRunStartsIt) {
+    MenuWorld w;
+    w.store().SetInt("Musicoff", GetParam().musicOff);
+    AudioSource& music = *SoundManager::instance->BG;
+    w.OpenScene("Home", [&] { w.Create("Music").Add<MenuMusic>(); });
+    w.Frames(1);
+    EXPECT_EQ(music.IsPlaying(), GetParam().plays);
+
+    music.Stop();
+    w.store().SetInt("Musicoff", 0);
+    w.OpenScene("ModeSelection", [&] { w.Create("Music").Add<MenuMusic>(); });
+    w.Frames(1);
+    EXPECT_FALSE(music.IsPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, MenuTune,
+                         ::testing::Values(MusicCase{"MusicOn", 0, true},
+                                           MusicCase{"MusicOff", 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cs
