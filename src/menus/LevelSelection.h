@@ -13,14 +13,14 @@ namespace cs {
 
 class LevelSelection : public Behaviour {
 public:
-    static constexpr float kBobHeight = 12;    // canvas units
+    static constexpr float kBobHeight = 12;      // canvas units
     static constexpr float kBobHalfTime = 0.5f;  // seconds each way
 
-    Handle<SceneObject> panal;    // a closable panel
-    Handle<SceneObject> panalbg;  // its backdrop
+    Handle<SceneObject> panal;                  // a closable panel
+    Handle<SceneObject> panalbg;                // its backdrop
     std::vector<Handle<SceneObject>> myLevels;  // level buttons in display order
-    std::vector<bool> isRward;  // by level number (index 0 unused): a rewarded slot
-    Handle<SceneObject> obj;    // the button that bobs
+    std::vector<bool> isRward;                  // by level number (index 0 unused): a rewarded slot
+    Handle<SceneObject> obj;                    // the button that bobs
 
     void OnStarted() override;
     void RequireFields(RequiredFields& f) const override { f.NeedAll("myLevels", myLevels); }

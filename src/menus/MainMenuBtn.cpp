@@ -117,18 +117,17 @@ void MainMenuBtn::VisitPrivacy() {
 }
 
 const OperationTable* MainMenuBtn::Operations() const {
-    static const OperationTable table =
-        OperationTable::Of<MainMenuBtn>()
-            .Add("SoundOnfunction", &MainMenuBtn::SoundOnfunction)
-            .Add("SoundOfffunction", &MainMenuBtn::SoundOfffunction)
-            .Add("MusicOnfunction", &MainMenuBtn::MusicOnfunction)
-            .Add("MusicOfffunction", &MainMenuBtn::MusicOfffunction)
-            .Add("VibOnfunction", &MainMenuBtn::VibOnfunction)
-            .Add("VibOfffunction", &MainMenuBtn::VibOfffunction)
-            .Add("MenuBtn", &MainMenuBtn::MenuBtn)
-            .Add("Interact", &MainMenuBtn::Interact)
-            .Add("RateUs", &MainMenuBtn::RateUs)
-            .Add("VisitPrivacy", &MainMenuBtn::VisitPrivacy);
+    static const OperationTable table = OperationTable::Of<MainMenuBtn>()
+                                            .Add("SoundOnfunction", &MainMenuBtn::SoundOnfunction)
+                                            .Add("SoundOfffunction", &MainMenuBtn::SoundOfffunction)
+                                            .Add("MusicOnfunction", &MainMenuBtn::MusicOnfunction)
+                                            .Add("MusicOfffunction", &MainMenuBtn::MusicOfffunction)
+                                            .Add("VibOnfunction", &MainMenuBtn::VibOnfunction)
+                                            .Add("VibOfffunction", &MainMenuBtn::VibOfffunction)
+                                            .Add("MenuBtn", &MainMenuBtn::MenuBtn)
+                                            .Add("Interact", &MainMenuBtn::Interact)
+                                            .Add("RateUs", &MainMenuBtn::RateUs)
+                                            .Add("VisitPrivacy", &MainMenuBtn::VisitPrivacy);
     return &table;
 }
 

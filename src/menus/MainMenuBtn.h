@@ -14,9 +14,9 @@ namespace cs {
 
 class MainMenuBtn : public Behaviour {
 public:
-    static constexpr float kOpenTurn = 90;       // degrees
-    static constexpr float kOpenTime = 0.6f;     // seconds
-    static constexpr float kCloseTime = 0.3f;    // seconds
+    static constexpr float kOpenTurn = 90;     // degrees
+    static constexpr float kOpenTime = 0.6f;   // seconds
+    static constexpr float kCloseTime = 0.3f;  // seconds
 
     Handle<SceneObject> MenuBtns;  // the container of the menu's entries
     Handle<Button> MenuButton;     // opens and closes the menu

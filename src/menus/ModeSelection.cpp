@@ -51,14 +51,13 @@ void ModeSelection::movetolevel() {
 }
 
 const OperationTable* ModeSelection::Operations() const {
-    static const OperationTable table =
-        OperationTable::Of<ModeSelection>()
-            .Add("homebutton", &ModeSelection::homebutton)
-            .Add("movetohome", &ModeSelection::movetohome)
-            .Add("freestylebutton", &ModeSelection::freestylebutton)
-            .Add("movetofreestyle", &ModeSelection::movetofreestyle)
-            .Add("Levelbutton", &ModeSelection::Levelbutton)
-            .Add("movetolevel", &ModeSelection::movetolevel);
+    static const OperationTable table = OperationTable::Of<ModeSelection>()
+                                            .Add("homebutton", &ModeSelection::homebutton)
+                                            .Add("movetohome", &ModeSelection::movetohome)
+                                            .Add("freestylebutton", &ModeSelection::freestylebutton)
+                                            .Add("movetofreestyle", &ModeSelection::movetofreestyle)
+                                            .Add("Levelbutton", &ModeSelection::Levelbutton)
+                                            .Add("movetolevel", &ModeSelection::movetolevel);
     return &table;
 }
 

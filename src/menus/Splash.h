@@ -17,7 +17,9 @@ public:
     void OnCreated() override;
     void OnStarted() override;
     void OnDisabled() override;
-    void RequireFields(RequiredFields& f) const override { f.Need("spleshImageClid", spleshImageClid); }
+    void RequireFields(RequiredFields& f) const override {
+        f.Need("spleshImageClid", spleshImageClid);
+    }
 
 private:
     void FillAndGoHome(float seconds);
