@@ -174,6 +174,13 @@ bool LevelScene::AccessoryCollided() const {
 }
 
 void LevelScene::OnEnabled() {
+    // A fresh store has no level yet: play the first one, and store it so that everything that
+    // reads the level later (the tools, the reward panel) agrees.
+    if (LevelNumber() == 0) {
+        Log::Warning(Str("LevelScene '", Name(), "': key \"LevelNumber\" is 0 (never chosen); ",
+                         "playing level 1"));
+        Store().SetInt("LevelNumber", 1);
+    }
     LvlNumber = LevelNumber();
     LevelFun1();
     if (SceneObject* home = homebtn.Get()) home->SetActive(Store().GetInt("FirstTime") != 0);
