@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kStepSeconds = 0.325f;    // one step of the walk: the body bobs once
 constexpr float kBobHeight = 14;          // pixels
-constexpr float kPhoneLift = 0.35f;       // world units the phone sits above the hand
+constexpr float kPhoneLift = 0.62f;       // world units: the phone stands on the hand
 constexpr float kWalkOutDistance = 1100;  // pixels, off to the right
 constexpr float kBlinkEvery = 3.2f;       // seconds
 constexpr float kBlinkFor = 0.14f;        // seconds

@@ -25,7 +25,7 @@ namespace levelcut {
 // ---- layout: world units unless named pixels (192 reference pixels to a world unit) ----
 inline constexpr float kPixel = 1.0f / 192.0f;  // world units per reference pixel
 // Where a customer stands at the counter: the centre of the body picture.
-inline constexpr Vec3 kStandAt{0, -400 * kPixel, 0};
+inline constexpr Vec3 kStandAt{0, -250 * kPixel, 0};
 // The body picture's size and, from its top left, the neck and the phone hand (pixels).
 inline constexpr Vec2 kBodySize{520, 1100};
 inline constexpr Vec2 kNeck{260, 330};
@@ -37,10 +37,10 @@ inline constexpr float kWalkSeconds = 2.6f;
 
 // ---- sorting orders ----
 inline constexpr int kBackdropOrder = -10;
+inline constexpr int kPhoneOrder = 4;
 inline constexpr int kBodyOrder = 1;
 inline constexpr int kHeadOrder = 2;
 inline constexpr int kBlinkOrder = 3;
-inline constexpr int kPhoneOrder = 4;
 inline constexpr int kCounterOrder = 10;
 inline constexpr int kCoverOrder = 12;
 inline constexpr int kHintOrder = 13;

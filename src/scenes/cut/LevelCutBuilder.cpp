@@ -26,7 +26,7 @@ namespace {
 constexpr float kScreenWidth = 1080 * kPixel;
 constexpr float kScreenBottom = -960 * kPixel;
 
-constexpr Vec3 kBubbleAt{0.99f, 2.71f, 0};
+constexpr Vec3 kBubbleAt{1.2f, 3.35f, 0};
 constexpr Vec3 kCaseInBubble{0, 0.1f, 0};  // local to the bubble
 constexpr float kCaseInBubbleScale = 0.85f;
 constexpr Vec3 kCoverRest{-1.35f, -3.75f, 0};
@@ -35,11 +35,11 @@ constexpr Vec2 kCoverTouchBox{0.6f, 1.0f};                  // what must reach t
 constexpr Vec2 kPhoneSpotBox{0.9f, 1.6f};
 constexpr Vec3 kHintOnCover{0.35f, -0.55f, 0};  // local to the cover
 constexpr float kHintRepeat = 4.5f;             // seconds between two hints
-constexpr Vec3 kThanksAt{-1.15f, 1.5f, 0};
+constexpr Vec3 kThanksAt{-1.25f, 2.2f, 0};
 constexpr Vec3 kPanelAt{0, 0.6f, 0};
 
 constexpr int kCanvasOrder = 20;
-constexpr Vec2 kDialogueAt{0, 790};  // canvas units
+constexpr Vec2 kDialogueAt{0, -640};  // canvas units: on the counter's front
 constexpr Vec2 kDialogueSize{940, 150};
 constexpr Vec2 kNextAt{0, 150};
 constexpr Vec2 kNextSize{520, 170};
