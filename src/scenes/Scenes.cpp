@@ -3,6 +3,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/PersistentSingletons.h"
+#include "scenes/cut/LevelCut.h"
 
 namespace cs {
 
@@ -17,6 +18,7 @@ void RegisterAllScenes(Engine& engine) {
     engine.Scenes().Register(kStartScene, BuildStartingSplash);
     RegisterDemoScene(engine);
     RegisterLevelScene(engine);
+    RegisterLevelCutScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {
