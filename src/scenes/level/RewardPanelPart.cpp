@@ -4,9 +4,9 @@
 // no-internet notice the rewarded offers show. Coinscripts, KeysScript and
 // SpacialLevelScripts carry the flow; this part is their layout and wiring.
 //
-// Reward buttons of level n (KeysScript.RewardBtn[n]) are named "Reward" + the chest that
-// level's third key completes when every chest is claimed at once, (n + 2) / 3, and the chest
-// row holds one chest per such name, so a claim marks the chest the panel offered.
+// The chest row holds one chest per group of three levels; the panel offers the first one not
+// claimed ("Reward" + p still 0). Every reward button (KeysScript.RewardBtn, one per level) is
+// named after the chest on offer when the scene is built, so a claim marks that chest.
 #include <string>
 
 #include "ads/VideoPanals.h"
@@ -88,6 +88,14 @@ SceneObject& Block(Engine& engine, SceneObject& parent, const std::string& name,
                    Color colour) {
     SceneObject& object = Element(engine, parent, name, at, size);
     object.Add<UiImage>().SetColor(colour);
+    return object;
+}
+
+// A picture that lets presses through to what is under it (glows, bursts).
+SceneObject& Decoration(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at,
+                        Vec2 size, Color colour) {
+    SceneObject& object = Block(engine, parent, name, at, size, colour);
+    object.Get<UiImage>()->raycastTarget = false;
     return object;
 }
 
@@ -186,7 +194,7 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
     for (int i = 1; i <= 3; ++i) {
         SceneObject& slot = Block(engine, keyBar, "Key" + std::to_string(i), {(i - 2) * kKeyGap, 0},
                                   kKeySlot, Color::Hex("#E9C9D8"));
-        SceneObject& lit = Block(engine, slot, "LitKey", {0, 0}, kKeySlot * 0.8f, kGold);
+        SceneObject& lit = Decoration(engine, slot, "LitKey", {0, 0}, kKeySlot * 0.8f, kGold);
         lit.SetActive(false);
         keys.Keys.push_back(&slot);
     }
@@ -212,8 +220,8 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
         keys.Rewarded.push_back(&chestButton);
     }
 
-    SceneObject& glow = Block(engine, chestPanel, "ChestGlow", {0, kChestY - 150},
-                              kChestSize * 1.3f, Color{1, 0.85f, 0.3f, 0.35f});
+    SceneObject& glow = Decoration(engine, chestPanel, "ChestGlow", {0, kChestY - 150},
+                                   kChestSize * 1.3f, Color{1, 0.85f, 0.3f, 0.35f});
     glow.Add<Animator>().AddState(Pulse("Glow", 1.12f, 1.0f, true));
     glow.SetActive(false);
     keys.particle = &glow;
@@ -225,21 +233,25 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
     claim.Object().SetActive(false);
     keys.claimBtn = &claim.Object();
 
-    SceneObject& burst = Block(engine, chestPanel, "ClaimedBurst", {0, kChestY - 150},
-                               kChestSize * 1.6f, Color{1, 0.9f, 0.4f, 0.5f});
+    SceneObject& burst = Decoration(engine, chestPanel, "ClaimedBurst", {0, kChestY - 150},
+                                    kChestSize * 1.6f, Color{1, 0.9f, 0.4f, 0.5f});
     burst.Add<Animator>().AddState(Pulse("Burst", 1.2f, 0.8f, true));
     burst.SetActive(false);
     keys.ParticeloBJECT = &burst;
 
     // One reward button per level; only this level's is on show, as the chest's prize.
-    const int level = SettingsStore::Current().GetInt("LevelNumber");
+    SettingsStore& store = SettingsStore::Current();
+    const int level = store.GetInt("LevelNumber");
+    int offered = kChests;
+    for (int p = kChests; p >= 1; --p)
+        if (store.GetInt("Reward" + std::to_string(p)) == 0) offered = p;
     keys.RewardBtn.push_back(nullptr);
     for (int n = 1; n <= kLastLevel; ++n) {
         SceneObject& prize = Element(engine, chestPanel, "Prize" + std::to_string(n),
                                      {0, kChestY - 150}, {420, 200});
         Text(engine, prize, "PrizeText", "Collected!", {0, 0}, 64, kInk);
         prize.SetActive(false);
-        SceneObject& reward = Block(engine, chestPanel, "Reward" + std::to_string((n + 2) / 3),
+        SceneObject& reward = Block(engine, chestPanel, "Reward" + std::to_string(offered),
                                     {250, kChestY - 150}, {110, 110}, kSoft);
         Text(engine, reward, "RewardMark", "?", {0, 0}, 56, kInk);
         auto& claimReward = reward.Add<ClaimReward>();
