@@ -7,8 +7,9 @@
 //
 // The chest row holds one chest per group of three levels; the panel offers the first one not
 // claimed ("Reward" + p still 0). Every reward button (KeysScript.RewardBtn, one per level,
-// kept hidden: the claim shows its prize) is named after the chest on offer when the scene is
-// built, so a claim marks that chest.
+// kept hidden) is named after the chest on offer when the scene is built, so a claim marks
+// that chest; a claim shows the open chest with its own continue (KeysScript.ClaimReward) in
+// place of the panel's buttons.
 #include <string>
 
 #include "ads/VideoPanals.h"
@@ -39,9 +40,9 @@ namespace cs {
 namespace {
 
 constexpr int kRewardCanvasOrder = 50;
-constexpr int kNoticeCanvasOrder = 60;  // the no-internet notice covers the panel and the offer
+constexpr int kNoticeCanvasOrder = 60;   // the no-internet notice covers the panel and the offer
 constexpr int kCoinBarCanvasOrder = 55;  // the balance stays bright over the panel
-constexpr int kLevelCoins = 50;  // winCoinsValue
+constexpr int kLevelCoins = 50;          // winCoinsValue
 constexpr int kChests = (kLastLevel + 2) / 3;
 constexpr int kOfferOpenIndex = 1;  // SpacialLvlOpenIndux, kept only
 
@@ -252,8 +253,18 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
     claim.Object().SetActive(false);
     keys.claimBtn = &claim.Object();
 
-    // One reward button per level, all named after the chest on offer; a claim shows the
-    // prize of this level's.
+    // What a claim shows: the open chest, and a continue that leaves through ClaimReward.
+    SceneObject& prize = Element(engine, chestPanel, "ChestPrize", {0, kChestY}, kChestSize);
+    Kit::MakePicture(engine, prize, "Open", "front/reward/chest_open.svg", {0, 0}, kChestSize);
+    Kit::MakePicture(engine, prize, "Collected", "front/reward/collected.svg", {0, -90},
+                     {360, 150});
+    Button& leave =
+        KitButton(engine, prize, "ClaimedContinue", "Continue", "", {0, kContinueY - kChestY},
+                  kWideButton, ButtonStyle::Pink, keys, "ClaimReward");
+    leave.Bind(coins, "PakaAddCheck");  // leaving the level is a natural advert break
+    prize.SetActive(false);
+
+    // One reward button per level (kept hidden), all named after the chest on offer.
     SettingsStore& store = SettingsStore::Current();
     int offered = kChests;
     for (int p = kChests; p >= 1; --p)
@@ -261,12 +272,6 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
     const SpritePtr collected = Kit::LoadUiSprite(engine, "front/reward/collected.svg");
     keys.RewardBtn.push_back(nullptr);
     for (int n = 1; n <= kLastLevel; ++n) {
-        SceneObject& prize =
-            Element(engine, chestPanel, "Prize" + std::to_string(n), {0, kChestY}, kChestSize);
-        Kit::MakePicture(engine, prize, "Open", "front/reward/chest_open.svg", {0, 0}, kChestSize);
-        Kit::MakePicture(engine, prize, "Collected", "front/reward/collected.svg", {0, -90},
-                         {360, 150});
-        prize.SetActive(false);
         SceneObject& reward = Element(engine, chestPanel, "Reward" + std::to_string(offered),
                                       {300, kChestY}, {120, 120});
         reward.Add<UiImage>().raycastTarget = false;
@@ -368,8 +373,9 @@ void BuildRewardPanel(LevelBuild& build) {
                                  {60, kCoinsWonY}, Kit::kHeadingSize, Kit::GoldDark, 200);
 
     BuildChest(build, card, coins, *keys);
-    KitButton(engine, card, "DoubleCoins", "Double coins", "ui/video.svg", {0, kDoubleY},
-              kWideButton, ButtonStyle::Gold, coins, "GetCoinsOnReward");
+    Button& doubled =
+        KitButton(engine, card, "DoubleCoins", "Double coins", "ui/video.svg", {0, kDoubleY},
+                  kWideButton, ButtonStyle::Gold, coins, "GetCoinsOnReward");
     Button& next = KitButton(engine, card, "ContinueButton", "Continue", "", {0, kContinueY},
                              kWideButton, ButtonStyle::Pink, *keys, "Next");
     // Leaving the level is a natural break: the loading screen may show an advert.
@@ -378,6 +384,8 @@ void BuildRewardPanel(LevelBuild& build) {
                                  kSmallButton, ButtonStyle::White, coins, "NoThanksFun");
     noThanks.Bind(coins, "PakaAddCheck");
     coins.noThanksBtn = &noThanks;
+    // After a claim only the chest's own continue is left.
+    for (Button* button : {&doubled, &next, &noThanks}) keys->ObjectOf.push_back(&button->Object());
 
     BuildSpecialOffer(build, *panel, coins);
     BuildCoinBar(build, coins);
