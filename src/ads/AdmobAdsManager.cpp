@@ -5,9 +5,13 @@
 namespace cs {
 
 Listeners<> AdmobAdsManager::OnAppOpenHide;
+std::string AdmobAdsManager::AdPlacement;
 
 namespace {
-ResetEntry resetAdmob{[] { AdmobAdsManager::OnAppOpenHide.Clear(); }};
+ResetEntry resetAdmob{[] {
+    AdmobAdsManager::OnAppOpenHide.Clear();
+    AdmobAdsManager::AdPlacement.clear();
+}};
 }  // namespace
 
 }  // namespace cs

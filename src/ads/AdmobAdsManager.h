@@ -4,6 +4,8 @@
 // The events are class-wide so that a screen can subscribe before any advert object exists.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Listeners.h"
 
 namespace cs {
@@ -12,6 +14,9 @@ class AdmobAdsManager {
 public:
     // Raised when an app-open advert closes. Nothing raises it until the advert units exist.
     static Listeners<> OnAppOpenHide;
+
+    // The placement of the most recent advert request ("" before the first).
+    static std::string AdPlacement;
 
     // Whether an interstitial is loaded and can be shown: never, for now.
     static bool HasInterstitialAvailable() { return false; }

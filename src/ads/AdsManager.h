@@ -1,7 +1,10 @@
-// AdsManager: the one door through which scenes ask for adverts. This is the part of the
-// facade that level mode calls today (banner switches when a play scene starts); every
-// call is recorded in `calls`, in order, so tests can see what a scene asked for.
-// One instance per run (static `Instance`); a duplicate destroys its own scene object.
+// AdsManager: the one door through which scenes ask for adverts. Banner switches and
+// interstitials are recorded in `calls`, in order, so tests can see what a scene asked for.
+// Rewarded adverts are real: ShowRewardedVideo asks the rewarded network (RewardedAdStandIn)
+// and, once an advert has earned its reward, ClaiRewardCaller pays it 0.2 s later to
+// WatchVideo.callBackObject. One rewarded advert at a time: while one is pending
+// (CanAddShow) further requests are ignored. One instance per run (static `Instance`); a
+// duplicate destroys its own scene object. The listeners are wired when it starts.
 #pragma once
 
 #include <string>
@@ -9,6 +12,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Listeners.h"
 
 namespace cs {
 
@@ -34,15 +38,36 @@ public:
     void ShowVideoAdOnTimerOnLoading(const std::string& placement);
     void ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement);
 
+    // Banner restore marks around a full-screen advert (recorded in `calls`).
+    void SetBannerState();
+    void HideAllBanners();
+    void ShowAllLastActiveBanner();
+
+    // A rewarded advert for `placement` (recorded in the advert log as a request). Ignored
+    // while one is pending; dropped without a word when none is ready; otherwise shown 0.5 s
+    // later.
+    void ShowRewardedVideo(const std::string& placement);
+    // True from a scheduled rewarded advert until it reports back (earned, shown or closed).
+    bool CanAddShow = false;
+
     // Operation names in call order.
     std::vector<std::string> calls;
 
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
     const OperationTable* Operations() const override;
 
 private:
+    void showRewardedVideo();
+    // Pays a watched rewarded advert to WatchVideo.callBackObject.
+    void ClaiRewardCaller();
+    void OnRewardedVideoCompleted();
+    void OnRewardedAdClose();
+
     bool canBannerHideBottom_ = false;
+    Subscription rewardEarned_;
+    Subscription rewardedClosed_;
 };
 
 }  // namespace cs

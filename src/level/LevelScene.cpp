@@ -174,6 +174,14 @@ bool LevelScene::AccessoryCollided() const {
 }
 
 void LevelScene::OnEnabled() {
+    // A fresh store has no level yet: play the first one, and store it so that everything that
+    // reads the level later (the tools, the reward panel) agrees.
+    if (!Store().HasKey("LevelNumber")) {
+        Log::Warning(
+            Str("LevelScene '", Name(),
+                "': key \"LevelNumber\" is not stored yet (a fresh store); playing level 1"));
+        Store().SetInt("LevelNumber", 1);
+    }
     LvlNumber = LevelNumber();
     LevelFun1();
     if (SceneObject* home = homebtn.Get()) home->SetActive(Store().GetInt("FirstTime") != 0);

@@ -1,6 +1,8 @@
 // loadingScene: the loading screen's loader and the destination of the next pass through
-// "Loading". Callers write `sceneToBeLoad` and load "Loading"; the screen loads the
-// destination when its presentation asks (loadTheScene, then 0.3 s later the load).
+// "Loading". Callers write `sceneToBeLoad` and load "Loading" (GoVia); the screen's own
+// presentation hides the banners near its start and calls loadTheScene at its end, which
+// loads the destination 0.3 s later. A destination that is not a scene of the game is an
+// error naming it, and the player goes to "Home" instead of staying on the loading screen.
 #pragma once
 
 #include <string>
@@ -21,6 +23,9 @@ public:
 
     void loadTheScene();
     void loadTheSceneAferInvoek();
+    void HideBigBanner();
+    // Hides the bottom banner on the way into a play scene; nothing otherwise.
+    void HieBottomBanner();
 
     const OperationTable* Operations() const override;
 };

@@ -3,20 +3,16 @@
 #include "scenes/DemoScene.h"
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/PersistentSingletons.h"
+#include "scenes/cut/LevelCut.h"
+#include "scenes/menus/MenuScenes.h"
 
 namespace cs {
 
-namespace {
-// Until the splash screen is drawn, the first scene is an empty stage named like it.
-void BuildStartingSplash(Engine& engine) {
-    engine.CreateObject("StartingSplash");
-}
-}  // namespace
-
 void RegisterAllScenes(Engine& engine) {
-    engine.Scenes().Register(kStartScene, BuildStartingSplash);
+    RegisterMenuScenes(engine);
     RegisterDemoScene(engine);
     RegisterLevelScene(engine);
+    RegisterLevelCutScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {

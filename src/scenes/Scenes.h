@@ -1,5 +1,6 @@
-// The scenes built so far, registered by name with the engine's scene manager: the first
-// stage ("StartingSplash", empty until the splash is drawn), "Demo" and "LevelScene".
+// The scenes built so far, registered by name with the engine's scene manager: the front
+// door ("StartingSplash", "Splash", "Loading", "Home", "ModeSelection", "LevelSelection"),
+// "Demo" and "LevelScene".
 #pragma once
 
 #include "platform/core/Engine.h"

@@ -1,5 +1,6 @@
 #include "state/SoundManager.h"
 
+#include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/SceneObject.h"
@@ -12,6 +13,7 @@ Handle<SoundManager> SoundManager::instance;
 
 namespace {
 ResetEntry resetSoundManager{[] { SoundManager::instance = nullptr; }};
+constexpr int kFramesPerSecond = 60;
 
 // True while the switch `key` ("Soundoff" or "Musicoff") is on.
 bool SwitchedOff(const Behaviour& owner, const char* key) {
@@ -21,6 +23,10 @@ bool SwitchedOff(const Behaviour& owner, const char* key) {
 
 void SoundManager::OnCreated() {
     if (!ClaimSingleton(instance, *this)) return;
+}
+
+void SoundManager::OnStarted() {
+    SetTargetFrameRate(kFramesPerSecond);
 }
 
 void SoundManager::OnDestroyed() {

@@ -1,7 +1,8 @@
 // SoundManager: the persistent sound singleton every screen plays through. PlaySound and
 // PlayTabSound stay silent while the key "Soundoff" is 1, PlayBGMusic while "Musicoff" is 1;
 // sounds played straight on its audio sources are never gated. A duplicate made by a later
-// scene destroys its own scene object.
+// scene destroys its own scene object. Once started it asks the platform for 60 frames a
+// second.
 #pragma once
 
 #include "platform/audio/AudioClip.h"
@@ -35,6 +36,7 @@ public:
     void PlayWithClip(const ClipRef& clip);
 
     void OnCreated() override;
+    void OnStarted() override;
     void OnDestroyed() override;
 };
 

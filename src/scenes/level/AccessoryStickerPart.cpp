@@ -1,14 +1,13 @@
 // The accessory and sticker steps of the level scene and the level's end: the accessory panel
 // (panalObjs[3], which is the accessory itself: the glue gun's fade of its picture is what
 // shows it) with its hints, the sticker (panalObjs[4]) with its hints, the phone body they land
-// on, the celebration and a stand-in reward panel.
+// on and the celebration; then the reward panel (RewardPanelPart.cpp).
 //
 // Both tools live in spaces fitted to the level table's own pairs, below the tool panel and at
 // its scale: an accessory landing and its glue spot, a sticker landing and its hint, fall on the
 // same point of the case (within a few hundredths of a unit for nearly every level).
 #include <string>
 
-#include "economy/KeysScript.h"
 #include "level/LevelAccessories.h"
 #include "level/StikerLevel.h"
 #include "platform/anim/Animator.h"
@@ -19,12 +18,6 @@
 #include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenAnimation.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UiFactory.h"
-#include "platform/ui/UiImage.h"
-#include "platform/ui/UiText.h"
 #include "scenes/level/LevelBuild.h"
 
 namespace cs {
@@ -61,12 +54,6 @@ constexpr int kToolOrder = 20;
 constexpr int kHintOrder = 19;
 constexpr int kGhostOrder = 7;
 constexpr int kConfettiOrder = 40;
-
-// The stand-in reward panel.
-constexpr int kRewardCanvasOrder = 50;
-constexpr int kLevelCoins = 50;  // what the panel announces; the real panel pays it
-constexpr Vec2 kCardSize{860, 900};
-constexpr Vec2 kButtonSize{520, 150};
 
 Collider& TriggerBox(SceneObject& object, Vec2 size) {
     auto& box = object.Add<BoxCollider>();
@@ -247,54 +234,6 @@ void BuildCelebration(LevelBuild& build) {
         hop.loopType = LoopType::Yoyo;
         hop.autoplay = false;
     }
-}
-
-UiText& Label(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
-              Vec2 at, int size, cs::Color colour) {
-    UiElementDef def;
-    def.name = name;
-    def.anchoredPosition = at;
-    def.sizeDelta = {800, static_cast<float>(size) * 1.6f};
-    SceneObject& object = CreateUiElement(engine, parent, def);
-    auto& label = object.Add<UiText>(text);
-    label.fontSize = size;
-    label.SetColor(colour);
-    return label;
-}
-
-// Until the real reward panel arrives: a white card over a dimmed screen with the level's
-// coins and a continue button that leaves the level (KeysScript.Next).
-void BuildRewardPanel(LevelBuild& build) {
-    Engine& engine = build.engine;
-    SceneObject* panel = build.scene.RewardPanal.Get();
-    if (!panel) return;
-    Canvas& canvas = CreateCanvas(engine, "RewardCanvas", kRewardCanvasOrder);
-    panel->GetTransform().SetParent(&canvas.GetTransform(), false);
-    auto& rect = panel->Add<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    panel->Add<UiImage>().SetColor({0, 0, 0, 0.45f});
-
-    UiElementDef cardDef;
-    cardDef.name = "RewardCard";
-    cardDef.sizeDelta = kCardSize;
-    SceneObject& card = CreateUiElement(engine, *panel, cardDef);
-    card.Add<UiImage>().SetColor({1, 1, 1, 1});
-    const cs::Color ink = cs::Color::Hex("#7A2E55");
-    Label(engine, card, "RewardTitle", "Level Complete", {0, 300}, 76, ink);
-    Label(engine, card, "LevelCoins", "+" + std::to_string(kLevelCoins) + " coins", {0, 60}, 64,
-          cs::Color::Hex("#E8A317"));
-
-    UiElementDef buttonDef;
-    buttonDef.name = "ContinueButton";
-    buttonDef.anchoredPosition = {0, -270};
-    buttonDef.sizeDelta = kButtonSize;
-    SceneObject& button = CreateUiElement(engine, card, buttonDef);
-    button.Add<UiImage>().SetColor(cs::Color::Hex("#FF6FA5"));
-    auto& click = button.Add<Button>();
-    if (auto* keys = panel->Get<KeysScript>()) click.Bind(*keys, "Next");
-    Label(engine, button, "ContinueLabel", "Continue", {0, 0}, 56, {1, 1, 1, 1});
 }
 
 }  // namespace

@@ -24,8 +24,11 @@ struct LevelBuild {
 void BuildSprayTools(LevelBuild& build);
 // panalObjs[0] pattern tool; panalObjs[2] glue gun with its drop and the glue spot Steps[0].
 void BuildPatternAndGlue(LevelBuild& build);
-// panalObjs[3] accessory panel, panalObjs[4] sticker panel, their hints, the reward panel.
+// panalObjs[3] accessory panel, panalObjs[4] sticker panel, their hints, the celebration,
+// then the reward panel.
 void BuildAccessoriesAndStickers(LevelBuild& build);
+// The reward panel (RewardPanal), the balance in CoinPanal, the rewarded-video objects.
+void BuildRewardPanel(LevelBuild& build);
 
 // ---- pieces the parts share ----
 

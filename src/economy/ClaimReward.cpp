@@ -1,0 +1,38 @@
+#include "economy/ClaimReward.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiImage.h"
+
+namespace cs {
+
+namespace {
+void Show(const Handle<SceneObject>& object) {
+    if (SceneObject* shown = object.Get()) shown->SetActive(true);
+}
+}  // namespace
+
+void ClaimReward::OnStarted() {
+    if (SettingsStore::Current().GetInt(Object().Name()) != 1) return;
+    if (auto* image = Object().Get<UiImage>()) image->SetSprite(Collected);
+    Object().SetActive(false);
+}
+
+void ClaimReward::OpenPanal() {
+    Show(RewardObejct);
+    Show(Panal);
+}
+
+void ClaimReward::OpenPanalAlreadyOpend() {
+    Show(RewardObejct);
+}
+
+const OperationTable* ClaimReward::Operations() const {
+    static const OperationTable table =
+        OperationTable::Of<ClaimReward>()
+            .Add("OpenPanal", &ClaimReward::OpenPanal)
+            .Add("OpenPanalAlreadyOpend", &ClaimReward::OpenPanalAlreadyOpend);
+    return &table;
+}
+
+}  // namespace cs

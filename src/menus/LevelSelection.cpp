@@ -1,0 +1,115 @@
+#include "menus/LevelSelection.h"
+
+#include <string>
+
+#include "ads/GameAnalytics.h"
+#include "ads/VideoPanals.h"
+#include "menus/CutScene.h"
+#include "menus/MenuCommon.h"
+#include "menus/loadingScene.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/tween/Tweens.h"
+#include "state/GameManager.h"
+#include "state/SoundManager.h"
+
+namespace cs {
+namespace {
+constexpr float kMusicVolume = 0.5f;
+constexpr float kPanelCloseTime = 0.15f;  // seconds
+
+SettingsStore& Store() {
+    return SettingsStore::Current();
+}
+}  // namespace
+
+void LevelSelection::OnStarted() {
+    if (SoundManager* sounds = SoundManager::instance.Get())
+        if (AudioSource* music = sounds->BG.Get()) music->SetVolume(kMusicVolume);
+    HighlightCurrent();
+    GameManager* game = GameManager::Instance.Get();
+    if (game) game->IsSpecialvlOrRewardedLvl = false;
+    ShowMenuBanners();
+    if (game) {
+        game->SpecialRetrun = false;
+        game->RewardedLvl = false;
+    }
+}
+
+void LevelSelection::HighlightCurrent() {
+    SceneObject* current = nullptr;
+    for (const Handle<SceneObject>& entry : myLevels) {
+        SceneObject* button = entry.Get();
+        if (!button) {
+            Log::Error("LevelSelection: a level button of myLevels is gone");
+            break;
+        }
+        if (Store().GetInt(button->Name()) == 0) break;
+        current = button;
+    }
+    obj = current;
+    if (current) BobUp();
+}
+
+void LevelSelection::BobUp() {
+    SceneObject* button = obj.Get();
+    if (!button) return;
+    Transform& t = button->GetTransform();
+    Vec3 at = t.LocalPosition();
+    Tweens::LocalMove(t, {at.x, at.y + kBobHeight, 0}, kBobHalfTime)
+        .SetLink(*this)
+        .OnComplete([this] { BobDown(); });
+}
+
+void LevelSelection::BobDown() {
+    SceneObject* button = obj.Get();
+    if (!button) return;
+    Transform& t = button->GetTransform();
+    Vec3 at = t.LocalPosition();
+    Tweens::LocalMove(t, {at.x, at.y - kBobHeight, 0}, kBobHalfTime)
+        .SetLink(*this)
+        .OnComplete([this] { BobUp(); });
+}
+
+void LevelSelection::ChoseLevel(int PrefabKey) {
+    CS_FAIL_IF(PrefabKey < 1 || PrefabKey > kMenuLevelCount, "LevelSelection.ChoseLevel: level ",
+               PrefabKey, " is not a level (1..", kMenuLevelCount, ")");
+    PlayTapAudio();
+    Store().SetInt("LevelNumber", PrefabKey);
+    const size_t slot = static_cast<size_t>(PrefabKey);
+    if (slot < isRward.size() && isRward[slot]) {
+        if (GameManager* game = GameManager::Instance.Get()) game->RewardedLvl = true;
+    }
+    CutScene::Loop = true;
+    Engine& engine = Object().GetEngine();
+    loadingScene::GoVia(engine, "LevelCut");
+    LogScreenEvent(engine, "_" + std::to_string(PrefabKey));
+}
+
+void LevelSelection::Modebutton() {
+    VideoPanals::ads = false;
+    PlayTapAudio();
+    Store().SetInt("FirstTime", 1);
+    Engine& engine = Object().GetEngine();
+    loadingScene::GoVia(engine, "ModeSelection");
+    LogScreenEvent(engine, "Menu_clicked");
+}
+
+void LevelSelection::CloseBtn() {
+    SceneObject* card = panal.Get();
+    CS_FAIL_IF(!card, "LevelSelection.CloseBtn: panal is not set");
+    Tweens::Scale(card->GetTransform(), 0.0f, kPanelCloseTime).SetLink(*this).OnComplete([this] {
+        if (SceneObject* backdrop = panalbg.Get()) backdrop->SetActive(false);
+    });
+}
+
+const OperationTable* LevelSelection::Operations() const {
+    static const OperationTable table = OperationTable::Of<LevelSelection>()
+                                            .Add("ChoseLevel", &LevelSelection::ChoseLevel)
+                                            .Add("Modebutton", &LevelSelection::Modebutton)
+                                            .Add("CloseBtn", &LevelSelection::CloseBtn);
+    return &table;
+}
+
+}  // namespace cs

@@ -1,0 +1,106 @@
+#include "scenes/menus/MenuParts.h"
+
+#include "menus/MenuMusic.h"
+#include "menus/PanalBehaviour.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/KitButton.h"
+#include "platform/ui/KitPanel.h"
+#include "platform/ui/KitShapes.h"
+#include "platform/ui/KitStyle.h"
+#include "platform/ui/UiFactory.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+
+namespace cs::menu_parts {
+namespace {
+constexpr float kPopTime = 0.25f;  // seconds
+constexpr Vec2 kExitCard{820, 760};
+}  // namespace
+
+SceneObject& MenuCanvas(Engine& engine, const std::string& background) {
+    Canvas& canvas = CreateCanvas(engine, "Canvas");
+    SceneObject& root = canvas.Object();
+    if (background.empty()) {
+        SceneObject& plain = CreateUiElement(engine, root, Stretched("Background"));
+        UiImage& image = plain.Add<UiImage>();
+        image.SetColor(Kit::Blush);
+        image.raycastTarget = false;
+    } else {
+        Kit::MakePicture(engine, root, "Background", background, {0, 0},
+                         {2 * kHalfWidth, 2 * kHalfHeight});
+    }
+    return root;
+}
+
+UiText& MakeText(Engine& engine, SceneObject& parent, const std::string& name,
+                 const std::string& text, Vec2 centre, Vec2 size, int fontSize, Color color) {
+    UiElementDef def;
+    def.name = name;
+    def.anchoredPosition = centre;
+    def.sizeDelta = size;
+    UiText& label = CreateUiElement(engine, parent, def).Add<UiText>(text);
+    label.fontSize = fontSize;
+    label.wrap = true;
+    label.SetColor(color);
+    return label;
+}
+
+void PopWhenShown(SceneObject& card) {
+    TweenAnimation& pop = card.Add<TweenAnimation>();
+    pop.kind = TweenAnimationKind::Scale;
+    pop.endValue = {1, 1, 1};
+    pop.duration = kPopTime;
+    pop.ease = Ease::OutBack;
+}
+
+void AddExitPanel(Engine& engine, SceneObject& canvas) {
+    SceneObject& holder = CreateUiElement(engine, canvas, Stretched("ExitPanels"));
+    PanalToUse& exitPanel = holder.Add<PanalToUse>();
+    PanelParts parts = MakePanel(engine, holder, [&] {
+        PanelDef d;
+        d.name = "Exit";
+        d.title = "Leaving?";
+        d.size = kExitCard;
+        d.closeTarget = &exitPanel;
+        d.closeOperation = "scalezero";
+        return d;
+    }());
+    Kit::MakePicture(engine, *parts.card, "ExitPicture", "front/panels/exit.svg", {0, 110},
+                     {360, 291});
+    MakeText(engine, *parts.card, "ExitQuestion", "Close Case Studio?", {0, -90}, {720, 90},
+             Kit::kHeadingSize, Kit::Ink);
+    MakeButton(engine, *parts.card, [&] {
+        ButtonDef d;
+        d.name = "ExitYes";
+        d.label = "Quit";
+        d.icon = "ui/exit.svg";
+        d.position = {-190, -260};
+        d.size = {330, 140};
+        d.style = ButtonStyle::Pink;
+        d.target = &exitPanel;
+        d.operation = "ExitGame";
+        return d;
+    }());
+    MakeButton(engine, *parts.card, [&] {
+        ButtonDef d;
+        d.name = "ExitNo";
+        d.label = "Stay";
+        d.position = {190, -260};
+        d.size = {330, 140};
+        d.style = ButtonStyle::Green;
+        d.target = &exitPanel;
+        d.operation = "scalezero";
+        return d;
+    }());
+    PopWhenShown(*parts.card);
+    exitPanel.exit = parts.backdrop;
+    exitPanel.exitpanal = parts.card;
+    parts.backdrop->SetActive(false);
+}
+
+void AddMenuMusic(Engine& engine, SceneObject& canvas) {
+    engine.CreateObject("MenuMusic", &canvas.GetTransform()).Add<MenuMusic>();
+}
+
+}  // namespace cs::menu_parts

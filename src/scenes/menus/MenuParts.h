@@ -1,0 +1,37 @@
+// Pieces every menu scene is built from: the portrait canvas with its full-screen
+// background, headings, the exit panel behind the back key, the menu music, and the pop a
+// panel's card makes each time the panel shows.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+
+namespace cs {
+
+class SceneObject;
+class UiText;
+
+namespace menu_parts {
+
+// Canvas reference size, in canvas units: the origin is the screen's centre.
+inline constexpr float kHalfWidth = 540;
+inline constexpr float kHalfHeight = 960;
+inline constexpr float kTopBarY = 840;  // the row of small round buttons and counters
+inline constexpr float kRoundButton = 140;
+
+// The scene's canvas root with a full-screen background picture ("" for a plain colour).
+SceneObject& MenuCanvas(Engine& engine, const std::string& background);
+// A text element: a heading or a note on a card.
+UiText& MakeText(Engine& engine, SceneObject& parent, const std::string& name,
+                 const std::string& text, Vec2 centre, Vec2 size, int fontSize, Color color);
+// Scales `card` up to full size whenever it is shown again after being shrunk away.
+void PopWhenShown(SceneObject& card);
+// The exit panel ("Exit"), hidden until the back key is released; Yes quits, No closes it.
+void AddExitPanel(Engine& engine, SceneObject& canvas);
+// Starts the menu tune if no menu has yet in this run.
+void AddMenuMusic(Engine& engine, SceneObject& canvas);
+
+}  // namespace menu_parts
+}  // namespace cs

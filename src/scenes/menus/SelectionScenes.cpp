@@ -1,0 +1,162 @@
+// "ModeSelection" (level mode or free style) and "LevelSelection" (the 23 levels, their
+// locks, the rewarded slots and a note on them).
+#include <string>
+
+#include "menus/LevelSelection.h"
+#include "menus/LevelUnlock.h"
+#include "menus/MenuCommon.h"
+#include "menus/ModeSelection.h"
+#include "menus/SmallBehaviours.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/KitButton.h"
+#include "platform/ui/KitLevelButton.h"
+#include "platform/ui/KitPanel.h"
+#include "platform/ui/KitShapes.h"
+#include "platform/ui/KitStyle.h"
+#include "platform/ui/UiImage.h"
+#include "scenes/menus/MenuBuilders.h"
+#include "scenes/menus/MenuParts.h"
+#include "scenes/menus/MenuScenes.h"
+
+namespace cs {
+namespace {
+using namespace menu_parts;
+
+constexpr Vec2 kModeCard{760, 520};
+constexpr int kColumns = 4;
+constexpr float kColumnStep = 250;  // canvas units between level buttons
+constexpr float kRowStep = 255;
+constexpr float kFirstRowY = 560;
+
+// A mode card: its picture is the press target, with the mode's name on a button below.
+void MakeModeCard(Engine& engine, SceneObject& canvas, ModeSelection& modes,
+                  const std::string& name, const std::string& picture, const std::string& label,
+                  const std::string& operation, float y, ButtonStyle style) {
+    UiImage& card = Kit::MakePicture(engine, canvas, name, picture, {0, y}, kModeCard);
+    card.raycastTarget = true;
+    card.Object().Add<Button>().Bind(modes, operation);
+    MakeButton(engine, card.Object(), [&] {
+        ButtonDef d;
+        d.name = name + "Button";
+        d.label = label;
+        d.position = {0, -kModeCard.y / 2 + 20};
+        d.size = {440, 130};
+        d.style = style;
+        d.target = &modes;
+        d.operation = operation;
+        return d;
+    }());
+}
+}  // namespace
+
+void BuildModeSelection(Engine& engine) {
+    SceneObject& canvas = MenuCanvas(engine, "front/backgrounds/mode.svg");
+    ModeSelection& modes = canvas.Add<ModeSelection>();
+    MakeText(engine, canvas, "Heading", "Pick a mode", {0, 700}, {900, 120}, Kit::kTitleSize,
+             Kit::Ink);
+    MakeButton(engine, canvas, [&] {
+        ButtonDef d;
+        d.name = "HomeButton";
+        d.icon = "ui/home.svg";
+        d.position = {-kHalfWidth + 110, kTopBarY};
+        d.size = {kRoundButton, kRoundButton};
+        d.style = ButtonStyle::White;
+        d.target = &modes;
+        d.operation = "homebutton";
+        return d;
+    }());
+    MakeModeCard(engine, canvas, modes, "LevelMode", "front/mode/level_mode.svg", "Levels",
+                 "Levelbutton", 260, ButtonStyle::Pink);
+    MakeModeCard(engine, canvas, modes, "FreeStyle", "front/mode/free_style.svg", "Free style",
+                 "freestylebutton", -400, ButtonStyle::Violet);
+    AddMenuMusic(engine, canvas);
+    AddExitPanel(engine, canvas);
+}
+
+void BuildLevelSelection(Engine& engine) {
+    SceneObject& canvas = MenuCanvas(engine, "front/backgrounds/levels.svg");
+    LevelSelection& list = canvas.Add<LevelSelection>();
+    MakeText(engine, canvas, "Heading", "Levels", {0, 790}, {600, 120}, Kit::kTitleSize, Kit::Ink);
+    MakeButton(engine, canvas, [&] {
+        ButtonDef d;
+        d.name = "ModeButton";
+        d.icon = "ui/back.svg";
+        d.position = {-kHalfWidth + 110, kTopBarY};
+        d.size = {kRoundButton, kRoundButton};
+        d.style = ButtonStyle::White;
+        d.target = &list;
+        d.operation = "Modebutton";
+        return d;
+    }());
+
+    list.isRward.assign(kMenuLevelCount + 1, false);
+    for (int slot : kRewardedSlots) list.isRward[slot] = true;
+    SceneObject& grid = canvas;
+    for (int level = 1; level <= kMenuLevelCount; ++level) {
+        const int column = (level - 1) % kColumns;
+        const int row = (level - 1) / kColumns;
+        const Vec2 at{(column - (kColumns - 1) / 2.0f) * kColumnStep, kFirstRowY - row * kRowStep};
+        LevelButtonParts parts = MakeLevelButton(engine, grid, [&] {
+            LevelButtonDef d;
+            d.level = level;
+            d.position = at;
+            d.target = &list;
+            d.rewarded = list.isRward[level];
+            return d;
+        }());
+        parts.button->Add<LevelUnlock>().lockBtn = parts.lock;
+        // A locked level takes no choice: a clear cover over it catches the press.
+        UiImage& cover = parts.lock->Add<UiImage>();
+        cover.SetColor({1, 1, 1, 0});
+        parts.lock->Add<Button>();
+        list.myLevels.push_back(parts.button);
+    }
+
+    // A note on the video levels, opened from the "?" button, closed by CloseBtn.
+    PanelParts note = MakePanel(engine, canvas, [&] {
+        PanelDef d;
+        d.name = "VideoLevels";
+        d.title = "Video levels";
+        d.size = {820, 700};
+        d.closeTarget = &list;
+        d.closeOperation = "CloseBtn";
+        return d;
+    }());
+    Kit::MakePicture(engine, *note.card, "VideoBadge", "front/reward/special_level.svg", {0, 100},
+                     {240, 240});
+    MakeText(engine, *note.card, "VideoText",
+             "Levels with a video mark are special customers: choose one to meet them.", {0, -110},
+             {700, 200}, Kit::kSmallTextSize, Kit::Ink);
+    PopWhenShown(*note.card);
+    note.backdrop->SetActive(false);
+    list.panal = note.card;
+    list.panalbg = note.backdrop;
+    EnableFun& opener = canvas.Add<EnableFun>();
+    MakeButton(engine, canvas, [&] {
+        ButtonDef d;
+        d.name = "VideoLevelsButton";
+        d.label = "?";
+        d.position = {kHalfWidth - 110, kTopBarY};
+        d.size = {kRoundButton, kRoundButton};
+        d.style = ButtonStyle::Gold;
+        d.fontSize = Kit::kHeadingSize;
+        d.target = &opener;
+        d.operation = "EnableOnClick";
+        d.argument = std::string("VideoLevels");
+        return d;
+    }());
+    AddMenuMusic(engine, canvas);
+    AddExitPanel(engine, canvas);
+}
+
+void RegisterMenuScenes(Engine& engine) {
+    SceneManager& scenes = engine.Scenes();
+    scenes.Register("StartingSplash", BuildStartingSplash);
+    scenes.Register("Splash", BuildSplash);
+    scenes.Register("Loading", BuildLoading);
+    scenes.Register("Home", BuildHome);
+    scenes.Register("ModeSelection", BuildModeSelection);
+    scenes.Register("LevelSelection", BuildLevelSelection);
+}
+
+}  // namespace cs
