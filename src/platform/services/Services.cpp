@@ -4,6 +4,7 @@
 
 #include "platform/services/AdLog.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/DailyReward.h"
 #include "platform/services/DeviceQueries.h"
 #include "platform/services/RewardedAdStandIn.h"
 #include "platform/services/SimulationSettings.h"
@@ -19,6 +20,7 @@ void InstallServices(Engine& engine, const std::string& dataDir) {
     engine.AddSystem<UrlService>(std::make_unique<UrlService>());
     engine.AddSystem<DeviceQueries>(std::make_unique<DeviceQueries>());
     engine.AddSystem<RewardedAdStandIn>(std::make_unique<RewardedAdStandIn>(engine));
+    engine.AddSystem<DailyReward>(std::make_unique<DailyReward>(engine));
 }
 
 }  // namespace cs

@@ -1,7 +1,7 @@
 // Installs the stand-ins for the outside services: the analytics log, the advert log, the
-// simulation settings, the URL opener and the device queries. The boot step calls it once
-// per engine; a caller must not call it a second time (the new systems would hide the old
-// ones and what they recorded).
+// simulation settings, the URL opener, the device queries and the daily reward. The boot
+// step calls it once per engine; a caller must not call it a second time (the new systems
+// would hide the old ones and what they recorded).
 #pragma once
 
 #include <string>

@@ -1,8 +1,53 @@
 #include "platform/time/Clock.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 
 namespace cs {
+
+namespace {
+
+// The wall clock's local date and how far into it we are.
+void WallDate(int64_t& day, double& secondsIntoDay) {
+    auto now = std::chrono::system_clock::now();
+    std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    day = Clock::DayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    secondsIntoDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+}
+
+}  // namespace
+
+Clock::Clock() {
+    WallDate(startDay_, startDaySeconds_);
+}
+
+int64_t Clock::DayNumber(int year, int month, int day) {
+    // Days from civil (H. Hinnant's algorithm): March-based years so leap days come last.
+    int64_t y = static_cast<int64_t>(year) - (month <= 2 ? 1 : 0);
+    int64_t era = (y >= 0 ? y : y - 399) / 400;
+    int64_t yoe = y - era * 400;
+    int64_t doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+int64_t Clock::Today() const {
+    if (!fixed_) {
+        int64_t day = 0;
+        double seconds = 0;
+        WallDate(day, seconds);
+        return day;
+    }
+    return startDay_ + static_cast<int64_t>(std::floor((startDaySeconds_ + now_) / kSecondsPerDay));
+}
+
+void Clock::SetStartDate(int64_t day, double secondsIntoDay) {
+    startDay_ = day;
+    startDaySeconds_ = std::clamp(secondsIntoDay, 0.0, kSecondsPerDay);
+}
 
 void Clock::UseFixedStep(double seconds) {
     fixed_ = true;

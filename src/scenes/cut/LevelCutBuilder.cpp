@@ -11,8 +11,10 @@
 #include "platform/render/Assets.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KitButton.h"
+#include "platform/ui/KitShapes.h"
+#include "platform/ui/KitStyle.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
@@ -42,7 +44,9 @@ constexpr int kCanvasOrder = 20;
 constexpr Vec2 kDialogueAt{0, -640};  // canvas units: on the counter's front
 constexpr Vec2 kDialogueSize{940, 150};
 constexpr Vec2 kNextAt{0, 150};
-constexpr Vec2 kNextSize{520, 170};
+constexpr Vec2 kNextSize{600, 170};
+constexpr int kSpeechTextSize = 48;
+const Color kSpeechColour{1, 1, 1, 0.95f};
 
 constexpr float kPopSeconds = 0.35f;
 constexpr float kRequestVoiceAt = kPopSeconds;
@@ -175,33 +179,27 @@ void BuildLevelCutScene(Engine& engine) {
     // ---- what is said, and the Next button ----
     Canvas& canvas = CreateCanvas(engine, "CutCanvas", kCanvasOrder);
     canvas.GetTransform().SetParent(stage, false);
-    UiElementDef dialogueDef;
-    dialogueDef.name = "Dialogue";
-    dialogueDef.anchoredPosition = kDialogueAt;
-    dialogueDef.sizeDelta = kDialogueSize;
-    SceneObject& dialogue = CreateUiElement(engine, canvas.Object(), dialogueDef);
-    dialogue.Add<UiImage>().SetColor({1, 1, 1, 0.92f});
+    SceneObject& dialogue = Kit::MakeRoundedRect(engine, canvas.Object(), "Dialogue", kDialogueAt,
+                                                 kDialogueSize, Kit::kCardRadius, kSpeechColour);
     {
         SceneObject& line = CreateUiElement(engine, dialogue, Stretched("Line"));
         auto& text = line.Add<UiText>(kRequest);
-        text.fontSize = 48;
-        text.SetColor(Color::Hex("#7A2E55"));
+        text.fontSize = kSpeechTextSize;
+        text.SetColor(Kit::Ink);
     }
     dialogue.SetActive(false);
 
-    UiElementDef nextDef;
+    ButtonDef nextDef;
     nextDef.name = "Next";
-    nextDef.anchoredPosition = kNextAt;
-    nextDef.sizeDelta = kNextSize;
-    SceneObject& next = CreateUiElement(engine, canvas.Object(), nextDef);
-    next.Add<UiImage>().SetColor(Color::Hex("#FF6FA5"));
-    next.Add<Button>().Bind(cut, "NextCustomer");
-    {
-        SceneObject& label = CreateUiElement(engine, next, Stretched("Label"));
-        auto& text = label.Add<UiText>("Next customer");
-        text.fontSize = 52;
-        text.SetColor({1, 1, 1, 1});
-    }
+    nextDef.label = "Next customer";
+    nextDef.icon = "ui/play.svg";
+    nextDef.position = kNextAt;
+    nextDef.size = kNextSize;
+    nextDef.style = ButtonStyle::Pink;
+    nextDef.fontSize = Kit::kButtonTextSize;
+    nextDef.target = &cut;
+    nextDef.operation = "NextCustomer";
+    SceneObject& next = MakeButton(engine, canvas.Object(), nextDef).Object();
     next.SetActive(false);
 
     // ---- the customers ----

@@ -11,7 +11,9 @@
 #include "platform/render/Image.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/services/DailyReward.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DailyRewardPanel.h"
 #include "platform/ui/KitButton.h"
 #include "platform/ui/KitCounter.h"
 #include "platform/ui/KitLevelButton.h"
@@ -163,6 +165,40 @@ TEST(KitPicture, EveryElementOnOneScreen) {
     EXPECT_GT(icon[1], 170);
     // The panel's card is white and not dimmed.
     EXPECT_TRUE(near(at({-200, -880}), Kit::White, 10));
+}
+
+TEST(KitPicture, DailyRewardPanel) {
+    Engine engine;
+    BootOptions options;
+    options.memoryStore = true;
+    options.nullBackends = false;
+    InstallSystems(engine, options);
+    Renderer& gl = engine.System<Renderer>();
+    if (!gl.HasGpu()) GTEST_SKIP() << "no GL ES 3 here";
+    Camera::Main().SetScreenSize(kW, kH);
+    const int64_t day = Clock::DayNumber(2026, 6, 1);
+    engine.GetClock().SetStartDate(day, 9 * 3600.0);
+    auto& reward = engine.System<DailyReward>();
+    reward.SetPayer([](int) {});
+    reward.Claim();
+    engine.GetClock().SetStartDate(day + 1, 9 * 3600.0);
+
+    Canvas& canvas = CreateCanvas(engine, "Canvas");
+    CreateUiElement(engine, canvas.Object(), Stretched("Back")).Add<UiImage>().SetColor(Kit::Sky);
+    SceneObject& panel = MakeDailyRewardPanel(engine, canvas.Object());
+    panel.Get<DailyRewardView>()->OpenDailyReward();
+    engine.RunFrames(1);
+    if (const char* keep = std::getenv("CS_DAILY_PICTURE")) SaveScreenshot(engine, keep);
+
+    RenderTargetPtr target = gl.GetTemporary(kW, kH, false, true);
+    gl.RenderFrame(target.get());
+    Image img;
+    ASSERT_TRUE(gl.ReadPixels(*target, img));
+    gl.ReleaseTemporary(target);
+    // Day 2's tile (centre (0, 330)) is today: pink between its coin and its amount.
+    const uint8_t* p = img.Pixel(540 / 2 + 100 / 2, (960 - 330) / 2);
+    EXPECT_GT(p[0], 220);
+    EXPECT_LT(p[1], 130);
 }
 
 }  // namespace
