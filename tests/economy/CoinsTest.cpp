@@ -105,7 +105,10 @@ TEST_P(RewardedVideo, PaysOnlyWhenTheRewardIsEarned) {
     EXPECT_EQ(s.rig.game->Coins(), testCase.coins);
     EXPECT_EQ(s.world.store().GetInt("LevelNumber"), testCase.levelAfter);
     EXPECT_FALSE(s.rig.ads->CanAddShow);
-    EXPECT_TRUE(s.rig.noThanks->Interactable() || testCase.coins == 2 * kCoins);
+    // Unpaid, the panel stays as it was (paid, it has gone on to the next scene).
+    if (testCase.coins == kCoins) {
+        EXPECT_TRUE(s.rig.noThanks->Interactable());
+    }
     EXPECT_TRUE(s.world.Errors().empty());
 }
 
