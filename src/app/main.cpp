@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     boot.nullBackends = options.headless && options.screenshot.empty() && !options.render;
     boot.dataDir = options.dataDir;
     boot.seed = options.seed;  // unset: a fresh one, which the scenario report gives
+    boot.storeValues = options.storeValues;
     InstallSystems(engine, boot);
     RegisterAllScenes(engine);
     CreatePersistentObjects(engine);

@@ -31,6 +31,16 @@ row "--script '/dev/zero': not a regular file" --script /dev/zero --report "$wor
 row "--screenshot: '$work/missing/x.png': no folder '$work/missing'" --screenshot "$work/missing/x.png"
 row "--report: '$work/play.txt/r.json': '$work/play.txt' is not a folder" --script "$work/play.txt" --report "$work/play.txt/r.json"
 row "--frames: not a whole number of frames from 0 to 2147483647: '1\\x07\\x1b'" --frames "$(printf '1\a\033')"
+row "--set 'Level1': expected KEY=VALUE" --set Level1
+row "--set '=5': empty key" --set =5
+row "--set 'coins=99999999999': the value is not a whole number from -2147483648 to 2147483647" --set coins=99999999999
+row "--set: needs a value" --set
+printf 'key Enter\n' > "$work/key.txt"
+row "$work/key.txt:1: unknown key 'Enter': Escape or Back" --script "$work/key.txt" --report "$work/r.json"
+printf 'wait 1\ndevice internet maybe\n' > "$work/device.txt"
+row "$work/device.txt:2: expected 'on' or 'off', found 'maybe'" --script "$work/device.txt" --report "$work/r.json"
+printf 'ads rewarded yes\n' > "$work/ads.txt"
+row "$work/ads.txt:1: ads rewarded: expected grant, fail or none, found 'yes'" --script "$work/ads.txt" --report "$work/r.json"
 printf 'wait 1e39\n' > "$work/bad.txt"
 row "$work/bad.txt:1: bad number '1e39': out of range" --script "$work/bad.txt" --report "$work/r.json"
 exit $status

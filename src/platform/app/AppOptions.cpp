@@ -97,6 +97,25 @@ bool ReadSeed(const std::string& text, uint64_t& out) {
     return true;
 }
 
+std::string ReadStoreSetting(const std::string& text, std::string& key,
+                             SettingsStore::Value& value) {
+    const std::string shown = "--set '" + text + "': ";
+    size_t eq = text.find('=');
+    if (eq == std::string::npos) return shown + "expected KEY=VALUE";
+    if (eq == 0) return shown + "empty key";
+    std::string v = text.substr(eq + 1);
+    if (LooksDecimal(v, true)) {
+        double number = 0;
+        if (ReadNumber(v, NumberKind::Integer, number) != NumberFault::None)
+            return shown + "the value is not " + DescribeNumber(NumberKind::Integer);
+        value = static_cast<int>(number);
+    } else {
+        value = v;
+    }
+    key = text.substr(0, eq);
+    return "";
+}
+
 std::string CheckScriptFile(const std::string& path) {
     std::error_code ec;
     fs::file_status st = fs::status(path, ec);
@@ -160,6 +179,9 @@ const char* AppUsage() {
            "  --after S             screenshot: run S simulated seconds first (at most 86400)\n"
            "  --render              scripted runs: draw frames (needed by 'screenshot')\n"
            "  --keep-log            keep printing the log after the game switches it off\n"
+           "  --set KEY=VALUE       write a setting to the store before the first scene\n"
+           "                        (repeatable; a whole number is stored as an integer,\n"
+           "                        anything else as text)\n"
            "  --help                this text\n"
            "Durations (--seconds, --after and a script's wait, within, over and for) are\n"
            "simulated seconds from 0 to 86400, one simulated day. SIGTERM or SIGINT ends a run\n"
@@ -202,6 +224,14 @@ std::string ParseArguments(const std::vector<std::string>& args, AppOptions& o) 
         {"--report", text("--report", o.report)},
         {"--screenshot", text("--screenshot", o.screenshot)},
         {"--scene", text("--scene", o.scene)},
+        {"--set",
+         [&o](const std::string& v) -> std::string {
+             std::string key;
+             SettingsStore::Value value;
+             std::string err = ReadStoreSetting(v, key, value);
+             if (err.empty()) o.storeValues.emplace_back(key, value);
+             return err;
+         }},
         {"--log-level",
          [&o](const std::string& v) -> std::string {
              return Log::ParseLevel(v, o.logLevel) ? "" : "--log-level: unknown level '" + v + "'";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/Log.h"
+#include "platform/store/SettingsStore.h"
 
 namespace cs {
 
@@ -35,6 +36,11 @@ NumberFault ReadNumber(const std::string& text, NumberKind kind, double& out);
 std::string DescribeNumber(NumberKind kind);
 // A seed: decimal digits only, every value of 64 bits exactly.
 bool ReadSeed(const std::string& text, uint64_t& out);
+// KEY=VALUE of --set: the key is not empty; VALUE written as a whole decimal number is an
+// integer (it must fit one), anything else (also nothing) is text. Returns an empty string
+// on success, else the problem naming the argument.
+std::string ReadStoreSetting(const std::string& text, std::string& key,
+                             SettingsStore::Value& value);
 
 struct AppOptions {
     bool headless = false;
@@ -50,6 +56,8 @@ struct AppOptions {
     double after = 0;              // screenshot: simulated seconds to run first
     bool render = false;           // scripted runs: draw with GL (for the screenshot command)
     bool keepLog = false;          // print the log even after the game switches it off
+    // --set KEY=VALUE, in the order given: written to the store before the first scene.
+    std::vector<std::pair<std::string, SettingsStore::Value>> storeValues;
     bool help = false;
 };
 

@@ -100,6 +100,13 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
         engine.AddSystem<SettingsStore>(std::make_unique<MemoryStore>());
     else
         engine.AddSystem<SettingsStore>(std::make_unique<SqliteStore>(dir + "/settings.db"));
+    SettingsStore& store = engine.System<SettingsStore>();
+    for (const auto& [key, value] : options.storeValues) {
+        if (const int* number = std::get_if<int>(&value))
+            store.SetInt(key, *number);
+        else
+            store.SetString(key, std::get<std::string>(value));
+    }
 
     // Each engine module adds its system here, in frame-stage order.
     engine.AddSystem<Input>(std::make_unique<Input>(), {FrameStage::Input});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/store/SettingsStore.h"
 
 namespace cs {
 
@@ -21,6 +22,8 @@ struct BootOptions {
     // (Random::FreshSeed), which Random::CurrentSeed and the scenario report then give.
     std::optional<uint64_t> seed;
     double fixedStep = 1.0 / 60;  // seconds, headless only
+    // Written to the store as soon as it is open, in order (--set KEY=VALUE).
+    std::vector<std::pair<std::string, SettingsStore::Value>> storeValues;
 };
 
 // $XDG_DATA_HOME/casestudio, else $HOME/.local/share/casestudio, else ./casestudio-data.

@@ -9,6 +9,7 @@
 #include "platform/services/AdLog.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/SimulationSettings.h"
+#include "platform/services/UrlService.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
@@ -99,6 +100,9 @@ Json ScenarioReport::ToJson() const {
     const auto& sim = engine_.System<SimulationSettings>();
     for (auto& [k, v] : sim.Remote()) j["remote"][k] = v;
     for (auto& [k, v] : sim.Ads()) j["adsSettings"][k] = v;
+
+    j["urls"] = Json::array();
+    for (auto& url : engine_.System<UrlService>().Opened()) j["urls"].push_back(url);
     return j;
 }
 

@@ -8,7 +8,8 @@
 //     "store": {key: int | string}, "events": [{time, channel, name, params}],
 //     "ads": [{time, action, placement, kind}], "errors": [{time, message}],
 //     "failures": [{line, command, message}], "presses": [{time, line, selector, target, hit}],
-//     "remote": {key: text}, "adsSettings": {key: text}, "quit" }
+//     "remote": {key: text}, "adsSettings": {key: text}, "quit",
+//     "urls": [address] (every address the game asked to open, in order) }
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -15,6 +15,7 @@
 #include "platform/core/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/DeviceQueries.h"
 #include "platform/services/SimulationSettings.h"
 #include "platform/store/SettingsStore.h"
 
@@ -123,6 +124,15 @@ public:
             }
             case CommandKind::Screenshot:
                 return Screenshot(c);
+            case CommandKind::Key:
+                // Down at the next frame's input stage, up at the one after.
+                in_.PressBack();
+                Frame();
+                Frame();
+                return true;
+            case CommandKind::Device:
+                e_.System<DeviceQueries>().SetInternetReachable(c.value.number != 0);
+                return true;
             case CommandKind::Remote:
             case CommandKind::Ads: {
                 auto& sim = e_.System<SimulationSettings>();

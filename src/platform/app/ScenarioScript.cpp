@@ -129,8 +129,17 @@ public:
         if (w == "remote" || w == "ads") {
             cmd_.kind = w == "remote" ? CommandKind::Remote : CommandKind::Ads;
             bool ok = Words(3, w + " KEY VALUE") && Key(1);
+            if (ok && w == "ads" && cmd_.name == "rewarded") ok = RewardedAnswer(2);
             if (ok) cmd_.value = ScriptValue{true, 0, t_[2].text};
             return Done(ok);
+        }
+        if (w == "key") {
+            cmd_.kind = CommandKind::Key;
+            return Done(Words(2, "key NAME") && DeviceKey(1));
+        }
+        if (w == "device") {
+            cmd_.kind = CommandKind::Device;
+            return Done(Words(3, "device internet on|off") && DeviceQuery(1) && OnOff(2));
         }
         return "unknown command '" + w + "'";
     }
@@ -190,6 +199,30 @@ private:
         }
         return ParseInt(t_[i], v.number) ||
                Fail("bad value '" + t_[i].text + "': an integer or a \"quoted string\"");
+    }
+    bool DeviceKey(size_t i) {
+        const std::string& k = t_[i].text;
+        if (t_[i].quoted || (k != "Escape" && k != "Back"))
+            return Fail("unknown key '" + k + "': Escape or Back");
+        cmd_.name = "Back";  // both are the back key
+        return true;
+    }
+    bool DeviceQuery(size_t i) {
+        cmd_.name = t_[i].text;
+        return (!t_[i].quoted && cmd_.name == "internet") ||
+               Fail("unknown device setting '" + cmd_.name + "': internet");
+    }
+    bool OnOff(size_t i) {
+        const std::string& v = t_[i].text;
+        if (t_[i].quoted || (v != "on" && v != "off"))
+            return Fail("expected 'on' or 'off', found '" + v + "'");
+        cmd_.value = ScriptValue{false, v == "on" ? 1 : 0, v};
+        return true;
+    }
+    bool RewardedAnswer(size_t i) {
+        const std::string& v = t_[i].text;
+        return v == "grant" || v == "fail" || v == "none" ||
+               Fail("ads rewarded: expected grant, fail or none, found '" + v + "'");
     }
     bool Until() {
         if (t_.size() < 2) return Fail("expected 'until scene|active|key ... within S'");

@@ -8,6 +8,12 @@
 //   until key KEY VALUE within S | tap SEL | press SEL | move SEL [over S]
 //   move X Y [over S] | release | drag SEL to SEL over S | scrub SEL over SEL for S
 //   swipe DX DY over S | set KEY VALUE | remote KEY VALUE | ads KEY VALUE
+//   key NAME | device internet on|off | screenshot FILE.png
+//
+// `key` presses and releases a device key: Escape or Back (both the back key). `device
+// internet off` makes the device report no internet reachability (DeviceQueries). `ads
+// rewarded` takes grant, fail or none (what the rewarded-video stand-in answers); other
+// `ads` and `remote` keys take any text.
 //
 // S (wait, within, over, for) is simulated seconds from 0 to 86400, one simulated day; X Y
 // and DX DY lie within +-1000000. Numbers are decimal (no nan, inf or hexadecimal).
@@ -66,17 +72,19 @@ enum class CommandKind {
     Remote,
     Ads,
     Screenshot,
+    Key,
+    Device,
 };
 
 struct Command {
     CommandKind kind = CommandKind::Wait;
     int line = 0;
     std::string source;  // the line as written, trimmed
-    std::string name;    // scene name or key
+    std::string name;    // scene name, store key, device key ("Back") or device query
     Selector first, second;
     float seconds = 0;  // wait, within, over, for
     Vec2 vector;        // move X Y (world units); swipe DX DY (pixels)
-    ScriptValue value;  // set, until key, remote, ads (as text)
+    ScriptValue value;  // set, until key, remote, ads (as text); device: number 1 on, 0 off
 };
 
 struct ScriptError {

@@ -25,8 +25,15 @@ LevelButtonParts MakeLevelButton(Engine& engine, SceneObject& parent, const Leve
 
     const float radius = def.size.y * Kit::kButtonRadius;
     const float shorter = std::min(def.size.x, def.size.y);
-    SceneObject& lock = Kit::MakeRoundedRect(engine, button, "Lock", {0, 0}, def.size, radius,
-                                             {0.29f, 0.17f, 0.25f, 0.72f});
+    // The cover hides the number and the violet edge under it: a locked level shows only
+    // its padlock on a muted face.
+    UiElementDef ld;
+    ld.name = "Lock";
+    ld.sizeDelta = def.size;
+    SceneObject& lock = CreateUiElement(engine, button, ld);
+    Kit::MakeRoundedRect(engine, lock, "LockEdge", {0, -Kit::kEdgeHeight}, def.size, radius,
+                         Kit::LockedEdge);
+    Kit::MakeRoundedRect(engine, lock, "LockFace", {0, 0}, def.size, radius, Kit::Locked);
     Kit::MakePicture(engine, lock, "LockIcon", "ui/lock.svg", {0, 0},
                      {shorter * 0.5f, shorter * 0.5f});
 

@@ -27,6 +27,8 @@ inline const Color Blush = Color::Hex("#FFE8F1");
 inline const Color Sky = Color::Hex("#E9F3FF");
 inline const Color Cream = Color::Hex("#FFF6DD");
 inline const Color Lilac = Color::Hex("#EFE7FF");
+inline const Color Locked = Color::Hex("#A898C4");  // a level not open yet
+inline const Color LockedEdge = Color::Hex("#7A6A98");
 inline const Color Backdrop{0.18f, 0.08f, 0.14f, 0.6f};  // dims the screen behind a panel
 
 // ---- text ----

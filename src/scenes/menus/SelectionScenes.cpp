@@ -28,24 +28,13 @@ constexpr float kColumnStep = 250;  // canvas units between level buttons
 constexpr float kRowStep = 255;
 constexpr float kFirstRowY = 560;
 
-// A mode card: its picture is the press target, with the mode's name on a button below.
+// A mode card: the picture (which carries the mode's name) is the button.
 void MakeModeCard(Engine& engine, SceneObject& canvas, ModeSelection& modes,
-                  const std::string& name, const std::string& picture, const std::string& label,
-                  const std::string& operation, float y, ButtonStyle style) {
+                  const std::string& name, const std::string& picture, const std::string& operation,
+                  float y) {
     UiImage& card = Kit::MakePicture(engine, canvas, name, picture, {0, y}, kModeCard);
     card.raycastTarget = true;
     card.Object().Add<Button>().Bind(modes, operation);
-    MakeButton(engine, card.Object(), [&] {
-        ButtonDef d;
-        d.name = name + "Button";
-        d.label = label;
-        d.position = {0, -kModeCard.y / 2 + 20};
-        d.size = {440, 130};
-        d.style = style;
-        d.target = &modes;
-        d.operation = operation;
-        return d;
-    }());
 }
 }  // namespace
 
@@ -65,10 +54,10 @@ void BuildModeSelection(Engine& engine) {
         d.operation = "homebutton";
         return d;
     }());
-    MakeModeCard(engine, canvas, modes, "LevelMode", "front/mode/level_mode.svg", "Levels",
-                 "Levelbutton", 260, ButtonStyle::Pink);
-    MakeModeCard(engine, canvas, modes, "FreeStyle", "front/mode/free_style.svg", "Free style",
-                 "freestylebutton", -400, ButtonStyle::Violet);
+    MakeModeCard(engine, canvas, modes, "LevelMode", "front/mode/level_mode.svg", "Levelbutton",
+                 260);
+    MakeModeCard(engine, canvas, modes, "FreeStyle", "front/mode/free_style.svg", "freestylebutton",
+                 -400);
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
 }

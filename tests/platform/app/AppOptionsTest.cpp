@@ -42,6 +42,10 @@ TEST(AppOptions, ErrorsNameTheFlagOrValueAtFault) {
         {{"--seed", "18446744073709551616"}, "18446744073709551616"},  // 2^64
         {{"--wobble"}, "--wobble"},
         {{"--headless", "--script", "play.txt"}, "--report"},
+        {{"--set", "Level1"}, "--set 'Level1': expected KEY=VALUE"},
+        {{"--set", "=3"}, "--set '=3': empty key"},
+        {{"--set", "coins=2147483648"}, "--set 'coins=2147483648': the value is not a whole"},
+        {{"--set"}, "--set: needs a value"},
     };
     for (const auto& c : cases) {
         AppOptions o;
@@ -49,6 +53,21 @@ TEST(AppOptions, ErrorsNameTheFlagOrValueAtFault) {
         EXPECT_NE(err.find(c.mentions), std::string::npos)
             << "args[0]=" << c.args[0] << " err=" << err;
     }
+}
+
+TEST(AppOptions, SetKeepsEachSettingInOrderAsIntegerOrText) {
+    AppOptions o;
+    ASSERT_EQ(ParseAppOptions({"--set", "Level1=1", "--set", "FileName=phone 7", "--set",
+                               "Coins=-250", "--set", "Code=12abc", "--set", "Empty=", "--set",
+                               "Eq=a=b", "--set", "Plus=+5", "--set", "Level1=2"},
+                              o),
+              "");
+    using V = SettingsStore::Value;
+    const std::vector<std::pair<std::string, V>> expected = {
+        {"Level1", V{1}}, {"FileName", V{"phone 7"}}, {"Coins", V{-250}}, {"Code", V{"12abc"}},
+        {"Empty", V{""}}, {"Eq", V{"a=b"}},           {"Plus", V{5}},     {"Level1", V{2}},
+    };
+    EXPECT_EQ(o.storeValues, expected);
 }
 
 TEST(AppOptions, TheSeedIsUnsetUnlessGivenAndEvery64BitValueReadsExactly) {
@@ -67,9 +86,9 @@ TEST(AppOptions, TheSeedIsUnsetUnlessGivenAndEvery64BitValueReadsExactly) {
 
 TEST(AppOptions, HelpGivesEveryFlagItsOwnLine) {
     const std::string usage = AppUsage();
-    for (const char* flag :
-         {"--headless", "--frames", "--seconds", "--data-dir", "--log-level", "--seed", "--script",
-          "--report", "--screenshot", "--scene", "--after", "--render", "--keep-log", "--help"}) {
+    for (const char* flag : {"--headless", "--frames", "--seconds", "--data-dir", "--log-level",
+                             "--seed", "--script", "--report", "--screenshot", "--scene", "--after",
+                             "--render", "--keep-log", "--set", "--help"}) {
         size_t at = usage.find(std::string("\n  ") + flag + " ");
         ASSERT_NE(at, std::string::npos) << flag << " is not listed";
         size_t end = usage.find('\n', at + 1);

@@ -13,6 +13,9 @@
 #include "platform/input/SwipeStep.h"
 #include "platform/input/ToolDrag.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/DeviceQueries.h"
+#include "platform/services/SimulationSettings.h"
+#include "platform/services/UrlService.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;
@@ -309,4 +312,35 @@ TEST_F(ScenarioRun, InterfaceOverTheObjectTakesTheScriptedPress) {
     EXPECT_EQ(j["presses"][1]["target"], "Button");
     EXPECT_EQ(Tool().began, 0);
     EXPECT_EQ(w.engine().Find("Button")->Get<FakeButton>()->presses, 2);
+}
+
+// Reads the back key the way the game's screens do.
+struct BackKeyReader : Behaviour {
+    int downs = 0, ups = 0;
+    void OnFrame() override {
+        Input& in = Object().GetEngine().System<Input>();
+        downs += in.BackPressed();
+        ups += in.BackReleased();
+    }
+};
+
+TEST_F(ScenarioRun, KeyDeviceAndAdsCommandsReachTheirSystems) {
+    auto& reader = w.Create("Reader").Add<BackKeyReader>();
+    auto& device = w.engine().System<DeviceQueries>();
+    ASSERT_TRUE(device.InternetReachable());
+    w.engine().System<UrlService>().Open("https://example.com/privacy");
+    w.engine().System<UrlService>().Open("https://example.com/store?id=1");
+    std::string report = TempPath("devices.json");
+    ASSERT_EQ(RunText("key Escape\nkey Back\ndevice internet off\nads rewarded fail\n", report), 0);
+    EXPECT_EQ(reader.downs, 2);
+    EXPECT_EQ(reader.ups, 2) << "each key command presses and releases";
+    EXPECT_FALSE(device.InternetReachable());
+    EXPECT_EQ(w.engine().System<SimulationSettings>().AdsValue("rewarded"), "fail");
+    ASSERT_EQ(RunText("device internet on\n", ""), 0);
+    EXPECT_TRUE(device.InternetReachable());
+
+    Json j = ReadJson(report);
+    EXPECT_EQ(j["adsSettings"]["rewarded"], "fail");
+    EXPECT_EQ(j["urls"],
+              Json::array({"https://example.com/privacy", "https://example.com/store?id=1"}));
 }

@@ -49,6 +49,11 @@ TEST(ScenarioParse, GoodLines) {
         {"set Coins 250", K::Set, "Coins", S::Name, "", 0},
         {"remote AdTimer 45", K::Remote, "AdTimer", S::Name, "", 0},
         {"ads interstitial fail", K::Ads, "interstitial", S::Name, "", 0},
+        {"ads rewarded grant", K::Ads, "rewarded", S::Name, "", 0},
+        {"ads rewarded none", K::Ads, "rewarded", S::Name, "", 0},
+        {"key Escape", K::Key, "Back", S::Name, "", 0},
+        {"key Back", K::Key, "Back", S::Name, "", 0},
+        {"device internet off", K::Device, "internet", S::Name, "", 0},
     };
     for (auto& c : cases) {
         Command cmd = ParseOne(c.line);
@@ -80,6 +85,9 @@ TEST(ScenarioParse, ValuesPointsAndSecondSelectors) {
     EXPECT_TRUE(quotedNumber.value.isString)
         << "a quoted value is a string even if it reads as a number";
     EXPECT_EQ(ParseOne("remote AdTimer \"45\"").value.text, "45");
+    EXPECT_EQ(ParseOne("device internet on").value.number, 1);
+    EXPECT_EQ(ParseOne("device internet off").value.number, 0);
+    EXPECT_EQ(ParseOne("ads rewarded fail").value.text, "fail");
 }
 
 TEST(ScenarioParse, BadLinesNameTheirLine) {
@@ -110,6 +118,13 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"set Coins 99999999999", "bad value"},
         {"set Name \"open", "unterminated quote"},
         {"release now", "expected 'release'"},
+        {"key Enter", "unknown key 'Enter': Escape or Back"},
+        {"key escape", "unknown key 'escape'"},
+        {"key", "expected 'key NAME'"},
+        {"device internet", "expected 'device internet on|off'"},
+        {"device wifi off", "unknown device setting 'wifi'"},
+        {"device internet maybe", "expected 'on' or 'off', found 'maybe'"},
+        {"ads rewarded yes", "ads rewarded: expected grant, fail or none, found 'yes'"},
         {"\"load\" Home", "cannot be quoted"},
         // Durations are 0 .. one simulated day, as floats; points are finite and bounded.
         {"wait 1e39", "bad number '1e39': out of range"},  // finite as a double, not a float

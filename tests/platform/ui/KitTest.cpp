@@ -76,6 +76,20 @@ TEST_F(KitTest, ButtonsCallTheirOperationWithTheirArgument) {
     EXPECT_TRUE(w.Errors().empty());
 }
 
+TEST_F(KitTest, AMissingIconIsLoggedByPathAndTheButtonStillWorks) {
+    ButtonDef d;
+    d.name = "Odd";
+    d.icon = "ui/no_such_icon.svg";
+    d.size = {150, 150};
+    d.target = menu;
+    d.operation = "movetonext";
+    Button& b = MakeButton(E(), Root(), d);
+    ASSERT_FALSE(w.Errors().empty());
+    EXPECT_NE(w.Errors()[0].find("ui/no_such_icon.svg"), std::string::npos) << w.Errors()[0];
+    Tap(CentreOf(b.Object()));
+    EXPECT_EQ(Calls(), std::vector<std::string>{"movetonext"});
+}
+
 TEST_F(KitTest, PressedButtonHidesItsEdgeUntilReleased) {
     ButtonDef d;
     d.label = "Next";
