@@ -11,7 +11,9 @@
 #include "ads/FirebaseInitialize.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/services/DailyReward.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
 
@@ -60,6 +62,12 @@ inline void EnsurePersistentSingletons(Engine& engine) {
     if (!AdsManager::Instance) MakePersistent<AdsManager>(engine, "AdsManager");
     if (!FirebaseInitialize::instance)
         MakePersistent<FirebaseInitialize>(engine, "FirebaseInitialize");
+    // The daily reward's prizes go to the coin balance (and nowhere else).
+    engine.System<DailyReward>().SetPayer([](int amount) {
+        GameManager* game = GameManager::Instance.Get();
+        CS_FAIL_IF(!game, "daily reward: no GameManager; ", amount, " coins not paid");
+        game->AddCoins(amount);
+    });
 }
 
 }  // namespace cs

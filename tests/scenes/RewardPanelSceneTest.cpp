@@ -7,6 +7,7 @@
 #include "economy/Coinscripts.h"
 #include "economy/KeysScript.h"
 #include "level/LevelScene.h"
+#include "menus/loadingScene.h"
 #include "platform/services/AdLog.h"
 #include "platform/services/DeviceQueries.h"
 #include "scenes/PersistentSingletons.h"
@@ -43,6 +44,14 @@ TEST(RewardPanelScene, ThreeKeysClaimTheChestAndThePanelPaysItsCoins) {
     EXPECT_EQ(world.store().GetInt("Reward1"), 1);
     EXPECT_EQ(world.store().GetInt("TotalKeys"), 1);
     EXPECT_EQ(GameManager::Instance->Coins(), 50);
+    // Only the chest's own continue is left, and it leaves through ClaimReward.
+    EXPECT_FALSE(world.Select("op:GetCoinsOnReward"));
+    EXPECT_FALSE(world.Select("op:Next"));
+    ASSERT_TRUE(world.Tap("op:ClaimReward"));
+    world.Frames(1);
+    EXPECT_EQ(world.store().GetInt("LevelNumber"), 4);
+    EXPECT_EQ(loadingScene::sceneToBeLoad, "LevelCut");
+    EXPECT_TRUE(GameManager::Instance->PackaAdd);
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 

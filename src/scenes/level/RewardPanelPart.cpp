@@ -2,11 +2,14 @@
 // the three keys, the reward chest with its claim for a rewarded video, double coins for a
 // rewarded video, continue and no-thanks; over it the special-level offer, and the
 // no-internet notice the rewarded offers show. Coinscripts, KeysScript and
-// SpacialLevelScripts carry the flow; this part is their layout and wiring.
+// SpacialLevelScripts carry the flow; this part is their layout and wiring, built with the
+// interface kit and the reward art (assets/front/reward, assets/front/panels).
 //
 // The chest row holds one chest per group of three levels; the panel offers the first one not
-// claimed ("Reward" + p still 0). Every reward button (KeysScript.RewardBtn, one per level) is
-// named after the chest on offer when the scene is built, so a claim marks that chest.
+// claimed ("Reward" + p still 0). Every reward button (KeysScript.RewardBtn, one per level,
+// kept hidden) is named after the chest on offer when the scene is built, so a claim marks
+// that chest; a claim shows the open chest with its own continue (KeysScript.ClaimReward) in
+// place of the panel's buttons.
 #include <string>
 
 #include "ads/VideoPanals.h"
@@ -21,6 +24,11 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/KitButton.h"
+#include "platform/ui/KitCounter.h"
+#include "platform/ui/KitPanel.h"
+#include "platform/ui/KitShapes.h"
+#include "platform/ui/KitStyle.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
@@ -32,37 +40,30 @@ namespace cs {
 namespace {
 
 constexpr int kRewardCanvasOrder = 50;
-constexpr int kNoticeCanvasOrder = 60;  // the no-internet notice covers the panel and the offer
-constexpr int kCoinBarCanvasOrder = 45;
-constexpr int kLevelCoins = 50;  // winCoinsValue
+constexpr int kNoticeCanvasOrder = 60;   // the no-internet notice covers the panel and the offer
+constexpr int kCoinBarCanvasOrder = 55;  // the balance stays bright over the panel
+constexpr int kLevelCoins = 50;          // winCoinsValue
 constexpr int kChests = (kLastLevel + 2) / 3;
 constexpr int kOfferOpenIndex = 1;  // SpacialLvlOpenIndux, kept only
 
-// Canvas units, relative to the parent's centre.
-constexpr Vec2 kCardSize{900, 1320};
-constexpr Vec2 kWideButton{560, 140};
-constexpr Vec2 kSmallButton{360, 90};
+// Canvas units (reference pixels), relative to the parent's centre.
+constexpr Vec2 kCardSize{920, 1460};
+constexpr Vec2 kWideButton{600, 140};
+constexpr Vec2 kSmallButton{340, 100};
 constexpr Vec2 kKeySlot{170, 170};
-constexpr Vec2 kChestSize{240, 220};
-constexpr Vec2 kCoinBarAt{350, 860};
-constexpr Vec2 kCoinBarSize{300, 110};
-constexpr float kTitleY = 560;
-constexpr float kCoinsWonY = 440;
-constexpr float kKeysY = 270;
-constexpr float kChestY = 50;
+constexpr Vec2 kChestSize{300, 270};
+constexpr Vec2 kCoinBarAt{360, 850};
+constexpr Vec2 kCoinIcon{96, 96};
+constexpr float kCoinsWonY = 520;
+constexpr float kKeysY = 340;
+constexpr float kKeyGap = 210;
+constexpr float kChestY = 95;
 constexpr float kClaimY = -120;
-constexpr float kDoubleY = -300;
-constexpr float kContinueY = -450;
-constexpr float kNoThanksY = -565;
-constexpr float kKeyGap = 200;
+constexpr float kDoubleY = -310;
+constexpr float kContinueY = -465;
+constexpr float kNoThanksY = -600;
 
-const Color kInk = Color::Hex("#7A2E55");
-const Color kPink = Color::Hex("#FF6FA5");
-const Color kGold = Color::Hex("#F5B82E");
-const Color kGreen = Color::Hex("#4CC38A");
-const Color kWhite{1, 1, 1, 1};
-const Color kDim{0, 0, 0, 0.45f};
-const Color kSoft = Color::Hex("#FFE3EF");
+const Color kGlow{1, 0.8f, 0.2f, 0.35f};
 
 // ---- small layout pieces ----
 
@@ -76,51 +77,52 @@ SceneObject& Element(Engine& engine, SceneObject& parent, const std::string& nam
 }
 
 UiText& Text(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
-             Vec2 at, int size, Color colour) {
-    SceneObject& object = Element(engine, parent, name, at, {800, static_cast<float>(size) * 1.6f});
+             Vec2 at, int size, Color colour, float width = 820) {
+    SceneObject& object =
+        Element(engine, parent, name, at, {width, static_cast<float>(size) * 1.6f});
     auto& label = object.Add<UiText>(text);
+    label.font = size >= Kit::kButtonTextSize ? Kit::kTitleFont : Kit::kSmallFont;
     label.fontSize = size;
     label.SetColor(colour);
     return label;
 }
 
-SceneObject& Block(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                   Color colour) {
+Button& KitButton(Engine& engine, SceneObject& parent, const std::string& name,
+                  const std::string& label, const std::string& icon, Vec2 at, Vec2 size,
+                  ButtonStyle style, Behaviour& target, const std::string& operation,
+                  OpArg argument = {}) {
+    ButtonDef def;
+    def.name = name;
+    def.label = label;
+    def.icon = icon;
+    def.position = at;
+    def.size = size;
+    def.style = style;
+    def.fontSize = size.y >= 130 ? Kit::kButtonTextSize : Kit::kSmallTextSize;
+    def.target = &target;
+    def.operation = operation;
+    def.argument = std::move(argument);
+    return MakeButton(engine, parent, def);
+}
+
+// A picture that catches presses, for the chest buttons.
+UiImage& PressablePicture(Engine& engine, SceneObject& parent, const std::string& name,
+                          const std::string& path, Vec2 at, Vec2 size) {
     SceneObject& object = Element(engine, parent, name, at, size);
-    object.Add<UiImage>().SetColor(colour);
-    return object;
+    auto& image = object.Add<UiImage>();
+    image.SetSprite(Kit::LoadUiSprite(engine, path));
+    image.preserveAspect = true;
+    return image;
 }
 
-// A picture that lets presses through to what is under it (glows, bursts).
-SceneObject& Decoration(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at,
-                        Vec2 size, Color colour) {
-    SceneObject& object = Block(engine, parent, name, at, size, colour);
-    object.Get<UiImage>()->raycastTarget = false;
-    return object;
+// States for the animators: still, a pop-in and a shrink of a child, a pulse of the object.
+AnimationClip Still(const std::string& name) {
+    AnimationClip clip;
+    clip.name = name;
+    clip.duration = 0.1f;
+    return clip;
 }
 
-Button& ActionButton(Engine& engine, SceneObject& parent, const std::string& name,
-                     const std::string& label, Vec2 at, Vec2 size, Color colour, Behaviour& target,
-                     const std::string& operation, OpArg argument = {}) {
-    SceneObject& object = Block(engine, parent, name, at, size, colour);
-    auto& button = object.Add<Button>();
-    button.Bind(target, operation, std::move(argument));
-    Text(engine, object, name + "Label", label, {0, 0}, size.y > 100 ? 48 : 34,
-         colour.a == 0 ? kInk : kWhite);
-    return button;
-}
-
-// A full-screen dimmed backdrop on `parent`.
-void Backdrop(SceneObject& object) {
-    auto& rect =
-        object.Get<RectTransform>() ? *object.Get<RectTransform>() : object.Add<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    rect.SetAnchoredPosition({0, 0});
-    object.Add<UiImage>().SetColor(kDim);
-}
-
-// A state that grows `path` from nothing to its size with a small overshoot.
 AnimationClip PopIn(const std::string& name, const std::string& path, float seconds) {
     AnimationClip clip;
     clip.name = name;
@@ -139,13 +141,6 @@ AnimationClip Shrink(const std::string& name, const std::string& path, float sec
     return clip;
 }
 
-AnimationClip Still(const std::string& name) {
-    AnimationClip clip;
-    clip.name = name;
-    clip.duration = 0.1f;
-    return clip;
-}
-
 AnimationClip Pulse(const std::string& name, float scale, float seconds, bool loop) {
     AnimationClip clip;
     clip.name = name;
@@ -157,6 +152,15 @@ AnimationClip Pulse(const std::string& name, float scale, float seconds, bool lo
     return clip;
 }
 
+// The object fills its parent (a canvas).
+void FillParent(SceneObject& object) {
+    auto* rect = object.Get<RectTransform>();
+    if (!rect) rect = &object.Add<RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+}
+
 // ---- the parts ----
 
 // The balance, top right, in CoinPanal (hidden by the level controller for a new player).
@@ -166,15 +170,16 @@ void BuildCoinBar(LevelBuild& build, Coinscripts& coins) {
     if (!coinPanel) return;
     Canvas& canvas = CreateCanvas(engine, "CoinCanvas", kCoinBarCanvasOrder);
     coinPanel->GetTransform().SetParent(&canvas.GetTransform(), false);
-    auto& rect = coinPanel->Add<RectTransform>();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    SceneObject& bar = Block(engine, *coinPanel, "CoinsBar", kCoinBarAt, kCoinBarSize, kWhite);
+    FillParent(*coinPanel);
     GameManager* game = GameManager::Instance.Get();
-    coins.CoinsBarText = &Text(engine, bar, "CoinsBarText",
-                               std::to_string(game ? game->Coins() : 0), {30, 0}, 48, kInk);
-    Block(engine, bar, "CoinIcon", {-100, 0}, {70, 70}, kGold);
-    auto& animator = bar.Add<Animator>();
+    CounterDef def;
+    def.name = "CoinsBar";
+    def.icon = "ui/coin.svg";
+    def.position = kCoinBarAt;
+    def.text = std::to_string(game ? game->Coins() : 0);
+    CounterParts bar = MakeCounter(engine, *coinPanel, def);
+    coins.CoinsBarText = bar.text;
+    auto& animator = bar.root->Add<Animator>();
     animator.AddState(Still("Idle"));
     animator.AddState(Pulse("coinsBarAnim", 1.15f, 0.3f, false));
     coins.CoinsAnim = &animator;
@@ -183,32 +188,45 @@ void BuildCoinBar(LevelBuild& build, Coinscripts& coins) {
 // The key slots, the chest row, the claim button and the chest's reward buttons.
 void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysScript& keys) {
     Engine& engine = build.engine;
-    SceneObject& chestPanel = Element(engine, card, "ChestPanel", {0, 150}, {860, 560});
+    SceneObject& chestPanel = Element(engine, card, "ChestPanel", {0, 0}, {880, 1000});
     keys.RewardPanal = &chestPanel;
 
-    SceneObject& keyBar = Element(engine, chestPanel, "KeyBar", {0, kKeysY - 150}, {640, 200});
-    auto& keyBarImage = keyBar.Add<UiImage>();
-    keyBarImage.SetColor(kSoft);
-    keys.ImageDisable = &keyBarImage;
+    SceneObject& keyBar = Element(engine, chestPanel, "KeyBar", {0, kKeysY}, {800, 210});
+    auto& band = keyBar.Add<UiImage>();
+    band.SetColor(Kit::Blush);
+    band.raycastTarget = false;
+    keys.ImageDisable = &band;
     keys.Keys.push_back(nullptr);
     for (int i = 1; i <= 3; ++i) {
-        SceneObject& slot = Block(engine, keyBar, "Key" + std::to_string(i), {(i - 2) * kKeyGap, 0},
-                                  kKeySlot, Color::Hex("#E9C9D8"));
-        SceneObject& lit = Decoration(engine, slot, "LitKey", {0, 0}, kKeySlot * 0.8f, kGold);
-        lit.SetActive(false);
+        SceneObject& slot =
+            Element(engine, keyBar, "Key" + std::to_string(i), {(i - 2) * kKeyGap, 0}, kKeySlot);
+        auto& empty = slot.Add<UiImage>();
+        empty.SetSprite(Kit::LoadUiSprite(engine, "front/reward/key_slot.svg"));
+        empty.preserveAspect = true;
+        empty.raycastTarget = false;
+        // The lit key is the slot's child 0.
+        Kit::MakePicture(engine, slot, "LitKey", "front/reward/key.svg", {0, 0}, kKeySlot)
+            .Object()
+            .SetActive(false);
         keys.Keys.push_back(&slot);
     }
 
-    SceneObject& row = Element(engine, chestPanel, "ChestRow", {0, kChestY - 150}, {860, 260});
+    SceneObject& glow = Kit::MakeRoundedRect(engine, chestPanel, "ChestGlow", {0, kChestY},
+                                             kChestSize * 1.1f, kChestSize.x, kGlow);
+    glow.Add<Animator>().AddState(Pulse("Glow", 1.12f, 1.0f, true));
+    glow.SetActive(false);
+    keys.particle = &glow;
+
+    SceneObject& row = Element(engine, chestPanel, "ChestRow", {0, kChestY}, kChestSize);
     keys.ObjectOf.push_back(&row);
     keys.Rewarded.push_back(nullptr);
     for (int p = 1; p <= kChests; ++p) {
-        SceneObject& chest = Block(engine, row, "Chest" + std::to_string(p), {0, 0}, kChestSize,
-                                   Color::Hex("#B5743A"));
+        SceneObject& chest = Element(engine, row, "Chest" + std::to_string(p), {0, 0}, kChestSize);
         auto& chestButton = chest.Add<Button>();
         chestButton.SetInteractable(false);
-        chestButton.Bind(coins, "GetPriceClamed");
-        SceneObject& open = Block(engine, chest, "OpenChest", {0, 0}, kChestSize * 0.9f, kGold);
+        UiImage& picture = PressablePicture(engine, chest, "OpenChest", "front/reward/chest.svg",
+                                            {0, 0}, kChestSize);
+        SceneObject& open = picture.Object();
         auto& openButton = open.Add<Button>();
         openButton.SetInteractable(false);
         openButton.Bind(coins, "GetPriceClamed");
@@ -220,45 +238,49 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
         keys.Rewarded.push_back(&chestButton);
     }
 
-    SceneObject& glow = Decoration(engine, chestPanel, "ChestGlow", {0, kChestY - 150},
-                                   kChestSize * 1.3f, Color{1, 0.85f, 0.3f, 0.35f});
-    glow.Add<Animator>().AddState(Pulse("Glow", 1.12f, 1.0f, true));
-    glow.SetActive(false);
-    keys.particle = &glow;
-
-    Button& claim = ActionButton(engine, chestPanel, "ClaimButton", "Open chest",
-                                 {-90, kClaimY - 150}, {400, 120}, kGreen, coins, "GetPriceClamed");
-    ActionButton(engine, claim.Object(), "ChestNoThanks", "Later", {330, 0}, {200, 90},
-                 Color{0, 0, 0, 0}, coins, "NoThanksOnRewardClaimFun");
-    claim.Object().SetActive(false);
-    keys.claimBtn = &claim.Object();
-
-    SceneObject& burst = Decoration(engine, chestPanel, "ClaimedBurst", {0, kChestY - 150},
-                                    kChestSize * 1.6f, Color{1, 0.9f, 0.4f, 0.5f});
-    burst.Add<Animator>().AddState(Pulse("Burst", 1.2f, 0.8f, true));
+    SceneObject& burst =
+        Element(engine, chestPanel, "ClaimedBurst", {0, kChestY}, kChestSize * 1.5f);
+    Kit::MakePicture(engine, burst, "Rays", "ui/star.svg", {0, 0}, kChestSize * 1.5f, Kit::Gold);
+    burst.Add<Animator>().AddState(Pulse("Burst", 1.15f, 0.8f, true));
     burst.SetActive(false);
     keys.ParticeloBJECT = &burst;
 
-    // One reward button per level; only this level's is on show, as the chest's prize.
+    Button& claim =
+        KitButton(engine, chestPanel, "ClaimButton", "Open", "ui/video.svg", {-80, kClaimY},
+                  {380, 130}, ButtonStyle::Green, coins, "GetPriceClamed");
+    KitButton(engine, claim.Object(), "ChestNoThanks", "Later", "", {320, 0}, {220, 100},
+              ButtonStyle::White, coins, "NoThanksOnRewardClaimFun");
+    claim.Object().SetActive(false);
+    keys.claimBtn = &claim.Object();
+
+    // What a claim shows: the open chest, and a continue that leaves through ClaimReward.
+    SceneObject& prize = Element(engine, chestPanel, "ChestPrize", {0, kChestY}, kChestSize);
+    Kit::MakePicture(engine, prize, "Open", "front/reward/chest_open.svg", {0, 0}, kChestSize);
+    Kit::MakePicture(engine, prize, "Collected", "front/reward/collected.svg", {0, -90},
+                     {360, 150});
+    Button& leave =
+        KitButton(engine, prize, "ClaimedContinue", "Continue", "", {0, kContinueY - kChestY},
+                  kWideButton, ButtonStyle::Pink, keys, "ClaimReward");
+    leave.Bind(coins, "PakaAddCheck");  // leaving the level is a natural advert break
+    prize.SetActive(false);
+
+    // One reward button per level (kept hidden), all named after the chest on offer.
     SettingsStore& store = SettingsStore::Current();
-    const int level = store.GetInt("LevelNumber");
     int offered = kChests;
     for (int p = kChests; p >= 1; --p)
         if (store.GetInt("Reward" + std::to_string(p)) == 0) offered = p;
+    const SpritePtr collected = Kit::LoadUiSprite(engine, "front/reward/collected.svg");
     keys.RewardBtn.push_back(nullptr);
     for (int n = 1; n <= kLastLevel; ++n) {
-        SceneObject& prize = Element(engine, chestPanel, "Prize" + std::to_string(n),
-                                     {0, kChestY - 150}, {420, 200});
-        Text(engine, prize, "PrizeText", "Collected!", {0, 0}, 64, kInk);
-        prize.SetActive(false);
-        SceneObject& reward = Block(engine, chestPanel, "Reward" + std::to_string(offered),
-                                    {250, kChestY - 150}, {110, 110}, kSoft);
-        Text(engine, reward, "RewardMark", "?", {0, 0}, 56, kInk);
+        SceneObject& reward = Element(engine, chestPanel, "Reward" + std::to_string(offered),
+                                      {300, kChestY}, {120, 120});
+        reward.Add<UiImage>().raycastTarget = false;
         auto& claimReward = reward.Add<ClaimReward>();
         claimReward.RewardObejct = &prize;
+        claimReward.Collected = collected;
         auto& rewardButton = reward.Add<Button>();
         rewardButton.Bind(claimReward, "OpenPanalAlreadyOpend");
-        reward.SetActive(n == level);
+        reward.SetActive(false);
         keys.RewardBtn.push_back(&rewardButton);
     }
 }
@@ -266,27 +288,33 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
 // The special-level offer, over the card.
 void BuildSpecialOffer(LevelBuild& build, SceneObject& panel, Coinscripts& coins) {
     Engine& engine = build.engine;
-    SceneObject& holder = Element(engine, panel, "SpecialLevelOffer", {0, 0}, {0, 0});
+    SceneObject& holder = CreateUiElement(engine, panel, Stretched("SpecialLevelOffer"));
     auto& offer = holder.Add<SpacialLevelScripts>();
     offer.SpacialLvlOpenIndux = kOfferOpenIndex;
     offer.clipName = "SpecialLvlAnim";
 
-    SceneObject& popup = Element(engine, holder, "SpecialLvelPopUP", {0, 0}, {1080, 1920});
-    Backdrop(popup);
-    SceneObject& card = Block(engine, popup, "SpecialLvelCard", {0, 0}, {820, 900}, kWhite);
-    Text(engine, card, "SpecialTitle", "Special Level!", {0, 340}, 72, kInk);
-    Block(engine, card, "SpecialBadge", {0, 90}, {300, 300}, kGold);
-    Text(engine, card, "SpecialText", "Watch a video to play it", {0, -130}, 36, kInk);
-    ActionButton(engine, card, "SpecialPlay", "Play", {0, -250}, kWideButton, kGreen, offer,
-                 "PlaySpecialLvlWithReward");
-    ActionButton(engine, card, "SpecialNoThanks", "No thanks", {0, -370}, kSmallButton,
-                 Color{0, 0, 0, 0}, offer, "NothanksFun");
-    auto& animator = popup.Add<Animator>();
+    PanelDef def;
+    def.name = "SpecialLvelPopUP";
+    def.title = "Special Level!";
+    def.size = {840, 1040};
+    def.closeTarget = &offer;
+    def.closeOperation = "NothanksFun";
+    PanelParts popup = MakePanel(engine, holder, def);
+    SceneObject& card = *popup.card;
+    Kit::MakePicture(engine, card, "SpecialBadge", "front/reward/special_level.svg", {0, 170},
+                     {380, 380});
+    Text(engine, card, "SpecialText", "Watch a video to play a special level", {0, -90},
+         Kit::kSmallTextSize, Kit::Ink, 720);
+    KitButton(engine, card, "SpecialPlay", "Play", "ui/video.svg", {0, -240}, kWideButton,
+              ButtonStyle::Green, offer, "PlaySpecialLvlWithReward");
+    KitButton(engine, card, "SpecialNoThanks", "No thanks", "", {0, -390}, kSmallButton,
+              ButtonStyle::White, offer, "NothanksFun");
+    auto& animator = popup.backdrop->Add<Animator>();
     animator.AddState(Still("Idle"));
-    animator.AddState(PopIn("SpecialLvlAnim", "SpecialLvelCard", 0.4f));
-    animator.AddState(Shrink("specialvlBackAnim", "SpecialLvelCard", 0.6f));
-    popup.SetActive(false);
-    offer.SpecialLvelPopUP = &popup;
+    animator.AddState(PopIn("SpecialLvlAnim", card.Name(), 0.4f));
+    animator.AddState(Shrink("specialvlBackAnim", card.Name(), 0.6f));
+    popup.backdrop->SetActive(false);
+    offer.SpecialLvelPopUP = popup.backdrop;
     offer.Animator = &animator;
     coins.spacialLevel = &offer;
 }
@@ -297,15 +325,25 @@ void BuildRewardedVideo(LevelBuild& build) {
     engine.CreateObject("WatchVideo", build.world).Add<WatchVideo>();
     Canvas& canvas = CreateCanvas(engine, "NoticeCanvas", kNoticeCanvasOrder);
     auto& panels = canvas.Object().Add<VideoPanals>();
-    SceneObject& notice = CreateUiElement(engine, canvas.Object(), Stretched("no_internet"));
-    Backdrop(notice);
-    SceneObject& card = Block(engine, notice, "NoInternetCard", {0, 0}, {800, 700}, kWhite);
-    Text(engine, card, "NoInternetTitle", "No internet", {0, 230}, 64, kInk);
-    Text(engine, card, "NoInternetText", "Connect to watch a video", {0, 60}, 40, kInk);
-    ActionButton(engine, card, "NoInternetOk", "OK", {0, -200}, kWideButton, kPink, panels,
-                 "scalezero", std::string("no_internet"));
-    notice.SetActive(false);
-    panels.no_internet = &notice;
+    PanelDef def;
+    def.name = "no_internet";
+    def.title = "No internet";
+    def.size = {820, 900};
+    def.closeTarget = &panels;
+    def.closeOperation = "scalezero";
+    PanelParts notice = MakePanel(engine, canvas.Object(), def);
+    if (notice.close) {
+        notice.close->ClearBindings();
+        notice.close->Bind(panels, "scalezero", std::string(def.name));
+    }
+    Kit::MakePicture(engine, *notice.card, "NoInternetPicture", "front/panels/no_internet.svg",
+                     {0, 130}, {380, 380});
+    Text(engine, *notice.card, "NoInternetText", "Connect to the internet to watch a video",
+         {0, -120}, Kit::kSmallTextSize, Kit::Ink, 720);
+    KitButton(engine, *notice.card, "NoInternetOk", "OK", "", {0, -300}, {420, 130},
+              ButtonStyle::Pink, panels, "scalezero", std::string(def.name));
+    notice.backdrop->SetActive(false);
+    panels.no_internet = notice.backdrop;
 }
 
 }  // namespace
@@ -322,23 +360,32 @@ void BuildRewardPanel(LevelBuild& build) {
 
     Canvas& canvas = CreateCanvas(engine, "RewardCanvas", kRewardCanvasOrder);
     panel->GetTransform().SetParent(&canvas.GetTransform(), false);
-    panel->Add<RectTransform>();
-    Backdrop(*panel);
+    FillParent(*panel);
 
-    SceneObject& card = Block(engine, *panel, "RewardCard", {0, 0}, kCardSize, kWhite);
-    Text(engine, card, "RewardTitle", "Level Complete!", {0, kTitleY}, 76, kInk);
+    PanelDef def;
+    def.name = "RewardBackdrop";
+    def.title = "Level Complete!";
+    def.size = kCardSize;
+    SceneObject& card = *MakePanel(engine, *panel, def).card;
+
+    Kit::MakePicture(engine, card, "CoinsWonIcon", "ui/coin.svg", {-80, kCoinsWonY}, kCoinIcon);
     coins.CoinsOnWintext = &Text(engine, card, "CoinsOnWintext", std::to_string(kLevelCoins),
-                                 {30, kCoinsWonY}, 64, kGold);
-    Block(engine, card, "CoinsWonIcon", {-90, kCoinsWonY}, {80, 80}, kGold);
+                                 {60, kCoinsWonY}, Kit::kHeadingSize, Kit::GoldDark, 200);
 
     BuildChest(build, card, coins, *keys);
-    Button& doubled = ActionButton(engine, card, "DoubleCoins", "x2 Coins", {0, kDoubleY},
-                                   kWideButton, kGold, coins, "GetCoinsOnReward");
-    (void)doubled;
-    ActionButton(engine, card, "ContinueButton", "Continue", {0, kContinueY}, kWideButton, kPink,
-                 *keys, "Next");
-    coins.noThanksBtn = &ActionButton(engine, card, "NoThanks", "No thanks", {0, kNoThanksY},
-                                      kSmallButton, Color{0, 0, 0, 0}, coins, "NoThanksFun");
+    Button& doubled =
+        KitButton(engine, card, "DoubleCoins", "Double coins", "ui/video.svg", {0, kDoubleY},
+                  kWideButton, ButtonStyle::Gold, coins, "GetCoinsOnReward");
+    Button& next = KitButton(engine, card, "ContinueButton", "Continue", "", {0, kContinueY},
+                             kWideButton, ButtonStyle::Pink, *keys, "Next");
+    // Leaving the level is a natural break: the loading screen may show an advert.
+    next.Bind(coins, "PakaAddCheck");
+    Button& noThanks = KitButton(engine, card, "NoThanks", "No thanks", "", {0, kNoThanksY},
+                                 kSmallButton, ButtonStyle::White, coins, "NoThanksFun");
+    noThanks.Bind(coins, "PakaAddCheck");
+    coins.noThanksBtn = &noThanks;
+    // After a claim only the chest's own continue is left.
+    for (Button* button : {&doubled, &next, &noThanks}) keys->ObjectOf.push_back(&button->Object());
 
     BuildSpecialOffer(build, *panel, coins);
     BuildCoinBar(build, coins);
