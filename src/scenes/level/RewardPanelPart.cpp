@@ -20,6 +20,7 @@
 #include "economy/SpacialLevelScripts.h"
 #include "level/LevelTable.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/Button.h"
@@ -292,6 +293,9 @@ void BuildSpecialOffer(LevelBuild& build, SceneObject& panel, Coinscripts& coins
     auto& offer = holder.Add<SpacialLevelScripts>();
     offer.SpacialLvlOpenIndux = kOfferOpenIndex;
     offer.clipName = "SpecialLvlAnim";
+    auto& audio = engine.System<AudioSystem>();
+    offer.popUpOpenAudio = audio.LoadClip("sounds/popup_open.wav");
+    offer.popUpCloseAudio = audio.LoadClip("sounds/popup_close.wav");
 
     PanelDef def;
     def.name = "SpecialLvelPopUP";
