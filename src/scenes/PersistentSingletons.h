@@ -10,6 +10,7 @@
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/services/DailyReward.h"
@@ -48,6 +49,15 @@ inline void EnsurePersistentSingletons(Engine& engine) {
         sounds.Click = AddSource(engine, holder, "Click");
         sounds.PlayWithClipAudio = AddSource(engine, holder, "PlayWithClipAudio");
         sounds.EnouhCoins = AddSource(engine, holder, "EnouhCoins");
+        AudioSystem& audio = engine.System<AudioSystem>();
+        sounds.BG->clip = audio.LoadClip("sounds/music_menu.wav");
+        sounds.TabAudioClip = audio.LoadClip("sounds/tap_click.wav");
+        sounds.tapAudio->clip = sounds.TabAudioClip;
+        sounds.pop_up_open->clip = audio.LoadClip("sounds/popup_open.wav");
+        sounds.pop_up_close->clip = audio.LoadClip("sounds/popup_close.wav");
+        sounds.UiClick->clip = audio.LoadClip("sounds/ui_click.wav");
+        sounds.Click->clip = sounds.UiClick->clip;
+        sounds.EnouhCoins->clip = audio.LoadClip("sounds/not_enough.wav");
     }
     if (!AdsManager::Instance) MakePersistent<AdsManager>(engine, "AdsManager");
     if (!FirebaseInitialize::instance)

@@ -62,14 +62,17 @@ TEST_P(NextPerson, SendsThePlayerOnByTheFirstRunStage) {
     rig.PersonOf(customer).CallOperation("AnimationStart");
 
     rig.PersonOf(customer).CallOperation("NextPerson");
-    world.Frames(1);
-
+    // What the scene shows is read before a scene change takes it away at the frame's end.
     const bool stays = std::string(c.destination).empty();
     EXPECT_EQ(rig.next->ActiveSelf(), stays);
     if (stays) {
+        EXPECT_FALSE(rig.steps->IsPlaying());
+    }
+    world.Frames(1);
+
+    if (stays) {
         EXPECT_EQ(world.engine().Scenes().ActiveName(), "");
         EXPECT_EQ(loadingScene::sceneToBeLoad, "Selection") << "no scene was asked for";
-        EXPECT_FALSE(rig.steps->IsPlaying());
     } else {
         EXPECT_EQ(world.engine().Scenes().ActiveName(), "Loading");
         EXPECT_EQ(loadingScene::sceneToBeLoad, c.destination);

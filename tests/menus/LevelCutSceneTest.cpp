@@ -123,5 +123,13 @@ TEST_F(LevelCutScene, TheCoverIsHandedOverAndTheCustomerWalksOutToTheNextButton)
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 
+TEST_F(LevelCutScene, TheBackKeyOpensTheExitPanel) {
+    Open(3, false);
+    ASSERT_FALSE(Active("Exit"));
+    world.input().PressBack();
+    world.Frames(3);
+    EXPECT_TRUE(Active("Exit"));
+}
+
 }  // namespace
 }  // namespace cs::cut_rig

@@ -8,7 +8,9 @@
 #include "MenuWorld.h"
 #include "menus/LevelSelection.h"
 #include "menus/loadingScene.h"
+#include "platform/ui/UiText.h"
 #include "scenes/Scenes.h"
+#include "state/GameManager.h"
 
 namespace cs {
 namespace {
@@ -142,6 +144,26 @@ TEST(FrontDoorWalk, TheSettingsMenuOpensAndItsMusicSwitchStopsTheTune) {
     ASSERT_TRUE(w.Tap("op:soundBtnFun"));
     EXPECT_EQ(w.store().GetInt("isGameSoundOn"), 1);
     EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
+}
+
+TEST(FrontDoorWalk, HomeOpensTheDailyRewardAndItsCounterFollowsTheBalance) {
+    FrontDoor w;
+    w.store().SetInt("PrivacyPolicyAccapt", 1);
+    w.Open("Home");
+    ASSERT_EQ(w.Select("op:CloseDailyReward"), nullptr);
+    ASSERT_TRUE(w.Tap("op:OpenDailyReward"));
+    w.Frames(1);
+    ASSERT_NE(w.Select("op:ClaimDailyReward"), nullptr);
+    ASSERT_TRUE(w.Tap("op:CloseDailyReward"));
+    EXPECT_EQ(w.Select("op:ClaimDailyReward"), nullptr);
+
+    GameManager::Instance->AddCoins(75);
+    w.Frames(1);
+    SceneObject* number = w.Select("name:Coins");
+    ASSERT_NE(number, nullptr);
+    UiText* text = number->GetInChildren<UiText>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), "75");
 }
 
 struct ModeWay {

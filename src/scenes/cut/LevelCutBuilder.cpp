@@ -20,6 +20,7 @@
 #include "platform/ui/UiText.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/cut/LevelCut.h"
+#include "scenes/menus/MenuParts.h"
 
 namespace cs {
 namespace levelcut {
@@ -28,17 +29,18 @@ namespace {
 constexpr float kScreenWidth = 1080 * kPixel;
 constexpr float kScreenBottom = -960 * kPixel;
 
-constexpr Vec3 kBubbleAt{1.2f, 3.35f, 0};
-constexpr Vec3 kCaseInBubble{0, 0.1f, 0};  // local to the bubble
+constexpr Vec3 kBubbleAt{1.3f, 2.65f, 0};
+constexpr Vec3 kCaseInBubble{22 * kPixel, 14 * kPixel, 0};  // local: the bubble's room
 constexpr float kCaseInBubbleScale = 0.85f;
 constexpr Vec3 kCoverRest{-1.35f, -3.75f, 0};
 constexpr Vec2 kCoverPressBox{200 * kPixel, 400 * kPixel};  // the case picture, before scale
 constexpr Vec2 kCoverTouchBox{0.6f, 1.0f};                  // what must reach the phone
 constexpr Vec2 kPhoneSpotBox{0.9f, 1.6f};
-constexpr Vec3 kHintOnCover{0.35f, -0.55f, 0};  // local to the cover
-constexpr float kHintRepeat = 4.5f;             // seconds between two hints
+constexpr Vec3 kHintOnCover{0.1f, -0.3f, 0};              // local to the cover: the fingertip on it
+constexpr Vec2 kFingertip{82.0f / 200, 1 - 10.0f / 200};  // of hand.svg, from its bottom left
+constexpr float kHintRepeat = 4.5f;                       // seconds between two hints
 constexpr Vec3 kThanksAt{-1.25f, 2.2f, 0};
-constexpr Vec3 kPanelAt{0, 0.6f, 0};
+constexpr Vec3 kPanelAt{0, -1.05f, 0};  // below the face, above the request
 
 constexpr int kCanvasOrder = 20;
 constexpr Vec2 kDialogueAt{0, -640};  // canvas units: on the counter's front
@@ -229,8 +231,10 @@ void BuildLevelCutScene(Engine& engine) {
     touch.SetTrigger(true);
     cut.CompletePhone = &cover;
 
+    SpriteOptions fingertip = plain;
+    fingertip.pivot = kFingertip;
     SceneObject& hint = Drawn(engine, "Indicator", &cover.GetTransform(),
-                              assets.LoadSprite("front/cut/hand.svg", plain), kHintOrder);
+                              assets.LoadSprite("front/cut/hand.svg", fingertip), kHintOrder);
     hint.GetTransform().SetLocalPosition(kHintOnCover);
     hint.GetTransform().SetLocalScale({1 / kPhoneScale, 1 / kPhoneScale, 1});
     hint.Get<SpriteRenderer>()->color.a = 0;
@@ -254,6 +258,8 @@ void BuildLevelCutScene(Engine& engine) {
     panel.GetTransform().SetLocalPosition(kPanelAt);
     panel.SetActive(false);
     cut.Panal = &panel;
+
+    menu_parts::AddExitPanel(engine, canvas.Object());
 
     controller.SetActive(true);
 }

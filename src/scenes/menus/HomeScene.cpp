@@ -1,11 +1,13 @@
 // "Home": the title, play and shop, the mute toggle, the coin counter, the settings menu in
 // the bottom corner, the privacy notice until it is accepted, and the exit panel.
+#include "menus/CoinsText.h"
 #include "menus/Home.h"
 #include "menus/MainMenuBtn.h"
 #include "menus/PanalBehaviour.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/tween/TweenAnimation.h"
+#include "platform/ui/DailyRewardPanel.h"
 #include "platform/ui/KitButton.h"
 #include "platform/ui/KitCounter.h"
 #include "platform/ui/KitPanel.h"
@@ -177,6 +179,24 @@ void BuildSettingsMenu(Engine& engine, SceneObject& canvas) {
     if (SoundManager* sounds = SoundManager::instance.Get()) menu.BG = sounds->BG.Get();
 }
 
+// Today's prize: the calendar panel and the button that opens it.
+void BuildDailyReward(Engine& engine, SceneObject& canvas) {
+    SceneObject& panel = MakeDailyRewardPanel(engine, canvas);
+    MakeButton(engine, canvas, [&] {
+        ButtonDef d;
+        d.name = "DailyRewardButton";
+        d.label = "Daily reward";
+        d.icon = "ui/coin.svg";
+        d.position = {0, 90};
+        d.size = {480, 130};
+        d.style = ButtonStyle::Gold;
+        d.target = panel.Get<DailyRewardView>();
+        d.operation = "OpenDailyReward";
+        return d;
+    }());
+    panel.GetTransform().SetAsLastSibling();  // over the button that opens it
+}
+
 // The notice a new player meets first; accepting it shows the play buttons.
 void BuildPrivacyNotice(Engine& engine, SceneObject& canvas, Home& home) {
     PanelParts parts = MakePanel(engine, canvas, [&] {
@@ -228,17 +248,17 @@ void BuildHome(Engine& engine) {
     Home& home = canvas.Add<Home>();
     Kit::MakePicture(engine, canvas, "Title", "front/home/title.svg", {0, 430}, {760, 380});
     BuildSoundToggle(engine, canvas, home);
-    const int coins = GameManager::Instance ? GameManager::Instance->Coins() : 0;
-    MakeCounter(engine, canvas, [&] {
+    CounterParts coins = MakeCounter(engine, canvas, [&] {
         CounterDef d;
         d.name = "Coins";
         d.icon = "ui/coin.svg";
         d.position = {kHalfWidth - 190, kTopBarY};
-        d.text = std::to_string(coins);
         return d;
     }());
+    coins.root->Add<CoinsText>().text = coins.text;
     BuildPlayButtons(engine, canvas, home);
     BuildSettingsMenu(engine, canvas);
+    BuildDailyReward(engine, canvas);
     BuildPrivacyNotice(engine, canvas, home);
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
