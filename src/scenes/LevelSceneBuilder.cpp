@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/level/LevelBuild.h"
 
@@ -73,14 +74,6 @@ constexpr float kHintAlpha = 0.6f;  // the accessory's hint is a ghost of the ac
 // Paint colours of the spray step (paintcolor), the game's paint palette.
 const char* const kPaintColours[] = {"#FF4D6D", "#FF9F1C", "#FFD60A", "#06D6A0",
                                      "#118AB2", "#7B2CBF", "#F72585", "#FFFFFF"};
-
-SceneObject& Drawn(Engine& engine, const std::string& name, Transform* parent, SpritePtr sprite,
-                   int order) {
-    SceneObject& object = engine.CreateObject(name, parent);
-    auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
-    renderer.sortingOrder = order;
-    return object;
-}
 
 // The art as the controller's arrays want it: lists are never shorter than the level table
 // indexes, even without a renderer (then every entry is empty).

@@ -1,14 +1,16 @@
 // The boot step that makes the persistent singletons (GameManager, SoundManager, the advert
-// facade, the analytics wrapper) before the first scene, so that any scene can be loaded
-// directly. Each is made only when its instance is missing and survives scene loads; a scene
-// that carries one of its own still meets the duplicate rule.
+// facade, the analytics wrapper, the daily reward's listener) before the first scene, so that
+// any scene can be loaded directly, and wires the daily reward's payer to the coin balance.
+// Each is made only when its instance is missing and survives scene loads; a scene that
+// carries one of its own still meets the duplicate rule.
 //
-// Header only: it names classes of the state and ads folders, and whoever boots the game
-// links both, so neither library has to depend on the other.
+// Header only: it names classes of the state, ads and economy folders, and whoever boots the
+// game links them all.
 #pragma once
 
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
+#include "economy/RewardManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Assert.h"
@@ -62,6 +64,7 @@ inline void EnsurePersistentSingletons(Engine& engine) {
     if (!AdsManager::Instance) MakePersistent<AdsManager>(engine, "AdsManager");
     if (!FirebaseInitialize::instance)
         MakePersistent<FirebaseInitialize>(engine, "FirebaseInitialize");
+    if (!RewardManager::instance) MakePersistent<RewardManager>(engine, "RewardManager");
     // The daily reward's prizes go to the coin balance (and nowhere else).
     engine.System<DailyReward>().SetPayer([](int amount) {
         GameManager* game = GameManager::Instance.Get();

@@ -30,7 +30,7 @@ struct DailyWorld {
 
 TEST(RewardManager, LogsTheClaimedDaysAmountAndTheCoinsArePaidOnce) {
     DailyWorld d;
-    d.world.Create("RewardManager").Add<RewardManager>();
+    ASSERT_TRUE(RewardManager::instance) << "the boot step makes the listener";
     d.world.Create("SecondRewardManager").Add<RewardManager>();  // a later scene's copy
     d.world.Frames(1);
     ASSERT_TRUE(d.daily().CanClaim());
@@ -50,10 +50,9 @@ TEST(RewardManager, LogsTheClaimedDaysAmountAndTheCoinsArePaidOnce) {
 
 TEST(RewardManager, HearsNothingWhileDisabled) {
     DailyWorld d;
-    auto& manager = d.world.Create("RewardManager").Add<RewardManager>();
     d.world.Frames(1);
-    EXPECT_EQ(RewardManager::instance.Get(), &manager);
-    manager.SetEnabled(false);
+    ASSERT_TRUE(RewardManager::instance);
+    RewardManager::instance->SetEnabled(false);
     ASSERT_TRUE(d.daily().Claim());
     EXPECT_TRUE(d.lines.empty());
     EXPECT_EQ(GameManager::Instance->Coins(), d.daily().RewardAmount(d.daily().CurrentDay()));

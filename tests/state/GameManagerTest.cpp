@@ -8,6 +8,7 @@
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
 #include "ads/VideoPanals.h"
+#include "economy/RewardManager.h"
 #include "menus/CutScene.h"
 #include "menus/loadingScene.h"
 #include "platform/base/Log.h"
@@ -130,6 +131,7 @@ TEST(PersistentSingletons, MadeOnceAndKeptAcrossScenes) {
     ASSERT_NE(SoundManager::instance->BG, nullptr);
     ASSERT_TRUE(AdsManager::Instance);
     ASSERT_TRUE(FirebaseInitialize::instance);
+    ASSERT_TRUE(RewardManager::instance);
     size_t objects = w.engine().ObjectCount();
 
     w.engine().Scenes().Load("Home");
@@ -139,6 +141,7 @@ TEST(PersistentSingletons, MadeOnceAndKeptAcrossScenes) {
     EXPECT_TRUE(SoundManager::instance);
     EXPECT_TRUE(AdsManager::Instance);
     EXPECT_TRUE(FirebaseInitialize::instance);
+    EXPECT_TRUE(RewardManager::instance);
     EXPECT_EQ(w.engine().ObjectCount(), objects);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/render/Assets.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/Drawn.h"
 #include "scenes/cut/LevelCut.h"
 
 namespace cs::levelcut {
@@ -72,14 +73,6 @@ AnimationClip Blink() {
                {{0, 0.0f}, {kBlinkEvery - kBlinkFor, 1.0f}, {kBlinkEvery, 0.0f}})
         .interpolation = Interpolation::Step;
     return clip;
-}
-
-SceneObject& Drawn(Engine& engine, const std::string& name, Transform& parent, SpritePtr sprite,
-                   int order) {
-    SceneObject& object = engine.CreateObject(name, &parent);
-    auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
-    renderer.sortingOrder = order;
-    return object;
 }
 
 }  // namespace

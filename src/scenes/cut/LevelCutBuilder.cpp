@@ -18,6 +18,7 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/cut/LevelCut.h"
 #include "scenes/menus/MenuParts.h"
@@ -85,14 +86,6 @@ private:
         if (CutScene* scene = cut.Get()) scene->CallOperation(operation);
     }
 };
-
-SceneObject& Drawn(Engine& engine, const std::string& name, Transform* parent, SpritePtr sprite,
-                   int order) {
-    SceneObject& object = engine.CreateObject(name, parent);
-    auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
-    renderer.sortingOrder = order;
-    return object;
-}
 
 AudioSource& Sound(Engine& engine, Transform& parent, const char* name, const char* path) {
     auto& source = engine.CreateObject(name, &parent).Add<AudioSource>();
