@@ -15,6 +15,7 @@ ResetEntry resetOnce{[] { TweenMoveHelper::playTweenForOnce = true; }};
 void TweenMoveHelper::OnEnabled() {
     Transform& t = GetTransform();
     intial = t.Position();
+    localStart_ = t.LocalPosition();
     tween_.Kill();
     if (playOnce) return;
     if (time < 0)
@@ -43,7 +44,10 @@ void TweenMoveHelper::OnFrame() {
 
 void TweenMoveHelper::OnDisabled() {
     tween_.Kill();
-    GetTransform().SetPosition(intial);
+    if (islocal)
+        GetTransform().SetLocalPosition(localStart_);
+    else
+        GetTransform().SetPosition(intial);
 }
 
 }  // namespace cs

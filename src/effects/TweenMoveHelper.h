@@ -4,9 +4,9 @@
 // `delay`, with the easing and loop asked for. z is not touched.
 //
 // It records its world position when enabled (`intial`), and when disabled kills its tween
-// and goes back there, so the move plays again from the same place on the next enable and a
-// looping move never runs on a hidden object. With `playOnce` it records its place and starts
-// no tween. A `time` of 0 moves at once.
+// and goes back there (to the same local position, with `islocal`), so the move plays again from
+// the same place on the next enable and a looping move never runs on a hidden object. With
+// `playOnce` it records its place and starts no tween. A `time` of 0 moves at once.
 #pragma once
 
 #include "effects/TweenLoop.h"
@@ -41,6 +41,8 @@ public:
 
 private:
     Tween tween_;
+    Vec3 localStart_{};  // with `islocal` it goes back here, so a canvas resized meanwhile
+                         // still gets it back into its own place
 };
 
 }  // namespace cs

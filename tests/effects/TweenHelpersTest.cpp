@@ -91,6 +91,26 @@ TEST(TweenMoveHelper, DisablingKillsALoopAndPutsItBackSoEnablesDoNotPileUp) {
     EXPECT_EQ(Tweens::KillTweensOf(&t), 1);
 }
 
+TEST(TweenMoveHelper, ALocalMoveGoesBackToItsOwnPlaceWhenItsParentMovedMeanwhile) {
+    // A canvas resized while a menu shows moves every element's world place.
+    for (bool islocal : {true, false}) {
+        TestWorld w;
+        Rig r = MakeRig(w);
+        auto& move = r.object->Add<TweenMoveHelper>();
+        move.islocal = islocal;
+        move.EndPoint = {0, 5, 0};
+        move.time = 0.5f;
+        r.object->SetActive(true);
+        w.Seconds(0.2);
+        r.parent->GetTransform().SetLocalScale({3, 3, 1});
+        r.object->SetActive(false);
+        if (islocal)
+            ExpectNear(r.object->GetTransform().LocalPosition(), {1, 1, 3});
+        else
+            ExpectNear(r.object->GetTransform().Position(), {12, 2, 3});
+    }
+}
+
 TEST(TweenMoveHelper, PlayOnceStartsNothingAndNoTimeMovesAtOnce) {
     TestWorld w;
     Rig r = MakeRig(w);
