@@ -3,9 +3,13 @@
 // out, and the Next button brings the next customer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "CutRig.h"
 #include "level/DragPhone.h"
 #include "menus/loadingScene.h"
+#include "platform/ui/UiText.h"
 #include "scenes/cut/LevelCut.h"
 #include "state/GameManager.h"
 #include "testworld/Expect.h"
@@ -88,6 +92,35 @@ TEST_F(LevelCutScene, ACustomerWalksInAsksForTheCaseAndTheLevelFollows) {
     EXPECT_EQ(loadingScene::sceneToBeLoad, "LevelScene");
     EXPECT_TRUE(GameManager::Instance->PackaAdd);
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+}
+
+TEST_F(LevelCutScene, TheCustomerBlinksAndHerRequestTypesItself) {
+    Open(5, true);
+    SceneObject* shut = Customer(5).FindChild("Blink");
+    ASSERT_NE(shut, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Active("Thought"); }, 3));
+    SceneObject* line = world.engine().Find("Dialogue")->FindChild("Line");
+    ASSERT_NE(line, nullptr);
+    const UiText& text = *line->Get<UiText>();
+    const std::string request = "Can you decorate my phone case?";
+
+    // The words come one character a frame, each frame a longer start of the request.
+    size_t longest = 0;
+    int shows = 0, changes = 0;
+    bool wasShut = shut->ActiveSelf();
+    for (double t = 0; t < 2.5; t += kTestStep) {
+        world.Frames(1);
+        const std::string& now = text.Text();
+        ASSERT_EQ(request.compare(0, now.size(), now), 0) << "'" << now << "'";
+        EXPECT_GE(now.size(), longest);
+        if (now.size() > longest && !now.empty() && now.size() < request.size()) ++shows;
+        longest = std::max(longest, now.size());
+        if (shut->ActiveSelf() != wasShut) ++changes;
+        wasShut = shut->ActiveSelf();
+    }
+    EXPECT_EQ(text.Text(), request);
+    EXPECT_GE(shows, static_cast<int>(request.size()) - 2) << "typed, not shown all at once";
+    EXPECT_GE(changes, 3) << "the eyes open and shut while she waits";
 }
 
 TEST_F(LevelCutScene, TheCoverIsHandedOverAndTheCustomerWalksOutToTheNextButton) {

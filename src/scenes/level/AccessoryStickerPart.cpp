@@ -231,11 +231,11 @@ void BuildCelebration(LevelBuild& build) {
         sparks.bursts = {{0, 36}};
         sparks.startLifetime = {0.25f, StopConfetti::kLifetime * 0.9f};
         sparks.startSpeed = {4.0f, 8.0f};
-        sparks.startSize = {0.06f, 0.12f};
-        sparks.startColor = {cs::Color::Hex("#FFD34D"), cs::Color::Hex("#FFFFFF")};
+        sparks.startSize = {0.12f, 0.22f};
+        sparks.startColor = {cs::Color::Hex("#FFC531"), cs::Color::Hex("#FF8FB8")};
         sparks.direction = 90;
         sparks.spread = 360;
-        sparks.endSizeScale = 0.2f;
+        sparks.endSizeScale = 0.3f;
         sparks.simulationSpace = SimulationSpace::World;
         sparks.sortingOrder = kConfettiOrder + 1;
         pop.Add<StopConfetti>();

@@ -256,7 +256,6 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
                   {380, 130}, ButtonStyle::Green, coins, "GetPriceClamed");
     KitButton(engine, claim.Object(), "ChestNoThanks", "Later", "", {320, 0}, {220, 100},
               ButtonStyle::White, coins, "NoThanksOnRewardClaimFun");
-    claim.Object().Add<HeartBeatAnimationEffect>();
     claim.Object().SetActive(false);
     keys.claimBtn = &claim.Object();
 
@@ -386,6 +385,8 @@ void BuildRewardPanel(LevelBuild& build) {
     Button& doubled =
         KitButton(engine, card, "DoubleCoins", "Double coins", "ui/video.svg", {0, kDoubleY},
                   kWideButton, ButtonStyle::Gold, coins, "GetCoinsOnReward");
+    // The offer beats to be noticed (the chest's claim cannot: its "Later" hangs under it).
+    doubled.Object().Add<HeartBeatAnimationEffect>();
     Button& next = KitButton(engine, card, "ContinueButton", "Continue", "", {0, kContinueY},
                              kWideButton, ButtonStyle::Pink, *keys, "Next");
     // Leaving the level is a natural break: the loading screen may show an advert.
