@@ -19,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneCamera.h"
 #include "platform/render/Texture.h"
+#include "testworld/TestWorld.h"
 
 namespace cs {
 namespace {
@@ -298,6 +299,26 @@ TEST_F(DilateTest, DestroyingTheBehaviourOrItsCameraDetachesTheList) {
     Frame();
     Frame();
     EXPECT_TRUE(Lists().empty());
+}
+
+// ---------------------------------------------------------------- the null renderer
+
+TEST(AlphaDilateNullRenderer, BothRunThroughResizesAndASceneChangeWithoutAnError) {
+    TestWorld w;
+    w.RegisterEmptyScenes({"Next"});
+    auto& camera = w.Create("Main Camera");
+    camera.Add<SceneCamera>();
+    camera.Add<AlphaDilate>();
+    camera.Add<AlphaDilateCommandBuffer>();
+    w.Frames(2);
+    Renderer& renderer = w.engine().System<Renderer>();
+    EXPECT_EQ(renderer.CommandLists(Camera::Main(), CameraEvent::AfterImageEffects).size(), 1u);
+    Camera::Main().SetScreenSize(720, 1280);
+    w.Frames(2);
+    w.engine().Scenes().Load("Next");  // the camera object goes with the old scene
+    w.Frames(2);
+    EXPECT_TRUE(renderer.CommandLists(Camera::Main(), CameraEvent::AfterImageEffects).empty());
+    EXPECT_TRUE(w.Errors().empty()) << w.Errors().front();
 }
 
 }  // namespace
