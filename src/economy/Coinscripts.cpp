@@ -68,7 +68,7 @@ void Coinscripts::OnFrame() {
 }
 
 void Coinscripts::FlyCoins(bool doubled) {
-    if (Behaviour* flyout = example.Get()) flyout->CallOperation("OnClickMoney", doubled ? 1 : 0);
+    if (Example* flyout = example.Get()) flyout->OnClickMoney(doubled);
 }
 
 void Coinscripts::PlayBarAnimation(bool rebind) {

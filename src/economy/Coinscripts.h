@@ -5,14 +5,15 @@
 // Without internet an offer shows VideoPanals' no-internet panel and requests nothing.
 // `Instance` is the last one created; the advert facade pays watched videos to it.
 //
-// `example` is the coin fly-out (a behaviour with the operation OnClickMoney, passed 1 for the
-// doubled payout and 0 for the normal one); optional: without one no coins fly. Also optional:
-// CoinsOnWintext and keysScript. The rest must be set (see RequireFields).
+// `example` is the coin fly-out, told of the normal and of the doubled payout; optional:
+// without one no coins fly. Also optional: CoinsOnWintext and keysScript. The rest must be set (see
+// RequireFields).
 #pragma once
 
 #include <array>
 
 #include "ads/RewardedCoinsTarget.h"
+#include "economy/Example.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -28,7 +29,7 @@ class Coinscripts : public Behaviour, public RewardedCoinsTarget {
 public:
     static Handle<Coinscripts> Instance;
 
-    Handle<Behaviour> example;
+    Handle<Example> example;
     int winCoinsValue = 0;
     Handle<UiText> CoinsOnWintext;
     Handle<UiText> CoinsBarText;
