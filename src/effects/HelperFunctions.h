@@ -1,4 +1,5 @@
-// Small shared helpers for game behaviours: a delayed action on a behaviour.
+// Small shared helpers for game behaviours: a delayed action on a behaviour, and the
+// typewriter (HelperFunctions::TypeWriter, in effects/TypeWriter.h).
 #pragma once
 
 #include <functional>
@@ -18,6 +19,8 @@ public:
 
 class HelperFunctions {
 public:
+    class TypeWriter;
+
     // Starts on `owner` a timed routine that waits `time` seconds and then calls `action`
     // once (with the shared WaitFor object when `useCachedWaits`); the routine stops with its
     // behaviour. Returns its id (0 when the owner's

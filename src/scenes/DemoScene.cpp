@@ -2,11 +2,14 @@
 // slides under the mask, so only the part inside the case outline shows; the same sheet's
 // shadow shows only outside the mask. Around it: a title label, a progress bar that fills
 // by tween, a button that plays a sound and sparkles, an animator whose wobble ends in an
-// event, and a sparkle particle system at the lens.
+// event, and a sparkle particle system at the lens. The camera dilates every frame by alpha:
+// the backdrop is a hair short of opaque, so every solid shape over it spreads three pixels
+// outward, which thickens outlines and letters; a button turns the dilation off and on.
 #include "scenes/DemoScene.h"
 
 #include <cmath>
 
+#include "level/AlphaDilate.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
@@ -15,6 +18,7 @@
 #include "platform/render/Assets.h"
 #include "platform/render/MaskInteraction.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneCamera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -32,6 +36,10 @@ namespace {
 constexpr float kSwayAmplitude = 0.4f;  // case units (the sheet overlaps the case by 0.57)
 constexpr float kSwayPeriod = 4.0f;     // seconds for one back-and-forth
 constexpr float kCaseScale = 1.2f;      // of the drawn size
+
+// The backdrop's opacity: under 1, so that solid shapes are more opaque than it and the
+// camera's dilation grows them over it (the window shows it 1% darker than its colour).
+constexpr float kBackdropAlpha = 0.99f;
 
 constexpr float kBarFillSeconds = 3.0f;  // the progress bar fills, empties and fills again
 constexpr float kWobbleSeconds = 0.6f;   // the case's wobble when the button is pressed
@@ -60,6 +68,27 @@ public:
         static const OperationTable table = OperationTable::Of<DemoCheer>()
                                                 .Add("Cheer", &DemoCheer::Cheer)
                                                 .Add("WobbleDone", &DemoCheer::WobbleDone);
+        return &table;
+    }
+};
+
+// The dilation button: turns the camera's AlphaDilate off and on and says which it is.
+class DemoDilateSwitch : public Behaviour {
+public:
+    Handle<AlphaDilate> dilate;
+    Handle<UiText> label;
+
+    void ToggleDilate() {
+        if (!dilate) return;
+        dilate->SetEnabled(!dilate->Enabled());
+        ShowState();
+    }
+    void ShowState() {
+        if (label && dilate) label->SetText(dilate->Enabled() ? "Dilate: on" : "Dilate: off");
+    }
+    const OperationTable* Operations() const override {
+        static const OperationTable table = OperationTable::Of<DemoDilateSwitch>().Add(
+            "ToggleDilate", &DemoDilateSwitch::ToggleDilate);
         return &table;
     }
 };
@@ -99,7 +128,7 @@ UiElementDef Anchored(const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
     return def;
 }
 
-void BuildInterface(Engine& engine, DemoCheer& cheer) {
+void BuildInterface(Engine& engine, DemoCheer& cheer, DemoDilateSwitch& dilateSwitch) {
     Canvas& canvas = CreateCanvas(engine, "DemoCanvas");
     SceneObject& root = canvas.Object();
     const Vec2 top{0.5f, 1};
@@ -135,13 +164,24 @@ void BuildInterface(Engine& engine, DemoCheer& cheer) {
     label.fontSize = 64;
     label.SetColor(Color::Hex("#FFFFFF"));
 
-    auto& count = CreateUiElement(engine, root, Anchored("CheerCount", bottom, {0, 380}, {600, 70}))
+    auto& count = CreateUiElement(engine, root, Anchored("CheerCount", bottom, {0, 352}, {600, 80}))
                       .Add<UiText>();
     count.SetText("Cheers: 0");
     count.font = "Quicksand-Bold";
-    count.fontSize = 44;
+    count.fontSize = 60;  // stays readable with the dilation on
     count.SetColor(Color::Hex("#4A2C40"));
     cheer.label = &count;
+
+    auto& switchObject =
+        CreateUiElement(engine, root, Anchored("DilateButton", bottom, {0, 85}, {420, 96}));
+    switchObject.Add<UiImage>().SetColor(Color::Hex("#4A2C40"));
+    switchObject.Add<Button>().Bind(dilateSwitch, "ToggleDilate");
+    auto& switchLabel =
+        CreateUiElement(engine, switchObject, Stretched("DilateLabel")).Add<UiText>();
+    switchLabel.fontSize = 44;
+    switchLabel.SetColor(Color::Hex("#FFFFFF"));
+    dilateSwitch.label = &switchLabel;
+    dilateSwitch.ShowState();
 }
 
 SpriteRenderer& AddSprite(Engine& engine, Transform& parent, const char* name, SpritePtr sprite,
@@ -154,11 +194,18 @@ SpriteRenderer& AddSprite(Engine& engine, Transform& parent, const char* name, S
 
 void BuildDemo(Engine& engine) {
     Renderer& renderer = engine.System<Renderer>();
-    renderer.SetClearColor(Color::Hex("#FFE8F1"));
+    Color backdrop = Color::Hex("#FFE8F1");
+    backdrop.a = kBackdropAlpha;
+    renderer.SetClearColor(backdrop);
     Assets& assets = renderer.GetAssets();
     SpriteOptions art;
     art.pixelsPerUnit = kReferencePixelsPerUnit;
     art.rasterScale = 0;  // what the screen needs
+
+    auto& camera = engine.CreateObject("Main Camera");
+    camera.Add<SceneCamera>();
+    auto& dilateSwitch = camera.Add<DemoDilateSwitch>();
+    dilateSwitch.dilate = &camera.Add<AlphaDilate>();
 
     auto& root = engine.CreateObject("Demo");
     auto& phone = engine.CreateObject("PhoneCase", &root.GetTransform());
@@ -208,7 +255,7 @@ void BuildDemo(Engine& engine) {
     sound.clip = engine.System<AudioSystem>().LoadClip("sounds/tap_click.wav");
     cheer.sound = &sound;
 
-    BuildInterface(engine, cheer);
+    BuildInterface(engine, cheer, dilateSwitch);
 }
 
 }  // namespace

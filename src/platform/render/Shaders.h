@@ -16,22 +16,21 @@ inline constexpr const char* kBlitCopyFragment = R"(
 void main() { fragColor = texture(_MainTex, vUv); }
 )";
 
-// Grows opaque shapes outward: a pixel less opaque than _Threshold takes the most opaque of
-// its eight neighbours _DilateStep texels away (1 when unset). Each pass spreads once more,
-// which closes the see-through seams between painted cells.
+// Spreads coverage one texel outward per pass: each texel takes the most opaque of itself and
+// its eight neighbours, colour and all (colours are premultiplied, so the copied texel stays
+// consistent). Ties keep the texel's own colour. Texels are fetched whole, by the output pixel's
+// own position (exact even where uv interpolation is half precision), so a pass writes a target
+// of the source's size; neighbours beyond the edge are the edge texels. Each pass closes
+// see-through seams between painted cells one texel further.
 inline constexpr const char* kAlphaDilateFragment = R"(
-uniform float _DilateStep;
-uniform float _Threshold;
 void main() {
-    vec4 c = texture(_MainTex, vUv);
-    float threshold = _Threshold > 0.0 ? _Threshold : 0.99;
-    if (c.a >= threshold) { fragColor = c; return; }
-    float stepTexels = _DilateStep > 0.0 ? _DilateStep : 1.0;
-    vec2 d = _MainTex_TexelSize.xy * stepTexels;
-    vec4 best = c;
+    ivec2 size = textureSize(_MainTex, 0);
+    ivec2 here = clamp(ivec2(gl_FragCoord.xy), ivec2(0), size - 1);
+    vec4 best = texelFetch(_MainTex, here, 0);
+    if (best.a >= 1.0) { fragColor = best; return; }
     for (int y = -1; y <= 1; ++y) {
         for (int x = -1; x <= 1; ++x) {
-            vec4 n = texture(_MainTex, vUv + vec2(float(x), float(y)) * d);
+            vec4 n = texelFetch(_MainTex, clamp(here + ivec2(x, y), ivec2(0), size - 1), 0);
             if (n.a > best.a) best = n;
         }
     }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "effects/EyeBlink.h"
 #include "menus/AfterCharacterAni.h"
 #include "menus/CutScene.h"
 #include "platform/anim/Animator.h"
@@ -18,8 +19,6 @@ constexpr float kStepSeconds = 0.325f;    // one step of the walk: the body bobs
 constexpr float kBobHeight = 14;          // pixels
 constexpr float kPhoneLift = 0.62f;       // world units: the phone stands on the hand
 constexpr float kWalkOutDistance = 1100;  // pixels, off to the right
-constexpr float kBlinkEvery = 3.2f;       // seconds
-constexpr float kBlinkFor = 0.14f;        // seconds
 
 // The body picture's centre, from its top left (pixels).
 constexpr Vec2 kBodyCentre{kBodySize.x / 2, kBodySize.y / 2};
@@ -64,17 +63,6 @@ AnimationClip Walk(const std::string& name, Vec3 from, float distance, Vec3 figu
     return clip;
 }
 
-AnimationClip Blink() {
-    AnimationClip clip;
-    clip.name = "Blink";
-    clip.duration = kBlinkEvery;
-    clip.loop = true;
-    clip.Track(AnimProperty::Active, "Blink",
-               {{0, 0.0f}, {kBlinkEvery - kBlinkFor, 1.0f}, {kBlinkEvery, 0.0f}})
-        .interpolation = Interpolation::Step;
-    return clip;
-}
-
 }  // namespace
 
 Vec3 PhoneAtCounter() {
@@ -114,10 +102,11 @@ void BuildCustomers(Engine& engine, Transform& parent, CutScene& cut,
             SceneObject& face = Drawn(engine, "Head", figureSpace,
                                       assets.LoadSprite(path + "_head.svg", head), kHeadOrder);
             face.GetTransform().SetLocalPosition(OnBody(kNeck));
-            Drawn(engine, "Blink", face.GetTransform(),
-                  assets.LoadSprite(path + "_blink.svg", head), kBlinkOrder)
-                .SetActive(false);
-            face.Add<Animator>().AddState(Blink());
+            SceneObject& shut = Drawn(engine, "Blink", face.GetTransform(),
+                                      assets.LoadSprite(path + "_blink.svg", head), kBlinkOrder);
+            shut.SetActive(false);
+            // The open eyes are painted on the head: only the shut ones come and go.
+            face.Add<EyeBlink>().CloseEye_Parts = {&shut};
             phone = &Drawn(engine, "Phone", figureSpace, phonePicture, kPhoneOrder);
         }
         phone->GetTransform().SetLocalPosition(OnBody(kHand) + Vec3{0, kPhoneLift, 0});

@@ -1,11 +1,13 @@
 #include <string>
 
+#include "effects/TypeWriter.h"
 #include "level/DragPhone.h"
 #include "menus/CutScene.h"
 #include "menus/indicatorScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/base/Assert.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Assets.h"
@@ -58,6 +60,23 @@ constexpr float kThanksVoiceAt = kPopSeconds;
 constexpr float kThanksDoneAt = 1.0f;
 
 const char* const kRequest = "Can you decorate my phone case?";
+constexpr float kTypeFrom = kRequestVoiceAt;  // the words come with the voice
+
+// The request types itself each time the dialogue shows.
+class TypedWhenShown : public Behaviour {
+public:
+    Handle<UiText> line;
+    std::string words;
+    float wait = 0;
+
+    void OnEnabled() override {
+        UiText* text = line.Get();
+        CS_FAIL_IF(!text, "TypedWhenShown on '", Object().Name(), "': line is not set or is gone");
+        text->SetText("");
+        HelperFunctions::TypeWriter::Type(*text, words, wait, false);
+    }
+    void RequireFields(RequiredFields& fields) const override { fields.Need("line", line); }
+};
 
 // The animation events of the bubble and the thanks pop-up reach the cut scene through this:
 // an animator calls operations on its own object.
@@ -181,6 +200,10 @@ void BuildLevelCutScene(Engine& engine) {
         auto& text = line.Add<UiText>(kRequest);
         text.fontSize = kSpeechTextSize;
         text.SetColor(Kit::Ink);
+        auto& typed = dialogue.Add<TypedWhenShown>();
+        typed.line = &text;
+        typed.words = kRequest;
+        typed.wait = kTypeFrom;
     }
     dialogue.SetActive(false);
 

@@ -8,6 +8,7 @@
 // same point of the case (within a few hundredths of a unit for nearly every level).
 #include <string>
 
+#include "effects/StopConfetti.h"
 #include "level/LevelAccessories.h"
 #include "level/StikerLevel.h"
 #include "platform/anim/Animator.h"
@@ -219,6 +220,25 @@ void BuildCelebration(LevelBuild& build) {
         particles.endSizeScale = 0.6f;
         particles.simulationSpace = SimulationSpace::World;
         particles.sortingOrder = kConfettiOrder;
+
+        // A bright pop as the shower starts: it is over in under half a second, and then the
+        // object removes itself (the shower stops emitting by itself and keeps falling).
+        SceneObject& pop = build.engine.CreateObject("ConfettiPop", &confetti->GetTransform());
+        auto& sparks = pop.Add<ParticleSystem>();
+        sparks.looping = false;
+        sparks.duration = 0.3f;
+        sparks.rateOverTime = 0;
+        sparks.bursts = {{0, 36}};
+        sparks.startLifetime = {0.25f, StopConfetti::kLifetime * 0.9f};
+        sparks.startSpeed = {4.0f, 8.0f};
+        sparks.startSize = {0.06f, 0.12f};
+        sparks.startColor = {cs::Color::Hex("#FFD34D"), cs::Color::Hex("#FFFFFF")};
+        sparks.direction = 90;
+        sparks.spread = 360;
+        sparks.endSizeScale = 0.2f;
+        sparks.simulationSpace = SimulationSpace::World;
+        sparks.sortingOrder = kConfettiOrder + 1;
+        pop.Add<StopConfetti>();
     }
     // The finished case gives a little hop when the level completes.
     for (auto& each : level.PhoneCase) {

@@ -22,6 +22,8 @@
 #include "economy/GetItemEffect.h"
 #include "economy/KeysScript.h"
 #include "economy/SpacialLevelScripts.h"
+#include "effects/HeartBeatAnimationEffect.h"
+#include "effects/RewardAnim.h"
 #include "level/LevelTable.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -263,6 +265,7 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
     SceneObject& glow = Kit::MakeRoundedRect(engine, chestPanel, "ChestGlow", {0, kChestY},
                                              kChestSize * 1.1f, kChestSize.x, kGlow);
     glow.Add<Animator>().AddState(Pulse("Glow", 1.12f, 1.0f, true));
+    glow.Add<RewardAnim>();  // the glow, the burst and the chest's shake drift apart
     glow.SetActive(false);
     keys.particle = &glow;
 
@@ -282,6 +285,7 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
         auto& shake = open.Add<Animator>();
         shake.AddState(Pulse("ChestShake", 1.08f, 0.6f, true));
         shake.SetEnabled(false);
+        open.Add<RewardAnim>();
         open.SetActive(false);
         chest.SetActive(false);
         keys.Rewarded.push_back(&chestButton);
@@ -291,6 +295,7 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
         Element(engine, chestPanel, "ClaimedBurst", {0, kChestY}, kChestSize * 1.5f);
     Kit::MakePicture(engine, burst, "Rays", "ui/star.svg", {0, 0}, kChestSize * 1.5f, Kit::Gold);
     burst.Add<Animator>().AddState(Pulse("Burst", 1.15f, 0.8f, true));
+    burst.Add<RewardAnim>();
     burst.SetActive(false);
     keys.ParticeloBJECT = &burst;
 
@@ -299,6 +304,7 @@ void BuildChest(LevelBuild& build, SceneObject& card, Coinscripts& coins, KeysSc
                   {380, 130}, ButtonStyle::Green, coins, "GetPriceClamed");
     KitButton(engine, claim.Object(), "ChestNoThanks", "Later", "", {320, 0}, {220, 100},
               ButtonStyle::White, coins, "NoThanksOnRewardClaimFun");
+    claim.Object().Add<HeartBeatAnimationEffect>();
     claim.Object().SetActive(false);
     keys.claimBtn = &claim.Object();
 

@@ -1,5 +1,6 @@
 // "Home": the title, play and shop, the mute toggle, the coin counter, the settings menu in
 // the bottom corner, the privacy notice until it is accepted, and the exit panel.
+#include "effects/HeartBeatAnimationEffect.h"
 #include "menus/CoinsText.h"
 #include "menus/Home.h"
 #include "menus/MainMenuBtn.h"
@@ -24,9 +25,11 @@ namespace cs {
 namespace {
 using namespace menu_parts;
 
-constexpr Vec2 kMenuCorner{400, -800};   // the settings button
-constexpr float kEntryStep = 170;        // between the menu's entries
-constexpr float kEntrySlideTime = 0.3f;  // seconds
+constexpr Vec2 kMenuCorner{400, -800};     // the settings button
+constexpr float kEntryStep = 170;          // between the menu's entries
+constexpr float kEntrySlideTime = 0.3f;    // seconds
+constexpr Vec2 kButtonsRiseFrom{0, -200};  // canvas units below their places
+constexpr float kShopFollows = 0.06f;      // seconds after Play
 
 SceneObject& Group(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at = {}) {
     UiElementDef def;
@@ -56,7 +59,7 @@ void BuildSoundToggle(Engine& engine, SceneObject& canvas, Home& home) {
 
 void BuildPlayButtons(Engine& engine, SceneObject& canvas, Home& home) {
     SceneObject& buttons = Group(engine, canvas, "Set2");
-    MakeButton(engine, buttons, [&] {
+    Button& play = MakeButton(engine, buttons, [&] {
         ButtonDef d;
         d.name = "Play";
         d.label = "Play";
@@ -69,7 +72,10 @@ void BuildPlayButtons(Engine& engine, SceneObject& canvas, Home& home) {
         d.operation = "movetonext";
         return d;
     }());
-    MakeButton(engine, buttons, [&] {
+    // Play beats to draw the first tap; both rise into place whenever they show.
+    play.Object().Add<HeartBeatAnimationEffect>();
+    SlideInWhenShown(play.Object(), kButtonsRiseFrom);
+    Button& shop = MakeButton(engine, buttons, [&] {
         ButtonDef d;
         d.name = "Shop";
         d.label = "Shop";
@@ -81,6 +87,7 @@ void BuildPlayButtons(Engine& engine, SceneObject& canvas, Home& home) {
         d.operation = "movetoShop";
         return d;
     }());
+    SlideInWhenShown(shop.Object(), kButtonsRiseFrom, kShopFollows);
     home.Set2 = &buttons;
 }
 

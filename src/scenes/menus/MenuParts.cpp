@@ -1,5 +1,6 @@
 #include "scenes/menus/MenuParts.h"
 
+#include "effects/TweenMoveHelper.h"
 #include "menus/MenuMusic.h"
 #include "menus/PanalBehaviour.h"
 #include "platform/tween/TweenAnimation.h"
@@ -52,6 +53,16 @@ void PopWhenShown(SceneObject& card) {
     pop.endValue = {1, 1, 1};
     pop.duration = kPopTime;
     pop.ease = Ease::OutBack;
+}
+
+void SlideInWhenShown(SceneObject& element, Vec2 offset, float delay) {
+    auto& slide = element.Add<TweenMoveHelper>();
+    slide.islocal = true;
+    slide.toTransform = 1;
+    slide.EndPoint = element.GetTransform().LocalPosition() + Vec3{offset.x, offset.y, 0};
+    slide.time = kSlideInTime;
+    slide.delay = delay;
+    slide.EaseType = Ease::OutQuad;
 }
 
 void AddExitPanel(Engine& engine, SceneObject& canvas) {

@@ -28,6 +28,10 @@ UiText& MakeText(Engine& engine, SceneObject& parent, const std::string& name,
                  const std::string& text, Vec2 centre, Vec2 size, int fontSize, Color color);
 // Scales `card` up to full size whenever it is shown again after being shrunk away.
 void PopWhenShown(SceneObject& card);
+// Each time `element` shows it slides into its place from `offset` (canvas units) away,
+// after `delay` seconds. Short and near, so that a tap the moment a menu opens still lands.
+void SlideInWhenShown(SceneObject& element, Vec2 offset, float delay = 0);
+inline constexpr float kSlideInTime = 0.35f;  // seconds
 // The exit panel ("Exit"), hidden until the back key is released; Yes quits, No closes it.
 void AddExitPanel(Engine& engine, SceneObject& canvas);
 // Starts the menu tune if no menu has yet in this run.

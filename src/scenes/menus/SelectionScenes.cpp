@@ -27,14 +27,17 @@ constexpr int kColumns = 4;
 constexpr float kColumnStep = 250;  // canvas units between level buttons
 constexpr float kRowStep = 255;
 constexpr float kFirstRowY = 560;
+constexpr float kCardSlide = 240;          // canvas units: the cards come in from the sides
+constexpr float kSecondCardAfter = 0.08f;  // seconds
 
 // A mode card: the picture (which carries the mode's name) is the button.
 void MakeModeCard(Engine& engine, SceneObject& canvas, ModeSelection& modes,
                   const std::string& name, const std::string& picture, const std::string& operation,
-                  float y) {
+                  float y, float slideFrom, float delay) {
     UiImage& card = Kit::MakePicture(engine, canvas, name, picture, {0, y}, kModeCard);
     card.raycastTarget = true;
     card.Object().Add<Button>().Bind(modes, operation);
+    SlideInWhenShown(card.Object(), {slideFrom, 0}, delay);
 }
 }  // namespace
 
@@ -55,9 +58,9 @@ void BuildModeSelection(Engine& engine) {
         return d;
     }());
     MakeModeCard(engine, canvas, modes, "LevelMode", "front/mode/level_mode.svg", "Levelbutton",
-                 260);
+                 260, -kCardSlide, 0);
     MakeModeCard(engine, canvas, modes, "FreeStyle", "front/mode/free_style.svg", "freestylebutton",
-                 -400);
+                 -400, kCardSlide, kSecondCardAfter);
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
 }

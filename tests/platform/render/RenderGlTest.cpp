@@ -1,9 +1,13 @@
 // The GL ES 3 device, headless (SDL's offscreen driver on Mesa): masks through the stencil,
-// read-back orientation, and command-list blits through a material. Targets are tiny (54 x 96)
-// because software GL is slow. Skipped, with the reason, only when no GL context can be made.
+// read-back orientation, command-list blits through a material, and the alpha dilation pass by
+// pass. Targets are tiny (54 x 96 at most) because software GL is slow. Skipped, with the
+// reason, only when no GL context can be made.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/app/Screenshot.h"
 #include "platform/base/Log.h"
@@ -190,6 +194,93 @@ TEST_F(GlRender, CommandListBlitsThroughTheAlphaDilateMaterial) {
 
     renderer_->RemoveCommandList(Camera::Main(), CameraEvent::AfterImageEffects, list);
     EXPECT_EQ(CountOpaque(Render()), before);
+}
+
+// ---------------------------------------------------------------- the alpha dilation
+
+// A small clear picture (straight alpha, top row first) with the given pixels painted.
+struct Dot {
+    int x, y;  // picture pixels, top row first
+    uint8_t r, g, b, a;
+};
+Image Picture(int w, int h, std::initializer_list<Dot> dots) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    for (const Dot& d : dots) {
+        uint8_t* p = img.Pixel(d.x, d.y);
+        p[0] = d.r;
+        p[1] = d.g;
+        p[2] = d.b;
+        p[3] = d.a;
+    }
+    return img;
+}
+
+class GlDilate : public GlRender {
+protected:
+    // `passes` runs of "Custom/AlphaDilate" over the picture, each into a target of its size.
+    Image Dilate(const Image& picture, int passes) {
+        auto material = renderer_->CreateMaterial("Custom/AlphaDilate");
+        TexturePtr source = renderer_->CreateTexture(picture, false);
+        RenderTargetPtr from, to;
+        for (int i = 0; i < passes; ++i) {
+            to = renderer_->GetTemporary(picture.width, picture.height, false);
+            renderer_->Blit(from ? *from->Color() : *source, *to, material.get());
+            from = to;
+        }
+        Image out;
+        EXPECT_TRUE(renderer_->ReadPixels(*to, out));
+        return out;
+    }
+};
+
+class GlDilatePasses : public GlDilate, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GlDilatePasses, OneOpaqueTexelGrowsOneTexelAllRoundPerPass) {
+    const int passes = GetParam();
+    constexpr int kPicW = 11, kPicH = 9, kDotX = 5, kDotY = 4;
+    Image out = Dilate(Picture(kPicW, kPicH, {{kDotX, kDotY, 255, 0, 0, 255}}), passes);
+    ASSERT_EQ(out.width, kPicW);
+    ASSERT_EQ(out.height, kPicH);
+    for (int y = 0; y < kPicH; ++y)
+        for (int x = 0; x < kPicW; ++x) {
+            const uint8_t* p = out.Pixel(x, y);
+            bool inside = std::abs(x - kDotX) <= passes && std::abs(y - kDotY) <= passes;
+            if (inside) {
+                EXPECT_EQ(p[3], 255) << "pixel " << x << "," << y;
+                EXPECT_TRUE(IsRed(p)) << "pixel " << x << "," << y;
+            } else {
+                EXPECT_EQ(p[3], 0) << "pixel " << x << "," << y;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, GlDilatePasses, ::testing::Values(1, 2, 3));
+
+TEST_F(GlDilate, TexelTakesTheColourOfItsMostOpaqueNeighbourPremultiplied) {
+    // A solid red texel and, two to its right, a half-transparent green one.
+    Image out = Dilate(Picture(9, 3, {{3, 1, 255, 0, 0, 255}, {5, 1, 0, 255, 0, 128}}), 1);
+    const uint8_t* between = out.Pixel(4, 1);  // next to both: the solid red wins
+    EXPECT_TRUE(IsRed(between));
+    EXPECT_EQ(between[3], 255);
+    for (int x : {5, 6}) {  // the green texel itself and its outer neighbour keep its colour
+        const uint8_t* p = out.Pixel(x, 1);
+        EXPECT_NEAR(p[3], 128, 1) << "pixel " << x;
+        EXPECT_LT(p[0], 8) << "pixel " << x;
+        // Read back unpremultiplied: full green, not a darker green multiplied twice.
+        EXPECT_GT(p[1], 245) << "pixel " << x;
+    }
+    EXPECT_EQ(out.Pixel(8, 1)[3], 0);
+}
+
+TEST_F(GlDilate, EdgesClampWithoutWrappingAround) {
+    Image out = Dilate(Picture(5, 3, {{0, 0, 255, 0, 0, 255}}), 1);
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
+        EXPECT_EQ(out.Pixel(x, y)[3], 255) << "pixel " << x << "," << y;
+    for (auto [x, y] : {std::pair{4, 0}, {0, 2}, {4, 2}, {2, 0}})
+        EXPECT_EQ(out.Pixel(x, y)[3], 0) << "pixel " << x << "," << y;
 }
 
 TEST_F(GlRender, ImageEffectReplacesTheCameraPicture) {
