@@ -69,9 +69,12 @@ void GetItem::Free() {
 
 void GetItem::OnDisabled() {
     // Hidden while flying (by the clean-up or by anything above it): the flight ends here.
+    const bool wasFlying = mIsInUse;
     flight_.Kill();
     flight_ = Sequence();
     mIsInUse = false;
+    // Free means hidden: a picture stopped by a hidden parent stays hidden when it shows again.
+    if (wasFlying && !IsDestroyed() && !Object().IsDestroyed()) Object().SetActive(false);
 }
 
 }  // namespace cs

@@ -5,9 +5,12 @@
 #include "ads/VideoPanals.h"
 #include "ads/WatchVideo.h"
 #include "economy/Coinscripts.h"
+#include "economy/Example.h"
+#include "economy/GetItemEffect.h"
 #include "economy/KeysScript.h"
 #include "level/LevelScene.h"
 #include "menus/loadingScene.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/services/AdLog.h"
 #include "platform/services/DeviceQueries.h"
 #include "scenes/PersistentSingletons.h"
@@ -73,6 +76,48 @@ TEST(RewardPanelScene, DoubleCoinsPaysTwiceAndWithoutInternetShowsTheNotice) {
     EXPECT_EQ(GameManager::Instance->Coins(), 100);
     world.Seconds(0.5);
     EXPECT_EQ(world.store().GetInt("LevelNumber"), 3);
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+}
+
+int CoinsSounds(LevelWorld& world) {
+    int plays = 0;
+    for (const auto& play : world.engine().System<AudioSystem>().Recorder()->Plays())
+        if (play.clip.find("coins.wav") != std::string::npos) ++plays;
+    return plays;
+}
+
+int CoinsInFlight(const GetItemEffect& effect) {
+    int flying = 0;
+    for (const Handle<GetItem>& coin : effect.mGetItem.front().mItems)
+        if (coin && coin->mIsInUse) ++flying;
+    return flying;
+}
+
+// The payouts fly coins from the coins won on the card into the balance's coin, which pulses.
+TEST(RewardPanelScene, EachPayoutFliesCoinsFromTheCardIntoTheBalance) {
+    LevelWorld world;
+    EndLevel(world, 2);
+    ASSERT_TRUE(Coinscripts::Instance);
+    Example* example = Coinscripts::Instance->example.Get();
+    ASSERT_TRUE(example);
+    GetItemEffect& effect = *example->itemEffect;
+    SceneObject* won = world.Select("name:CoinsWonIcon");
+    SceneObject* icon = world.Select("name:CoinsBar")->FindChild("Icon");
+    ASSERT_TRUE(won && icon);
+    EXPECT_EQ(&example->PointofCoinsSpown->Object(), won);
+    EXPECT_EQ(&effect.mGetItem.front().mItemToWhere->Object(), icon);
+    EXPECT_EQ(effect.TargetCoinsAnim.Get(), icon);
+    EXPECT_EQ(CoinsInFlight(effect), 10);
+
+    world.Seconds(1.3);
+    EXPECT_EQ(CoinsInFlight(effect), 0);
+    EXPECT_GE(CoinsSounds(world), 1);
+    EXPECT_EQ(icon->GetTransform().LocalScale(), (Vec3{1, 1, 0}));
+
+    ASSERT_TRUE(world.Tap("op:GetCoinsOnReward"));
+    world.Seconds(1.3);  // the advert, then the doubled payout: the pool's 20 coins
+    EXPECT_EQ(example->mItemNumber, 25);
+    EXPECT_EQ(CoinsInFlight(effect), 20);
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 

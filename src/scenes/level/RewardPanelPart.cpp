@@ -1,7 +1,8 @@
 // The level's reward panel, opened 1.5 s after the last step: the coins won and the balance,
 // the three keys, the reward chest with its claim for a rewarded video, double coins for a
 // rewarded video, continue and no-thanks; over it the special-level offer, and the
-// no-internet notice the rewarded offers show. Coinscripts, KeysScript and
+// no-internet notice the rewarded offers show; over the panel and the balance the coins that fly
+// from the coins won into the balance at each payout. Coinscripts, KeysScript and
 // SpacialLevelScripts carry the flow; this part is their layout and wiring, built with the
 // interface kit and the reward art (assets/front/reward, assets/front/panels).
 //
@@ -16,12 +17,16 @@
 #include "ads/WatchVideo.h"
 #include "economy/ClaimReward.h"
 #include "economy/Coinscripts.h"
+#include "economy/Example.h"
+#include "economy/GetItem.h"
+#include "economy/GetItemEffect.h"
 #include "economy/KeysScript.h"
 #include "economy/SpacialLevelScripts.h"
 #include "effects/HeartBeatAnimationEffect.h"
 #include "effects/RewardAnim.h"
 #include "level/LevelTable.h"
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
@@ -45,6 +50,7 @@ namespace {
 constexpr int kRewardCanvasOrder = 50;
 constexpr int kNoticeCanvasOrder = 60;   // the no-internet notice covers the panel and the offer
 constexpr int kCoinBarCanvasOrder = 55;  // the balance stays bright over the panel
+constexpr int kCoinFlyCanvasOrder = 56;  // flying coins pass over the panel and the balance
 constexpr int kLevelCoins = 50;          // winCoinsValue
 constexpr int kChests = (kLastLevel + 2) / 3;
 constexpr int kOfferOpenIndex = 1;  // SpacialLvlOpenIndux, kept only
@@ -57,6 +63,7 @@ constexpr Vec2 kKeySlot{170, 170};
 constexpr Vec2 kChestSize{300, 270};
 constexpr Vec2 kCoinBarAt{360, 850};
 constexpr Vec2 kCoinIcon{96, 96};
+constexpr Vec2 kFlyingCoin{84, 84};
 constexpr float kCoinsWonY = 520;
 constexpr float kKeysY = 340;
 constexpr float kKeyGap = 210;
@@ -67,6 +74,7 @@ constexpr float kContinueY = -465;
 constexpr float kNoThanksY = -600;
 
 const Color kGlow{1, 0.8f, 0.2f, 0.35f};
+constexpr const char* kCoinItem = "Coin";  // the fly-out entry the payouts launch
 
 // ---- small layout pieces ----
 
@@ -167,10 +175,11 @@ void FillParent(SceneObject& object) {
 // ---- the parts ----
 
 // The balance, top right, in CoinPanal (hidden by the level controller for a new player).
-void BuildCoinBar(LevelBuild& build, Coinscripts& coins) {
+// Returns the counter's coin icon (where the flying coins land), or null without a CoinPanal.
+SceneObject* BuildCoinBar(LevelBuild& build, Coinscripts& coins) {
     Engine& engine = build.engine;
     SceneObject* coinPanel = build.scene.CoinPanal.Get();
-    if (!coinPanel) return;
+    if (!coinPanel) return nullptr;
     Canvas& canvas = CreateCanvas(engine, "CoinCanvas", kCoinBarCanvasOrder);
     coinPanel->GetTransform().SetParent(&canvas.GetTransform(), false);
     FillParent(*coinPanel);
@@ -186,6 +195,45 @@ void BuildCoinBar(LevelBuild& build, Coinscripts& coins) {
     animator.AddState(Still("Idle"));
     animator.AddState(Pulse("coinsBarAnim", 1.15f, 0.3f, false));
     coins.CoinsAnim = &animator;
+    return bar.root->FindChild("Icon");
+}
+
+// The coin fly-out: coins burst from the coins won on the card into the balance's icon, which
+// pulses as each one lands (the bar's own animator scales the whole bar, so the icon is free).
+void BuildCoinFlyout(LevelBuild& build, SceneObject& spawn, SceneObject& counterIcon,
+                     Coinscripts& coins) {
+    Engine& engine = build.engine;
+    Canvas& canvas = CreateCanvas(engine, "CoinFlyCanvas", kCoinFlyCanvasOrder);
+    SceneObject& layer = CreateUiElement(engine, canvas.Object(), Stretched("CoinFlyout"));
+    layer.Add<AudioSource>().clip = engine.System<AudioSystem>().LoadClip("sounds/coins.wav");
+
+    Handle<SceneObject> into(&layer);
+    Template coin;
+    coin.name = "FlyingCoin";
+    coin.build = [into](Engine& e) -> SceneObject& {
+        SceneObject* parent = into.Get();
+        CS_ASSERT(parent, "the coin fly-out layer is gone while its effect builds coins");
+        UiImage& picture = Kit::MakePicture(e, *parent, "FlyingCoin", "front/reward/coin_big.svg",
+                                            {0, 0}, kFlyingCoin);
+        picture.raycastTarget = false;
+        picture.Object().Add<GetItem>();
+        return picture.Object();
+    };
+
+    auto& effect = layer.Add<GetItemEffect>();
+    Item entry;
+    entry.mItemName = kCoinItem;
+    entry.copy = coin;
+    entry.mItemTemplate = coin.build(engine).Get<GetItem>();
+    entry.mItemToWhere = counterIcon.Get<RectTransform>();
+    effect.mGetItem.push_back(std::move(entry));
+
+    auto& example = layer.Add<Example>();
+    example.mItemName = kCoinItem;
+    example.itemEffect = &effect;
+    example.TargetCoinsEffects = &counterIcon;
+    example.PointofCoinsSpown = spawn.Get<RectTransform>();
+    coins.example = &example;
 }
 
 // The key slots, the chest row, the claim button and the chest's reward buttons.
@@ -377,7 +425,9 @@ void BuildRewardPanel(LevelBuild& build) {
     def.size = kCardSize;
     SceneObject& card = *MakePanel(engine, *panel, def).card;
 
-    Kit::MakePicture(engine, card, "CoinsWonIcon", "ui/coin.svg", {-80, kCoinsWonY}, kCoinIcon);
+    SceneObject& wonIcon =
+        Kit::MakePicture(engine, card, "CoinsWonIcon", "ui/coin.svg", {-80, kCoinsWonY}, kCoinIcon)
+            .Object();
     coins.CoinsOnWintext = &Text(engine, card, "CoinsOnWintext", std::to_string(kLevelCoins),
                                  {60, kCoinsWonY}, Kit::kHeadingSize, Kit::GoldDark, 200);
 
@@ -399,7 +449,8 @@ void BuildRewardPanel(LevelBuild& build) {
     for (Button* button : {&doubled, &next, &noThanks}) keys->ObjectOf.push_back(&button->Object());
 
     BuildSpecialOffer(build, *panel, coins);
-    BuildCoinBar(build, coins);
+    if (SceneObject* counterIcon = BuildCoinBar(build, coins))
+        BuildCoinFlyout(build, wonIcon, *counterIcon, coins);
     BuildRewardedVideo(build);
 }
 
