@@ -1,6 +1,5 @@
 #include "menus/DontDestroyScript.h"
 
-#include "platform/app/Window.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 
@@ -8,7 +7,7 @@ namespace cs {
 
 void DontDestroyScript::OnStarted() {
     Object().GetEngine().KeepAcrossScenes(Object());
-    SetScreenSleep(false);
+    Object().GetEngine().SetScreenSleep(false);
 }
 
 void DontDestroyScript::playTabSound() {

@@ -1,6 +1,5 @@
 #include "state/SoundManager.h"
 
-#include "platform/app/Window.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/core/SceneObject.h"
@@ -26,7 +25,7 @@ void SoundManager::OnCreated() {
 }
 
 void SoundManager::OnStarted() {
-    SetTargetFrameRate(kFramesPerSecond);
+    Object().GetEngine().SetTargetFrameRate(kFramesPerSecond);
 }
 
 void SoundManager::OnDestroyed() {

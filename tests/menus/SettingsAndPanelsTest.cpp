@@ -13,7 +13,6 @@
 #include "menus/MenuMusic.h"
 #include "menus/PanalBehaviour.h"
 #include "menus/WebAddresses.h"
-#include "platform/app/Window.h"
 #include "platform/input/Input.h"
 #include "platform/services/UrlService.h"
 #include "platform/ui/Button.h"
@@ -305,7 +304,7 @@ TEST(ExitPanel, NoShrinksAndHidesItAndYesQuits) {
 
 TEST(DontDestroyScript, OnceStartedItsObjectOutlivesTheSceneAndTheScreenStaysAwake) {
     MenuWorld w;
-    SetScreenSleep(true);
+    ASSERT_TRUE(w.engine().ScreenSleepAllowed());
     Handle<DontDestroyScript> keeper;
     Handle<AudioSource> tap;
     w.OpenScene("Home", [&] {
@@ -314,14 +313,13 @@ TEST(DontDestroyScript, OnceStartedItsObjectOutlivesTheSceneAndTheScreenStaysAwa
         tap->GetTransform().SetParent(&keeper->GetTransform());
     });
     w.Frames(1);
-    EXPECT_FALSE(ScreenSleepAllowed());
+    EXPECT_FALSE(w.engine().ScreenSleepAllowed());
 
     w.engine().Scenes().Load("ModeSelection");
     w.Frames(2);
     ASSERT_TRUE(keeper);
     ASSERT_TRUE(keeper->CallOperation("playTabSound"));
     EXPECT_TRUE(tap->IsPlaying());
-    SetScreenSleep(true);
 }
 
 // ---------------------------------------------------------------- the menu music

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/app/Window.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "scenes/PersistentSingletons.h"
@@ -67,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, SoundSwitches,
 
 TEST(SoundManager, AsksForSixtyFramesASecondOnceStarted) {
     TestWorld w;
-    SetTargetFrameRate(30);
+    w.engine().SetTargetFrameRate(30);
     EnsurePersistentSingletons(w.engine());
-    EXPECT_EQ(TargetFrameRate(), 30);
+    EXPECT_EQ(w.engine().TargetFrameRate(), 30);
     w.Frames(1);
-    EXPECT_EQ(TargetFrameRate(), 60);
+    EXPECT_EQ(w.engine().TargetFrameRate(), 60);
 }
 
 }  // namespace

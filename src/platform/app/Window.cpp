@@ -17,18 +17,12 @@
 namespace cs {
 namespace {
 
-constexpr int kDefaultFps = 60;
 constexpr int kMinWindowWidth = 90;    // points
 constexpr int kMinWindowHeight = 160;  // points
 
-int g_targetFps = kDefaultFps;
-bool g_sleepAllowed = true;
 bool g_windowOpen = false;
 std::string g_lastUrl;
-ResetEntry resetApp{[] {
-    g_targetFps = kDefaultFps;
-    g_lastUrl.clear();
-}};
+ResetEntry resetApp{[] { g_lastUrl.clear(); }};
 
 volatile std::sig_atomic_t g_quitSignal = 0;
 
@@ -103,24 +97,17 @@ int QuitSignal() {
     return static_cast<int>(g_quitSignal);
 }
 
-void SetTargetFrameRate(int fps) {
-    g_targetFps = fps > 0 ? fps : kDefaultFps;
-}
-int TargetFrameRate() {
-    return g_targetFps;
-}
-
-void SetScreenSleep(bool allowed) {
-    g_sleepAllowed = allowed;
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+namespace {
+// Follows the engine's screen-sleep wish; SDL is told only when it changes.
+void ApplyScreenSleep(bool allowed, int& applied) {
+    if (applied == static_cast<int>(allowed)) return;
+    applied = static_cast<int>(allowed);
     if (allowed)
         SDL_EnableScreenSaver();
     else
         SDL_DisableScreenSaver();
 }
-bool ScreenSleepAllowed() {
-    return g_sleepAllowed;
-}
+}  // namespace
 
 bool OpenUrl(const std::string& url) {
     g_lastUrl = url;
@@ -158,7 +145,8 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     SDL_ShowWindow(window);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as fingers only
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SetScreenSleep(g_sleepAllowed);
+    int sleepApplied = -1;
+    ApplyScreenSleep(engine.ScreenSleepAllowed(), sleepApplied);
     bool vsync = SDL_GL_SetSwapInterval(1) == 0;
     g_windowOpen = true;
     engine.System<UrlService>().SetOpener(OpenUrl);
@@ -251,10 +239,12 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         }
         engine.Frame();
         renderer.Device().Present();
+        ApplyScreenSleep(engine.ScreenSleepAllowed(), sleepApplied);
         // Without vsync (or when the game asks for fewer frames) pace to the target rate.
-        Uint64 frameTicks = freq / static_cast<Uint64>(g_targetFps);
+        const int fps = engine.TargetFrameRate();
+        Uint64 frameTicks = freq / static_cast<Uint64>(fps);
         Uint64 now = SDL_GetPerformanceCounter();
-        if ((!vsync || g_targetFps < kDefaultFps) && now - last < frameTicks)
+        if ((!vsync || fps < Engine::kDefaultFrameRate) && now - last < frameTicks)
             SDL_Delay(static_cast<Uint32>((frameTicks - (now - last)) * 1000 / freq));
         last = SDL_GetPerformanceCounter();
     }

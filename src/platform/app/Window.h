@@ -1,8 +1,8 @@
 // The desktop window and its main loop, plus the application services the game asks of the
-// platform (open a URL, frame rate, screen sleep). The window is the GL renderer's own SDL
-// window, shown here: portrait 540 x 960 by default, resizable, the picture letterboxed to
-// 9:16. The mouse is finger 0, touch-screen fingers are fingers from 0 up; Escape and the
-// Android back key are the back key. Screen pixels have their origin at the bottom left.
+// platform (open a URL; the frame rate and screen sleep the engine carries). The window is the GL
+// renderer's own SDL window, shown here: portrait 540 x 960 by default, resizable, the picture
+// letterboxed to 9:16. The mouse is finger 0, touch-screen fingers are fingers from 0 up; Escape
+// and the Android back key are the back key. Screen pixels have their origin at the bottom left.
 #pragma once
 
 #include <string>
@@ -31,12 +31,8 @@ void InstallQuitSignals(Engine& engine);
 int QuitSignal();
 
 // ---- application services ----
-// Frames per second the loop aims for (vsync when the display gives 60, else pacing).
-void SetTargetFrameRate(int fps);
-int TargetFrameRate();
-// false keeps the screen awake (no screen saver) while the game runs.
-void SetScreenSleep(bool allowed);
-bool ScreenSleepAllowed();
+// The loop aims for the engine's TargetFrameRate (vsync when the display gives 60, else
+// pacing) and keeps the screen awake while the engine's ScreenSleepAllowed is false.
 // Opens the address in the system browser through SDL (never a shell). Without a window
 // (headless runs, tests) nothing is opened; the address is only remembered and logged.
 bool OpenUrl(const std::string& url);

@@ -108,6 +108,14 @@ public:
     void SendPause(bool paused);
     void RequestQuit() { quit_ = true; }
     bool QuitRequested() const { return quit_; }
+    // What the game asks of the device; the window applies them, headless runs keep them.
+    // Frames a second the loop aims for (60 unless asked; 0 or less means 60).
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : kDefaultFrameRate; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    // false keeps the screen awake (no dimming, no screen saver) while the game runs.
+    void SetScreenSleep(bool allowed) { screenSleep_ = allowed; }
+    bool ScreenSleepAllowed() const { return screenSleep_; }
+    static constexpr int kDefaultFrameRate = 60;
 
     // ---- systems ----
     template <class S>
@@ -171,6 +179,8 @@ private:
     int batchDepth_ = 0;
     std::vector<SceneObject*> batch_;
     bool quit_ = false;
+    int targetFrameRate_ = kDefaultFrameRate;
+    bool screenSleep_ = true;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
     std::array<std::vector<EngineSystem*>, static_cast<int>(FrameStage::Count)> stages_;
