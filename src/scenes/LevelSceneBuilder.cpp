@@ -11,9 +11,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiFactory.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/level/LevelBuild.h"
+#include "scenes/menus/MenuParts.h"
 
 namespace cs {
 namespace {
@@ -72,6 +75,8 @@ constexpr int kToolOrder = 10;
 constexpr float kHintAlpha = 0.6f;  // the accessory's hint is a ghost of the accessory
 
 // Paint colours of the spray step (paintcolor), the game's paint palette.
+constexpr int kExitCanvasOrder = 70;  // above the reward panel and its notices
+
 const char* const kPaintColours[] = {"#FF4D6D", "#FF9F1C", "#FFD60A", "#06D6A0",
                                      "#118AB2", "#7B2CBF", "#F72585", "#FFFFFF"};
 
@@ -234,6 +239,8 @@ void BuildLevelScene(Engine& engine) {
     BuildSprayTools(build);
     BuildPatternAndGlue(build);
     BuildAccessoriesAndStickers(build);
+    // The back key opens the exit panel here as on every other screen.
+    menu_parts::AddExitPanel(engine, CreateCanvas(engine, "ExitCanvas", kExitCanvasOrder).Object());
 
     controller.SetActive(true);
 }

@@ -107,6 +107,8 @@ void AddExitPanel(Engine& engine, SceneObject& canvas) {
     PopWhenShown(*parts.card);
     exitPanel.exit = parts.backdrop;
     exitPanel.exitpanal = parts.card;
+    // While the panel is up the tools ignore presses and drags (a drag under way stops).
+    parts.backdrop->Add<PanalOpen>();
     parts.backdrop->SetActive(false);
 }
 
