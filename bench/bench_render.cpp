@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
@@ -103,6 +104,23 @@ void BM_WholeFrameGl(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WholeFrameGl)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Taking a scene's sprites away: every sprite renderer leaves the renderer's list as its
+// object is destroyed, in the order they were made (the end of a scene).
+void BM_RemoveSprites(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene s(false, false);
+        std::vector<SpriteRenderer*> extra;
+        for (int i = 0; i < count; ++i)
+            extra.push_back(&s.engine->CreateObject("x").Add<SpriteRenderer>(nullptr));
+        s.engine->Frame();
+        state.ResumeTiming();
+        for (SpriteRenderer* sr : extra) sr->SetEnabled(false);
+    }
+}
+BENCHMARK(BM_RemoveSprites)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cs

@@ -3,6 +3,8 @@
 // the order added. Draw may submit anything; it must not add or remove drawables.
 #pragma once
 
+#include <cstddef>
+
 namespace cs {
 
 class Renderer;
@@ -12,6 +14,13 @@ class Drawable {
 public:
     virtual ~Drawable() = default;
     virtual void Draw(Renderer& renderer) = 0;
+
+private:
+    friend class Renderer;
+    // Where the renderer keeps this drawable, so adding and removing cost the same however
+    // many drawables there are. Only the renderer reads or writes it.
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    size_t rendererSlot_ = kNoSlot;
 };
 
 }  // namespace cs

@@ -170,19 +170,22 @@ void Renderer::SubmitMask(const MaskParams& m) {
     frame_->masks.push_back(it);
 }
 
+bool Renderer::HasDrawable(const Drawable* d) const {
+    const size_t slot = d->rendererSlot_;
+    return slot < drawables_.size() && drawables_[slot] == d;
+}
+
 void Renderer::AddDrawable(Drawable* d) {
-    if (!d || std::find(drawables_.begin(), drawables_.end(), d) != drawables_.end()) return;
+    if (!d || HasDrawable(d)) return;
+    d->rendererSlot_ = drawables_.size();
     drawables_.push_back(d);
 }
 
 void Renderer::RemoveDrawable(Drawable* d) {
-    // Search from the back: the most recently enabled are the likeliest to go first.
-    for (size_t i = drawables_.size(); i-- > 0;)
-        if (drawables_[i] == d) {
-            drawables_[i] = nullptr;
-            ++drawableHoles_;
-            return;
-        }
+    if (!d || !HasDrawable(d)) return;
+    drawables_[d->rendererSlot_] = nullptr;
+    d->rendererSlot_ = Drawable::kNoSlot;
+    ++drawableHoles_;
 }
 
 // ---------------------------------------------------------------- shaders, targets
@@ -313,6 +316,7 @@ void Renderer::BuildFrame(RenderTarget* target) {
     if (drawableHoles_ > 0) {
         drawables_.erase(std::remove(drawables_.begin(), drawables_.end(), nullptr),
                          drawables_.end());
+        for (size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->rendererSlot_ = i;
         drawableHoles_ = 0;
     }
     for (size_t i = 0; i < drawables_.size(); ++i)

@@ -74,7 +74,8 @@ public:
     void SubmitMask(const MaskParams& m);
     // Drawables are asked to submit at the start of every Render stage, in the order added.
     void AddDrawable(Drawable* d);
-    void RemoveDrawable(Drawable* d);
+    void RemoveDrawable(Drawable* d);  // constant time; a drawable not added is ignored
+    bool HasDrawable(const Drawable* d) const;
 
     // ---- shaders and materials ----
     // Built in: "Sprites/Default", "Hidden/BlitCopy", "Custom/AlphaDilate".

@@ -130,6 +130,31 @@ TEST(Renderer, DisabledInactiveAndDestroyedRenderersDrawNothing) {
     EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"d", "a"}));
 }
 
+// Drawables keep their place by slot; the slots must follow the list when holes close up,
+// and a drawable switched off and on within one frame is drawn once, at the end.
+TEST(Renderer, DrawablesStayInOrderThroughHolesAndRemovalsAfterThem) {
+    TestWorld w;
+    Renderer& r = *Renderer::Of(w.engine());
+    auto sprite = MakeSprite(r);
+    std::vector<SpriteRenderer*> renderers;
+    for (const char* name : {"a", "b", "c", "d", "e"})
+        renderers.push_back(&w.Create(name).Add<SpriteRenderer>(sprite));
+    w.Frames(1);
+    renderers[1]->SetEnabled(false);
+    renderers[2]->SetEnabled(false);
+    w.Frames(1);  // the holes close: d and e move forward
+    EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"a", "d", "e"}));
+
+    renderers[3]->SetEnabled(false);  // found at its new place
+    renderers[0]->SetEnabled(false);
+    renderers[0]->SetEnabled(true);
+    renderers[4]->SetEnabled(true);  // already drawn: not added twice
+    w.Frames(1);
+    EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"e", "a"}));
+    EXPECT_FALSE(r.HasDrawable(renderers[3]));
+    EXPECT_TRUE(r.HasDrawable(renderers[0]));
+}
+
 TEST(Renderer, BatchesBreakOnlyWhereTextureOrMaskStateChanges) {
     TestWorld w;
     Renderer& r = *Renderer::Of(w.engine());
