@@ -1,5 +1,8 @@
 #include "ads/GameAnalytics.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "ads/FirebaseInitialize.h"
 #include "platform/core/Engine.h"
 #include "platform/services/AnalyticsLog.h"
@@ -19,6 +22,12 @@ void GameAnalytics::NewProgressionEvent(GAProgressionStatus status,
                                         const std::string& progression) {
     const char* statusText = status == GAProgressionStatus::Start ? "Start" : "Complete";
     Sink().Record(kChannel, progression, {{"type", "progression"}, {"status", statusText}});
+}
+
+std::string LowerCase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return text;
 }
 
 void LogEventPair(const std::string& eventName, const std::string& designId) {

@@ -22,5 +22,7 @@ public:
 // The two events most screens send together: `eventName` through
 // FirebaseInitialize.LogEventGame (when the wrapper exists) and `designId` as a design event.
 void LogEventPair(const std::string& eventName, const std::string& designId);
+// ASCII lower case: design events mostly carry the lower-case form of the event's name.
+std::string LowerCase(std::string text);
 
 }  // namespace cs

@@ -22,10 +22,6 @@ ResetEntry resetVideoPanals{[] {
 
 constexpr float kShrinkSeconds = 0.1f;
 
-void TapSound() {
-    if (auto* sounds = SoundManager::instance.Get()) sounds->PlayTabSound();
-}
-
 void Hide(const Handle<SceneObject>& panel) {
     if (SceneObject* shown = panel.Get()) shown->SetActive(false);
 }
@@ -45,7 +41,7 @@ void VideoPanals::NoVideo() {
 }
 
 void VideoPanals::ShowVideo() {
-    TapSound();
+    SoundManager::PlayTabSoundIfAny();
     WatchVideorewardadd();
     NoVideo();
 }
@@ -61,7 +57,7 @@ void VideoPanals::Eixtt() {
 }
 
 void VideoPanals::scalezero(const std::string& panel) {
-    TapSound();
+    SoundManager::PlayTabSoundIfAny();
     SceneObject* found = nullptr;
     for (const Handle<SceneObject>* field :
          {&videoPanel, &videoPanel_scene, &ExitPanal, &no_internet, &no_video})

@@ -38,9 +38,6 @@ SettingsStore& Store() {
     return SettingsStore::Current();
 }
 
-void TapSound() {
-    if (auto* sounds = SoundManager::instance.Get()) sounds->PlayTabSound();
-}
 }  // namespace
 
 void Coinscripts::OnCreated() {
@@ -93,7 +90,7 @@ void Coinscripts::CoinsOnWin() {
 }
 
 void Coinscripts::RequestRewarded(int kind) {
-    TapSound();
+    SoundManager::PlayTabSoundIfAny();
     Engine& engine = Object().GetEngine();
     if (!engine.System<DeviceQueries>().InternetReachable()) {
         VideoPanals* panels = VideoPanals::instance.Get();

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/store/SettingsStore.h"
 #include "state/GameManager.h"
+#include "state/Levels.h"
 #include "state/SoundManager.h"
 
 namespace cs {
@@ -23,13 +24,6 @@ constexpr float kLevelMoveDelay = 1.5f;  // seconds
 
 SettingsStore& Store() {
     return SettingsStore::Current();
-}
-std::string LevelKey(int level) {
-    return "Level" + std::to_string(level);
-}
-
-void TapSound() {
-    if (auto* sounds = SoundManager::instance.Get()) sounds->PlayTabSound();
 }
 
 void Show(const Handle<SceneObject>& object, bool on) {
@@ -85,7 +79,7 @@ void KeysScript::NextReward() {
 void KeysScript::ClaimRewardCallBack() {
     Show(particle, false);
     Show(claimBtn, false);
-    TapSound();
+    SoundManager::PlayTabSoundIfAny();
     Store().SetInt("TotalKeys", 1);
     Show(ParticeloBJECT, true);
 
@@ -133,7 +127,7 @@ void KeysScript::Next() {
     int level = Store().GetInt("LevelNumber");
 
     Store().SetInt("FirstTime", 1);
-    TapSound();
+    SoundManager::PlayTabSoundIfAny();
     Store().SetInt(LevelKey(level), 1);
 
     if (level == kLastLevel) {
@@ -171,7 +165,7 @@ void KeysScript::ClaimReward() {
     const bool special = game && game->IsSpecialvlOrRewardedLvl;
     const bool rewarded = game && game->RewardedLvl;
 
-    TapSound();
+    SoundManager::PlayTabSoundIfAny();
     Store().SetInt("TotalKeys", 1);
     int level = Store().GetInt("LevelNumber");
     if (level == kLastLevel) {

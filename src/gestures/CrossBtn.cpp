@@ -13,7 +13,7 @@ void CrossBtn::RequireFields(RequiredFields& fields) const {
 }
 
 void CrossBtn::OnPressBegan() {
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayTabSound();
+    SoundManager::PlayTabSoundIfAny();
     SceneObject* sticker = StickerCase.Get();
     if (!sticker) {
         Log::Error(Str("CrossBtn on '", Object().Name(), "': StickerCase is not set or gone"));

@@ -22,7 +22,7 @@ void DragPhone::RequireFields(RequiredFields& fields) const {
     fields.Need("cut", cut);
     fields.Need("ThanksPop", ThanksPop);
     fields.Need("Applying", Applying);
-    if (Cases.size() < static_cast<size_t>(CutScene::kLastLevel))
+    if (Cases.size() < static_cast<size_t>(kLastLevel))
         fields.Need("Cases (one picture per level)", false);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameManager.h"
+#include "state/Levels.h"
 #include "state/SoundManager.h"
 
 namespace cs {
@@ -43,16 +44,6 @@ SettingsStore& Store() {
 int LevelNumber() {
     return Store().GetInt("LevelNumber");
 }
-std::string LevelKey(int level) {
-    return "Level" + std::to_string(level);
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return text;
-}
-
 // The first live behaviour of `object` that implements `Interface`.
 template <class Interface>
 Interface* Find(SceneObject* object) {
@@ -567,7 +558,7 @@ void LevelScene::LevelSelection() {
         sounds->tapAudio->Play();
     Engine& engine = Object().GetEngine();
     const std::string scene = engine.Scenes().ActiveName();
-    LogEventPair(scene + "_Home", Lower(scene) + "_home");
+    LogEventPair(scene + "_Home", LowerCase(scene) + "_home");
     loadingScene::GoVia(engine, "LevelSelection");
 }
 

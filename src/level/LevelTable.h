@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "state/Levels.h"
 
 namespace cs {
 
@@ -118,9 +119,6 @@ struct LevelRow {
     // the case's own (PattrenLevel.Patren).
     bool patternOnUper = false;
 };
-
-constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 23;
 
 // The row of `level`, or null outside 1..23.
 const LevelRow* FindLevelRow(int level);

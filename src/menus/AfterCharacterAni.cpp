@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
 #include "state/GameManager.h"
+#include "state/Levels.h"
 
 namespace cs {
 namespace {
@@ -61,7 +62,7 @@ void AfterCharacterAni::NextPerson() {
         if (store.GetInt("UserFlowCanged") == kNormalPlay) {
             const int level = store.GetInt("LevelNumber");
             Log::Info(Str("LevelNumber ", level, ", Level", level + 1, " = ",
-                          store.GetInt("Level" + std::to_string(level + 1))));
+                          store.GetInt(LevelKey(level + 1))));
             if (store.GetInt("oneTimeCaller") == 1) {
                 store.SetInt("oneTimeCaller", 0);
                 loadingScene::GoVia(engine, "ModeSelection");

@@ -12,6 +12,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiImage.h"
 #include "state/GameManager.h"
+#include "state/Levels.h"
 #include "state/SoundManager.h"
 
 namespace cs {
@@ -138,7 +139,7 @@ void CutScene::Arrive() {
 
 void CutScene::WaitAtCounter() {
     SettingsStore& store = SettingsStore::Current();
-    store.SetInt("Level" + std::to_string(store.GetInt("LevelNumber")), 1);
+    store.SetInt(LevelKey(store.GetInt("LevelNumber")), 1);
     store.SetInt("FirstTime", 1);
     if (SceneObject* finished = CompletePhone.Get())
         ShowPicture(*this, *finished, PictureAt(Cases, LvlNumber - 1), "CompletePhone");
@@ -194,7 +195,7 @@ void CutScene::PlayThanks() {
 }
 
 void CutScene::NextCustomer() {
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayTabSound();
+    SoundManager::PlayTabSoundIfAny();
     Loop = true;
     loadingScene::GoVia(Object().GetEngine(), "LevelCut");
 }

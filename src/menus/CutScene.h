@@ -15,6 +15,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
+#include "state/Levels.h"
 
 namespace cs {
 
@@ -23,7 +24,6 @@ class SceneObject;
 
 class CutScene : public Behaviour {
 public:
-    static constexpr int kLastLevel = 23;
     static constexpr int kListSize = kLastLevel + 1;  // every list: entry per level, and 0
     static constexpr float kArrivalSpeed = 1.5f;      // the arriving customer's animator speed
     static constexpr float kSceneMusicVolume = 0.5f;  // background music while the scene runs

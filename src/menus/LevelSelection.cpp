@@ -12,6 +12,7 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/tween/Tweens.h"
 #include "state/GameManager.h"
+#include "state/Levels.h"
 #include "state/SoundManager.h"
 
 namespace cs {
@@ -73,8 +74,8 @@ void LevelSelection::BobDown() {
 }
 
 void LevelSelection::ChoseLevel(int PrefabKey) {
-    CS_FAIL_IF(PrefabKey < 1 || PrefabKey > kMenuLevelCount, "LevelSelection.ChoseLevel: level ",
-               PrefabKey, " is not a level (1..", kMenuLevelCount, ")");
+    CS_FAIL_IF(PrefabKey < 1 || PrefabKey > kLastLevel, "LevelSelection.ChoseLevel: level ",
+               PrefabKey, " is not a level (1..", kLastLevel, ")");
     PlayTapAudio();
     Store().SetInt("LevelNumber", PrefabKey);
     const size_t slot = static_cast<size_t>(PrefabKey);

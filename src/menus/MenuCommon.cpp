@@ -11,12 +11,6 @@
 
 namespace cs {
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return text;
-}
-
 void LogScreenEvent(Engine& engine, const std::string& suffix) {
     const std::string& scene = engine.Scenes().ActiveName();
     LogEventPair(scene + suffix, LowerCase(scene + suffix));
@@ -33,10 +27,6 @@ void ShowMenuBanners() {
 void PlayTapAudio() {
     if (SoundManager* sounds = SoundManager::instance.Get())
         if (AudioSource* tap = sounds->tapAudio.Get()) tap->Play();
-}
-
-void PlayTabSound() {
-    if (SoundManager* sounds = SoundManager::instance.Get()) sounds->PlayTabSound();
 }
 
 }  // namespace cs

@@ -9,10 +9,6 @@ namespace cs {
 
 class Engine;
 
-// Menus count levels 1..23 (the level table lives above this folder).
-inline constexpr int kMenuLevelCount = 23;
-
-std::string LowerCase(std::string text);
 // Active scene name + `suffix` through FirebaseInitialize.LogEventGame, and the lower-case
 // form of both as a design event ("Home" + "_Start": "Home_Start" and "home_start").
 void LogScreenEvent(Engine& engine, const std::string& suffix);
@@ -20,7 +16,5 @@ void LogScreenEvent(Engine& engine, const std::string& suffix);
 void ShowMenuBanners();
 // Plays the sound manager's `tapAudio` directly; nothing when either is gone.
 void PlayTapAudio();
-// The sound manager's gated tap (silent while "Soundoff" is 1).
-void PlayTabSound();
 
 }  // namespace cs

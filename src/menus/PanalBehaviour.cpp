@@ -81,7 +81,7 @@ void PanalToUse::OnFrame() {
 }
 
 void PanalToUse::scalezero() {
-    PlayTabSound();
+    SoundManager::PlayTabSoundIfAny();
     SceneObject* card = exitpanal.Get();
     CS_FAIL_IF(!card, "PanalToUse on '", Object().Name(), "': exitpanal is gone");
     Tweens::Scale(card->GetTransform(), 0.0f, kCloseTime).SetLink(*this).OnComplete([this] {
@@ -90,12 +90,12 @@ void PanalToUse::scalezero() {
 }
 
 void PanalToUse::ExitPanal() {
-    PlayTabSound();
+    SoundManager::PlayTabSoundIfAny();
     if (SceneObject* card = exitpanal.Get()) card->SetActive(false);
 }
 
 void PanalToUse::ExitGame() {
-    PlayTabSound();
+    SoundManager::PlayTabSoundIfAny();
     Object().GetEngine().RequestQuit();
 }
 

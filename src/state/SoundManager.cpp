@@ -53,6 +53,10 @@ void SoundManager::PlayTabSound() {
         tap->PlayOneShot(TabAudioClip);
 }
 
+void SoundManager::PlayTabSoundIfAny() {
+    if (SoundManager* sounds = instance.Get()) sounds->PlayTabSound();
+}
+
 void SoundManager::PlayWithClip(const ClipRef& clip) {
     if (AudioSource* source = PlayWithClipAudio.Get()) source->PlayOneShot(clip);
 }

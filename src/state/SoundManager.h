@@ -33,6 +33,8 @@ public:
     void PlayBGMusic(AudioSource* sound);
     void StopBGMusic(AudioSource* sound);
     void PlayTabSound();
+    // PlayTabSound on the run's sound manager; nothing when there is none.
+    static void PlayTabSoundIfAny();
     void PlayWithClip(const ClipRef& clip);
 
     void OnCreated() override;

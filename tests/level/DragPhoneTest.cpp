@@ -63,7 +63,7 @@ struct HandOver {
         drag->Indicator = hint;
         drag->Applying = &apply;
         drag->pickup = &pick;
-        drag->Cases = LevelWorld::Pictures("case", CutScene::kLastLevel);
+        drag->Cases = LevelWorld::Pictures("case", kLastLevel);
     }
     void Start() {
         cover->SetActive(true);

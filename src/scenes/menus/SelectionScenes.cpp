@@ -17,6 +17,7 @@
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuParts.h"
 #include "scenes/menus/MenuScenes.h"
+#include "state/Levels.h"
 
 namespace cs {
 namespace {
@@ -81,10 +82,10 @@ void BuildLevelSelection(Engine& engine) {
         return d;
     }());
 
-    list.isRward.assign(kMenuLevelCount + 1, false);
+    list.isRward.assign(kLastLevel + 1, false);
     for (int slot : kRewardedSlots) list.isRward[slot] = true;
     SceneObject& grid = canvas;
-    for (int level = 1; level <= kMenuLevelCount; ++level) {
+    for (int level = 1; level <= kLastLevel; ++level) {
         const int column = (level - 1) % kColumns;
         const int row = (level - 1) / kColumns;
         const Vec2 at{(column - (kColumns - 1) / 2.0f) * kColumnStep, kFirstRowY - row * kRowStep};
