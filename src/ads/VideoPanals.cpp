@@ -22,9 +22,6 @@ ResetEntry resetVideoPanals{[] {
 
 constexpr float kShrinkSeconds = 0.1f;
 
-void Hide(const Handle<SceneObject>& panel) {
-    if (SceneObject* shown = panel.Get()) shown->SetActive(false);
-}
 }  // namespace
 
 void VideoPanals::OnStarted() {
@@ -36,8 +33,8 @@ void VideoPanals::OnDestroyed() {
 }
 
 void VideoPanals::NoVideo() {
-    Hide(videoPanel);
-    Hide(videoPanel_scene);
+    ShowIfThere(videoPanel, false);
+    ShowIfThere(videoPanel_scene, false);
 }
 
 void VideoPanals::ShowVideo() {
@@ -53,7 +50,7 @@ void VideoPanals::WatchVideorewardadd() {
 }
 
 void VideoPanals::Eixtt() {
-    Hide(ExitPanal);
+    ShowIfThere(ExitPanal, false);
 }
 
 void VideoPanals::scalezero(const std::string& panel) {

@@ -6,12 +6,6 @@
 
 namespace cs {
 
-namespace {
-void Show(const Handle<SceneObject>& object) {
-    if (SceneObject* shown = object.Get()) shown->SetActive(true);
-}
-}  // namespace
-
 void ClaimReward::OnStarted() {
     if (SettingsStore::Current().GetInt(Object().Name()) != 1) return;
     if (auto* image = Object().Get<UiImage>()) image->SetSprite(Collected);
@@ -19,12 +13,12 @@ void ClaimReward::OnStarted() {
 }
 
 void ClaimReward::OpenPanal() {
-    Show(RewardObejct);
-    Show(Panal);
+    ShowIfThere(RewardObejct, true);
+    ShowIfThere(Panal, true);
 }
 
 void ClaimReward::OpenPanalAlreadyOpend() {
-    Show(RewardObejct);
+    ShowIfThere(RewardObejct, true);
 }
 
 const OperationTable* ClaimReward::Operations() const {

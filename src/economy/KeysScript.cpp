@@ -26,9 +26,6 @@ SettingsStore& Store() {
     return SettingsStore::Current();
 }
 
-void Show(const Handle<SceneObject>& object, bool on) {
-    if (SceneObject* shown = object.Get()) shown->SetActive(on);
-}
 }  // namespace
 
 void KeysScript::OnStarted() {
@@ -68,8 +65,8 @@ void KeysScript::NextReward() {
     SceneObject* open = chest->Object().Child(0);
     if (open) open->SetActive(true);
     if (Store().GetInt("TotalKeys", 1) != kFullKeys) return;
-    Show(particle, true);
-    Show(claimBtn, true);
+    ShowIfThere(particle, true);
+    ShowIfThere(claimBtn, true);
     chest->SetInteractable(true);
     if (!open) return;
     if (auto* animator = open->Get<Animator>()) animator->SetEnabled(true);
@@ -77,29 +74,29 @@ void KeysScript::NextReward() {
 }
 
 void KeysScript::ClaimRewardCallBack() {
-    Show(particle, false);
-    Show(claimBtn, false);
+    ShowIfThere(particle, false);
+    ShowIfThere(claimBtn, false);
     SoundManager::PlayTabSoundIfAny();
     Store().SetInt("TotalKeys", 1);
-    Show(ParticeloBJECT, true);
+    ShowIfThere(ParticeloBJECT, true);
 
     const int level = Store().GetInt("LevelNumber");
     if (level >= 0 && level < static_cast<int>(RewardBtn.size())) {
         if (Button* claimed = RewardBtn[static_cast<size_t>(level)].Get()) {
             if (auto* reward = claimed->Object().Get<cs::ClaimReward>())
-                Show(reward->RewardObejct, true);
+                ShowIfThere(reward->RewardObejct, true);
             Store().SetInt(claimed->Object().Name(), 1);
         }
     }
 
-    for (auto& object : ObjectOf) Show(object, false);
+    for (auto& object : ObjectOf) ShowIfThere(object, false);
     for (auto& button : RewardBtn)
         if (Button* shown = button.Get()) shown->Object().SetActive(false);
     if (UiImage* image = ImageDisable.Get()) image->SetEnabled(false);
 }
 
 void KeysScript::NoThanksOnReward() {
-    Show(RewardPanal, false);
+    ShowIfThere(RewardPanal, false);
 }
 
 void KeysScript::LevelMove() {

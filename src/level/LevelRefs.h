@@ -28,11 +28,6 @@ T* Needed(const Behaviour& owner, const Handle<T>& ref, const char* field) {
     return nullptr;
 }
 
-// Switches an optional object on or off; one not set or gone is skipped.
-inline void ShowIfThere(const Handle<SceneObject>& object, bool on) {
-    if (SceneObject* shown = object.Get()) shown->SetActive(on);
-}
-
 // Switches a needed object on or off, or logs which field is missing.
 inline void ShowNeeded(const Behaviour& owner, const Handle<SceneObject>& object, const char* field,
                        bool on) {

@@ -9,12 +9,6 @@
 #include "platform/spline/SplinePath.h"
 
 namespace cs {
-namespace {
-void Show(const Handle<SceneObject>& object, bool on) {
-    if (SceneObject* shown = object.Get()) shown->SetActive(on);
-}
-}  // namespace
-
 // ---------------------------------------------------------------- Headpops
 
 void Headpops::RequireFields(RequiredFields& fields) const {
@@ -23,15 +17,15 @@ void Headpops::RequireFields(RequiredFields& fields) const {
 }
 
 void Headpops::OnPressBegan() {
-    Show(mypanal, false);
-    Show(nextpanal, true);
+    ShowIfThere(mypanal, false);
+    ShowIfThere(nextpanal, true);
 }
 
 // ---------------------------------------------------------------- DisableObj
 
 void DisableObj::OnEnabled() {
-    Show(First, false);
-    Show(snd, false);
+    ShowIfThere(First, false);
+    ShowIfThere(snd, false);
 }
 
 // ---------------------------------------------------------------- EnableFun
@@ -65,7 +59,7 @@ void HideBtns::RequireFields(RequiredFields& fields) const {
 }
 
 void HideBtns::OnDisabled() {
-    Show(ChangeBtn, true);
+    ShowIfThere(ChangeBtn, true);
 }
 
 // ---------------------------------------------------------------- Test
@@ -127,8 +121,8 @@ void Test2::OnStarted() {
 namespace menus {
 
 void AnimationEvent::RemoveLoading() {
-    Show(itemsPanel, true);
-    Show(loading, false);
+    ShowIfThere(itemsPanel, true);
+    ShowIfThere(loading, false);
 }
 
 const OperationTable* AnimationEvent::Operations() const {

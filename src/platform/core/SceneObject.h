@@ -110,4 +110,9 @@ private:
     std::list<std::unique_ptr<SceneObject>>::iterator registryIt_{};
 };
 
+// Switches an optional object on or off; one not set or gone is skipped.
+inline void ShowIfThere(const Handle<SceneObject>& object, bool on) {
+    if (SceneObject* shown = object.Get()) shown->SetActive(on);
+}
+
 }  // namespace cs
