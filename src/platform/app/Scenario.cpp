@@ -60,6 +60,10 @@ public:
                 return Until(
                     c, [&] { return Resolve(e_, c.first) != nullptr; },
                     "an active " + c.first.ToString());
+            case CommandKind::Absent:
+                if (SceneObject* o = Resolve(e_, c.first))
+                    return Fail(c, c.first.ToString() + " is active ('" + o->Name() + "')");
+                return true;
             case CommandKind::UntilKey:
                 return Until(
                     c, [&] { return KeyIs(c.name, c.value); },

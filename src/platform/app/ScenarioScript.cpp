@@ -94,6 +94,10 @@ public:
             cmd_.kind = w == "tap" ? CommandKind::Tap : CommandKind::Press;
             return Done(Words(2, w + " SEL") && Sel(1, cmd_.first));
         }
+        if (w == "absent") {
+            cmd_.kind = CommandKind::Absent;
+            return Done(Words(2, "absent SEL") && Sel(1, cmd_.first));
+        }
         if (w == "move") return Done(Move());
         if (w == "release") {
             cmd_.kind = CommandKind::Release;

@@ -8,12 +8,13 @@
 //   until key KEY VALUE within S | tap SEL | press SEL | move SEL [over S]
 //   move X Y [over S] | release | drag SEL to SEL over S | scrub SEL over SEL for S
 //   swipe DX DY over S | set KEY VALUE | remote KEY VALUE | ads KEY VALUE
-//   key NAME | device internet on|off | screenshot FILE.png
+//   key NAME | device internet on|off | absent SEL | screenshot FILE.png
 //
 // `key` presses and releases a device key: Escape or Back (both the back key). `device
 // internet off` makes the device report no internet reachability (DeviceQueries). `ads
 // rewarded` takes grant, fail or none (what the rewarded-video stand-in answers); other
-// `ads` and `remote` keys take any text.
+// `ads` and `remote` keys take any text. `absent SEL` fails the run when SEL names an active
+// object at that moment.
 //
 // S (wait, within, over, for) is simulated seconds from 0 to 86400, one simulated day; X Y
 // and DX DY lie within +-1000000. Numbers are decimal (no nan, inf or hexadecimal).
@@ -74,6 +75,7 @@ enum class CommandKind {
     Screenshot,
     Key,
     Device,
+    Absent,
 };
 
 struct Command {

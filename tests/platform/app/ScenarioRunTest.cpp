@@ -282,6 +282,7 @@ TEST_F(ScenarioRun, RunTimeFailuresStopTheRunWithExitOne) {
         {"load Fixture\nmove 1 1\n", 2, "no press is held"},
         {"load Fixture\npress name:Tool\ntap name:Tool\n", 3, "still held since line 2"},
         {"load Fixture\nuntil key Ready 2 within 1\n", 2, "timed out"},
+        {"load Fixture\nabsent name:Ghost\nabsent name:Tool\n", 3, "name:Tool is active"},
     };
     for (auto& c : cases) {
         std::string report = TempPath("fail.json");

@@ -54,6 +54,7 @@ TEST(ScenarioParse, GoodLines) {
         {"key Escape", K::Key, "Back", S::Name, "", 0},
         {"key Back", K::Key, "Back", S::Name, "", 0},
         {"device internet off", K::Device, "internet", S::Name, "", 0},
+        {"absent name:OfferPopup", K::Absent, "", S::Name, "OfferPopup", 0},
     };
     for (auto& c : cases) {
         Command cmd = ParseOne(c.line);
