@@ -5,6 +5,7 @@
 #include "scenes/PersistentSingletons.h"
 #include "scenes/cut/LevelCut.h"
 #include "scenes/freestyle/FreeStyleScene.h"
+#include "scenes/freestyle/SelectionScene.h"
 #include "scenes/menus/MenuScenes.h"
 
 namespace cs {
@@ -15,6 +16,7 @@ void RegisterAllScenes(Engine& engine) {
     RegisterLevelScene(engine);
     RegisterLevelCutScene(engine);
     RegisterFreeStyleScene(engine);
+    RegisterFreeStyleSelection(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {
