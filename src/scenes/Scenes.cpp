@@ -5,6 +5,7 @@
 #include "scenes/PersistentSingletons.h"
 #include "scenes/cut/LevelCut.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/shop/ShopScene.h"
 
 namespace cs {
 
@@ -13,6 +14,7 @@ void RegisterAllScenes(Engine& engine) {
     RegisterDemoScene(engine);
     RegisterLevelScene(engine);
     RegisterLevelCutScene(engine);
+    RegisterShopScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {
