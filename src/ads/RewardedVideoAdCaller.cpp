@@ -33,7 +33,8 @@ void RewardedVideoAdCaller::OnStarted() {
                 anim->SetEnabled(true);
                 anim->SetSpeed(Random::Range(kMinAnimSpeed, kMaxAnimSpeed));
             } else {
-                Log::Error(Str("RewardedVideoAdCaller '", Name(), "': IsAnimator but Anim is not set"));
+                Log::Error(
+                    Str("RewardedVideoAdCaller '", Name(), "': IsAnimator but Anim is not set"));
             }
         }
         return;

@@ -101,8 +101,8 @@ void Shop::ChoseLevel(int PrefabKey) {
     const size_t slot = static_cast<size_t>(PrefabKey);
     // A list shorter than the covers (an older scene) counts the missing ones as not rewarded.
     if (slot >= isRward.size())
-        Log::Error(Str("Shop '", Name(), "': isRward has no entry for cover ", PrefabKey,
-                       " (", isRward.size(), " entries); played as not rewarded"));
+        Log::Error(Str("Shop '", Name(), "': isRward has no entry for cover ", PrefabKey, " (",
+                       isRward.size(), " entries); played as not rewarded"));
     else if (isRward[slot])
         if (GameManager* game = GameManager::Instance.Get()) game->RewardedLvl = true;
     CutScene::Loop = true;
@@ -161,8 +161,9 @@ void Shop::UnCustomize() {
         SceneObject* slot = entry.Get();
         if (!slot) continue;
         Handle<SceneObject> shrinking = slot;
-        Tweens::Scale(slot->GetTransform(), 0.0f, kUncustomiseTime).SetLink(*this).OnComplete(
-            [shrinking] { ShowIfThere(shrinking, false); });
+        Tweens::Scale(slot->GetTransform(), 0.0f, kUncustomiseTime)
+            .SetLink(*this)
+            .OnComplete([shrinking] { ShowIfThere(shrinking, false); });
     }
     LogScreenEvent(engine, "_Customize_btn_clic");
 }

@@ -16,7 +16,7 @@
 
 namespace cs {
 namespace {
-constexpr int kHomePulseLevel = 4;      // the home button pulses once this level is open
+constexpr int kHomePulseLevel = 4;       // the home button pulses once this level is open
 constexpr int kClosingsBeforePulse = 1;  // ... and the slots were closed more often than this
 
 template <class T>
@@ -105,6 +105,7 @@ void ShopImage::PlayNext() {
 }
 
 void ShopImage::ShowScroll() {
+    if (Image.empty()) return;  // reported when the scene was built
     PlayTapAudio();
     if (LastIndex) {
         if (UiImage* picture = Target.Get()) {

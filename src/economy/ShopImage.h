@@ -25,7 +25,7 @@ class ShopImage : public Behaviour {
 public:
     static constexpr float kSlideTime = 0.2f;  // seconds: BG slides to Xindex on edit
 
-    std::vector<SpritePtr> Image;                    // the variant pictures, at least one
+    std::vector<SpritePtr> Image;                     // the variant pictures, at least one
     std::vector<Handle<SceneObject>> RewardBtn;       // one per variant; carries the next button
     std::vector<Handle<SceneObject>> RewardCoinsBtn;  // one per variant, or none
     Handle<Button> BtnPrv;

@@ -8,7 +8,8 @@ namespace cs {
 
 void UnlockRewaredItem::OnEnabled() {
     if (RewardName.empty())
-        Log::Error(Str("UnlockRewaredItem '", Name(), "': RewardName is empty; the item stays hidden"));
+        Log::Error(
+            Str("UnlockRewaredItem '", Name(), "': RewardName is empty; the item stays hidden"));
     SettingsStore& store = SettingsStore::Current();
     const bool won = !RewardName.empty() && store.GetInt(RewardName) == 1 &&
                      store.GetInt(RewardName + "Shown") == 1;

@@ -42,7 +42,8 @@ public:
         listener_ = engine().Scenes().AddLoadListener(
             [this](const std::string& scene) { loads.push_back(scene); });
         SoundManager& sounds = *SoundManager::instance;
-        for (AudioSource* source : {sounds.BG.Get(), sounds.tapAudio.Get(), sounds.EnouhCoins.Get()})
+        for (AudioSource* source :
+             {sounds.BG.Get(), sounds.tapAudio.Get(), sounds.EnouhCoins.Get()})
             source->clip = Clip();
         sounds.TabAudioClip = Clip();
     }

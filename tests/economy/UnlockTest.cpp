@@ -258,7 +258,8 @@ TEST(BuyitemsFromCoins, ATickedItemWithoutItsTickIsReportedWhenTheSceneLoads) {
     });
     w.Frames(1);
     ASSERT_EQ(w.Errors().size(), 2u);
-    EXPECT_NE(w.Errors()[0].find("BuyitemsFromCoins.CoinsText"), std::string::npos) << w.Errors()[0];
+    EXPECT_NE(w.Errors()[0].find("BuyitemsFromCoins.CoinsText"), std::string::npos)
+        << w.Errors()[0];
     EXPECT_NE(w.Errors()[1].find("BuyitemsFromCoins.tickBtn"), std::string::npos) << w.Errors()[1];
 }
 

@@ -55,7 +55,7 @@ constexpr float kRowStep = 500;
 constexpr Vec2 kCasePicture{170, 340};
 constexpr float kSlotRowHeight = 270;
 constexpr float kSlotWidth = 960;
-constexpr float kControlsY = -40;   // the slot's controls, below its name
+constexpr float kControlsY = -40;      // the slot's controls, below its name
 constexpr float kControlsSlide = 260;  // canvas units the controls slide in from the right
 constexpr float kControl = 130;        // round controls
 constexpr Vec2 kLockPill{300, 130};
@@ -83,13 +83,30 @@ struct SlotSpec {
 
 const std::vector<SlotSpec>& Slots() {
     static const std::vector<SlotSpec> slots = {
-        {"Wallpaper", "Wall", "ShopWallpaper", "shop/wallpaper_",
-         {{0, false}, {0, false}, {50, false}, {120, false}, {0, true}}, {0, 0}, kStudioSize,
+        {"Wallpaper",
+         "Wall",
+         "ShopWallpaper",
+         "shop/wallpaper_",
+         {{0, false}, {0, false}, {50, false}, {120, false}, {0, true}},
+         {0, 0},
+         kStudioSize,
          false},
-        {"Shelf", "Shelf", "ShopShelf", "shop/shelf_",
-         {{0, false}, {80, false}, {0, true}, {150, false}}, {0, -30}, {900, 200}, true},
-        {"Mascot", "Mascot", "ShopMascot", "shop/mascot_",
-         {{0, false}, {60, false}, {100, false}, {0, true}}, {300, -80}, {240, 260}, true},
+        {"Shelf",
+         "Shelf",
+         "ShopShelf",
+         "shop/shelf_",
+         {{0, false}, {80, false}, {0, true}, {150, false}},
+         {0, -30},
+         {900, 200},
+         true},
+        {"Mascot",
+         "Mascot",
+         "ShopMascot",
+         "shop/mascot_",
+         {{0, false}, {60, false}, {100, false}, {0, true}},
+         {300, -80},
+         {240, 260},
+         true},
     };
     return slots;
 }
@@ -142,8 +159,8 @@ AudioSource& Sound(Engine& engine, SceneObject& parent, const std::string& name,
 // The sparkle of a first unlock: hidden until the unlock shows it, then it pops and vanishes.
 // Its particle system is the unlock's hook; the picture is what the player sees.
 ParticleSystem& Burst(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at) {
-    UiImage& sparkle = Kit::MakePicture(engine, parent, name, "ui/star.svg", at, {200, 200},
-                                        Kit::Gold);
+    UiImage& sparkle =
+        Kit::MakePicture(engine, parent, name, "ui/star.svg", at, {200, 200}, Kit::Gold);
     SceneObject& burst = sparkle.Object();
     burst.GetTransform().SetLocalScale({0, 0, 1});
     TweenAnimation& pop = burst.Add<TweenAnimation>();
@@ -178,7 +195,8 @@ Button& PricePill(Engine& engine, SceneObject& parent, const std::string& name, 
     d.target = &lock;
     d.operation = "BuyItemThroughCoins";
     Button& pill = MakeButton(engine, parent, d);
-    if (SceneObject* label = pill.Object().FindChild("Label")) lock.CoinsText = label->Get<UiText>();
+    if (SceneObject* label = pill.Object().FindChild("Label"))
+        lock.CoinsText = label->Get<UiText>();
     return pill;
 }
 
@@ -225,8 +243,8 @@ void BuildCover(Engine& engine, SceneObject& content, Shop& shop, int level, Vec
         WatchPill(engine, lock, key + "Watch", {0, -80}, {240, 110}, unlock);
         unlock.videoicon = &lock;
         // The corner mark stays: a rewarded customer keeps their video badge.
-        SceneObject& mark = Kit::MakeRoundedRect(engine, cover, "Video", {115, 205}, {90, 90}, 45,
-                                                 Kit::Gold);
+        SceneObject& mark =
+            Kit::MakeRoundedRect(engine, cover, "Video", {115, 205}, {90, 90}, 45, Kit::Gold);
         Kit::MakePicture(engine, mark, "VideoIcon", "ui/video.svg", {0, 0}, {54, 54});
         return;
     }
@@ -239,8 +257,9 @@ void BuildCover(Engine& engine, SceneObject& content, Shop& shop, int level, Vec
 
 void BuildCatalogue(Engine& engine, SceneObject& canvas, Shop& shop) {
     const float height = kCatalogueTop - kCatalogueBottom;
-    SceneObject& view = Element(engine, canvas, "Covers", {0, (kCatalogueTop + kCatalogueBottom) / 2},
-                                {2 * kHalfWidth, height});
+    SceneObject& view =
+        Element(engine, canvas, "Covers", {0, (kCatalogueTop + kCatalogueBottom) / 2},
+                {2 * kHalfWidth, height});
     PressSurface(view);
     const int rows = (kLastLevel + kColumns - 1) / kColumns;
     UiElementDef d;
@@ -284,14 +303,16 @@ SceneObject& VariantLock(Engine& engine, SceneObject& controls, ShopImage& slot,
         unlock.IsTick = true;
         unlock.tickBtn = &tick.Object();
         unlock.Particle = &burst;
-        unlock.videoicon = &WatchPill(engine, lock, key + "Watch", {0, 0}, kLockPill, unlock).Object();
+        unlock.videoicon =
+            &WatchPill(engine, lock, key + "Watch", {0, 0}, kLockPill, unlock).Object();
     } else {
         auto& unlock = lock.Add<BuyitemsFromCoins>();
         unlock.IsTick = true;
         unlock.RequiredCoins = v.coins;
         unlock.tickBtn = &tick.Object();
         unlock.Particle = &burst;
-        unlock.CoinsIcon = &PricePill(engine, lock, key + "Price", {0, 0}, kLockPill, unlock).Object();
+        unlock.CoinsIcon =
+            &PricePill(engine, lock, key + "Price", {0, 0}, kLockPill, unlock).Object();
     }
     burst.Object().GetTransform().SetAsLastSibling();
     return lock;
@@ -299,8 +320,8 @@ SceneObject& VariantLock(Engine& engine, SceneObject& controls, ShopImage& slot,
 
 SceneObject& BuildSlot(Engine& engine, SceneObject& parent, SceneObject& studio,
                        SceneObject& homeButton, const SlotSpec& spec, float y) {
-    SceneObject& row = Card(engine, parent, std::string(spec.name) + "Slot", {0, y},
-                            {kSlotWidth, kSlotRowHeight});
+    SceneObject& row =
+        Card(engine, parent, std::string(spec.name) + "Slot", {0, y}, {kSlotWidth, kSlotRowHeight});
     PressSurface(row);
     ShopImage& slot = row.Add<ShopImage>();
     slot.PrefabName = spec.key;
@@ -308,8 +329,7 @@ SceneObject& BuildSlot(Engine& engine, SceneObject& parent, SceneObject& studio,
     slot.Parent = &studio;
     slot.HomeButton = &homeButton;
     for (size_t i = 0; i < spec.variants.size(); ++i)
-        slot.Image.push_back(
-            Kit::LoadUiSprite(engine, spec.picture + std::to_string(i) + ".svg"));
+        slot.Image.push_back(Kit::LoadUiSprite(engine, spec.picture + std::to_string(i) + ".svg"));
     slot.Target = &Kit::MakePicture(engine, studio, std::string(spec.name) + "Picture",
                                     spec.picture + std::string("0.svg"), spec.at, spec.size);
     MakeText(engine, row, "Title", spec.title, {-300, 85}, {300, 70}, Kit::kButtonTextSize,
@@ -318,18 +338,19 @@ SceneObject& BuildSlot(Engine& engine, SceneObject& parent, SceneObject& studio,
     slot.TickSound = &Sound(engine, row, "TickSound", "sounds/apply.wav");
     slot.NextSound = &Sound(engine, row, "NextSound", "sounds/pop.wav");
 
-    slot.EditBtn = &MakeButton(engine, row, [&] {
-                        ButtonDef d;
-                        d.name = std::string(spec.name) + "Edit";
-                        d.label = "Change";
-                        d.icon = "shop/edit.svg";
-                        d.position = {200, kControlsY};
-                        d.size = {400, kControl};
-                        d.style = ButtonStyle::Pink;
-                        d.target = &slot;
-                        d.operation = "ShowScroll";
-                        return d;
-                    }())
+    slot.EditBtn = &MakeButton(engine, row,
+                               [&] {
+                                   ButtonDef d;
+                                   d.name = std::string(spec.name) + "Edit";
+                                   d.label = "Change";
+                                   d.icon = "shop/edit.svg";
+                                   d.position = {200, kControlsY};
+                                   d.size = {400, kControl};
+                                   d.style = ButtonStyle::Pink;
+                                   d.target = &slot;
+                                   d.operation = "ShowScroll";
+                                   return d;
+                               }())
                         .Object();
 
     SceneObject& controls = Element(engine, row, std::string(spec.name) + "Controls",
@@ -343,11 +364,10 @@ SceneObject& BuildSlot(Engine& engine, SceneObject& parent, SceneObject& studio,
                            {0, 0}, ButtonStyle::Green, slot, "OkBtn")
                          .Object();
     for (size_t i = 0; i < spec.variants.size(); ++i) {
-        slot.RewardBtn.push_back(&Round(engine, controls,
-                                        std::string(spec.name) + "Next" + std::to_string(i),
-                                        "shop/next.svg", {220, 0}, ButtonStyle::Violet, slot,
-                                        "ChangeImage")
-                                       .Object());
+        slot.RewardBtn.push_back(
+            &Round(engine, controls, std::string(spec.name) + "Next" + std::to_string(i),
+                   "shop/next.svg", {220, 0}, ButtonStyle::Violet, slot, "ChangeImage")
+                 .Object());
         slot.RewardCoinsBtn.push_back(
             &VariantLock(engine, controls, slot, spec, static_cast<int>(i)));
     }
@@ -360,8 +380,9 @@ SceneObject& BuildSlot(Engine& engine, SceneObject& parent, SceneObject& studio,
 void BuildCustomise(Engine& engine, SceneObject& canvas, Shop& shop, SceneObject& studio,
                     SceneObject& homeButton) {
     const float height = kCatalogueTop - kCatalogueBottom + 20;
-    SceneObject& back = Element(engine, canvas, "CustomiseBack",
-                                {0, (kCatalogueTop + kCatalogueBottom) / 2}, {2 * kHalfWidth, height});
+    SceneObject& back =
+        Element(engine, canvas, "CustomiseBack", {0, (kCatalogueTop + kCatalogueBottom) / 2},
+                {2 * kHalfWidth, height});
     Kit::MakeRoundedRect(engine, back, "Face", {0, 0}, {2 * kHalfWidth, height}, Kit::kCardRadius,
                          Kit::Lilac);
     PressSurface(back);
@@ -371,18 +392,19 @@ void BuildCustomise(Engine& engine, SceneObject& canvas, Shop& shop, SceneObject
         shop.Buttoms.push_back(&BuildSlot(engine, canvas, studio, homeButton, spec, y));
         y -= kSlotRowHeight + 40;
     }
-    shop.Buttoms.push_back(&MakeButton(engine, canvas, [&] {
-                                ButtonDef d;
-                                d.name = "CustomiseDone";
-                                d.label = "Done";
-                                d.icon = "ui/check.svg";
-                                d.position = {0, y + 60};
-                                d.size = {460, 140};
-                                d.style = ButtonStyle::Green;
-                                d.target = &shop;
-                                d.operation = "UnCustomize";
-                                return d;
-                            }())
+    shop.Buttoms.push_back(&MakeButton(engine, canvas,
+                                       [&] {
+                                           ButtonDef d;
+                                           d.name = "CustomiseDone";
+                                           d.label = "Done";
+                                           d.icon = "ui/check.svg";
+                                           d.position = {0, y + 60};
+                                           d.size = {460, 140};
+                                           d.style = ButtonStyle::Green;
+                                           d.target = &shop;
+                                           d.operation = "UnCustomize";
+                                           return d;
+                                       }())
                                 .Object());
     for (const Handle<SceneObject>& entry : shop.Buttoms) entry->SetActive(false);
 }
@@ -508,7 +530,8 @@ void BuildShop(Engine& engine) {
     BuildCustomise(engine, canvas, shop, studio, home.Object());
 
     // The customise hint: a hand that points at the button, tapping the air above it.
-    SceneObject& hint = Element(engine, canvas, "CustomiseHint", {-225, kModeRowY - 150}, {160, 160});
+    SceneObject& hint =
+        Element(engine, canvas, "CustomiseHint", {-225, kModeRowY - 150}, {160, 160});
     Kit::MakePicture(engine, hint, "Hand", "front/cut/hand.svg", {0, 0}, {160, 160});
     TweenAnimation& tap = hint.Add<TweenAnimation>();
     tap.kind = TweenAnimationKind::LocalMove;
