@@ -21,6 +21,12 @@
 //
 // Queries see the world as it is when they are called (pending changes are applied).
 // Cost follows what moved and the contacts, not the number of static colliders.
+//
+// Many colliders: when thousands of colliders without a body join in one frame, a step
+// builds about a thousand of them and the rest join over the next steps; any of them that
+// a moving collider comes near, or that a query reaches, is built before it is needed, so
+// contacts start in the same step and queries give the same answers as if all had joined
+// together. Within one step Box2D's pair search decides the order of the starts.
 #pragma once
 
 #include <cstdint>
@@ -89,6 +95,9 @@ public:
     // Colliders without a body that are following their moved transform right now;
     // for tests and benchmarks.
     int MovingProxyCount() const;
+    // Colliders without a body that joined with too many others in one step and are still
+    // waiting to be built (see "Many colliders" above); for tests and benchmarks.
+    int WaitingColliderCount() const;
 
     // Applies pending adds, removals and moves to Box2D. Steps and queries do this
     // themselves.
