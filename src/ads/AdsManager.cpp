@@ -70,6 +70,10 @@ void AdsManager::ShowVideoAdOnTimerOnLoading(const std::string& placement) {
 void AdsManager::ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement) {
     calls.push_back("ShowVideoAdOnTimerOnLoadingFixed " + placement);
 }
+void AdsManager::ShowInterstitialFixedInGame(const std::string& placement) {
+    calls.push_back("ShowInterstitialFixedInGame " + placement);
+    Object().GetEngine().System<AdLog>().Record("request", placement, "interstitial");
+}
 
 void AdsManager::SetBannerState() {
     calls.push_back("SetBannerState");

@@ -37,6 +37,9 @@ public:
     // The loading screen's interstitial (the Fixed one after the player left a play scene).
     void ShowVideoAdOnTimerOnLoading(const std::string& placement);
     void ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement);
+    // An interstitial asked for in the middle of play at a fixed moment (no countdown): the
+    // request is logged in the advert log for `placement`.
+    void ShowInterstitialFixedInGame(const std::string& placement);
 
     // Banner restore marks around a full-screen advert (recorded in `calls`).
     void SetBannerState();

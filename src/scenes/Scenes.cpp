@@ -4,6 +4,7 @@
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/cut/LevelCut.h"
+#include "scenes/freestyle/FreeStyleScene.h"
 #include "scenes/menus/MenuScenes.h"
 
 namespace cs {
@@ -13,6 +14,7 @@ void RegisterAllScenes(Engine& engine) {
     RegisterDemoScene(engine);
     RegisterLevelScene(engine);
     RegisterLevelCutScene(engine);
+    RegisterFreeStyleScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {
