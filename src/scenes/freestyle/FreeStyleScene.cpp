@@ -35,6 +35,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
+#include "scenes/freestyle/FreeStyleParts.h"
 #include "scenes/level/LevelArt.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/SprayParts.h"
@@ -43,8 +44,9 @@
 namespace cs {
 namespace {
 
+using namespace freestyle_parts;
+
 constexpr int kCases = 6;
-constexpr int kShelfItems = 6;  // accessories and stickers on each shelf
 
 // ---- layout, world units (the screen is 5.625 x 10 about the origin) ----
 constexpr Vec3 kCaseCentre{0, 0.9f, 0};
@@ -57,11 +59,6 @@ constexpr Vec3 kBottleInList{2.05f, -2.95f, 0};  // beside the colours, before t
 constexpr float kBottleInListScale = 0.28f;
 constexpr float kBottleBob = 0.02f;  // scale added at the top of the bob
 constexpr Vec3 kGlitterBottleRest{1.6f, -2.8f, 0};
-constexpr float kStickerPictureScale = 2.0f;  // picture drawn at 192 px a unit, placed at 0.5
-constexpr float kAccessoryPictureScale = 2.2f;
-constexpr Vec2 kItemBox{2.4f, 2.4f};  // local units of a placed item (1.2 world at 0.5)
-constexpr Vec2 kCrossOffset{0.9f, 0.9f};
-constexpr float kCrossScale = 0.7f;
 
 // ---- sorting orders ----
 constexpr int kBaseOrder = -20;
@@ -70,20 +67,13 @@ constexpr int kCaseOrder = 0;
 constexpr int kPaintOrder = 3;
 constexpr int kCaseTopOrder = 5;
 constexpr int kToolOrder = 10;
-constexpr int kConfettiOrder = 40;
 
 // ---- the interface, canvas units ----
 constexpr int kCanvasOrder = 10;
 constexpr int kExitCanvasOrder = 70;
-constexpr float kTrayY = -850;
-constexpr Vec2 kTraySize{1040, 190};
 constexpr float kSwatch = 124;
 constexpr float kSwatchStep = 150;
 constexpr Vec2 kListSize{880, 170};
-constexpr Vec2 kTopButtons{370, 820};
-constexpr Vec2 kNextSize{300, 130};
-constexpr Vec2 kShelfButton{140, 140};
-constexpr float kShelfStep = 160;
 
 const char* const kPaintColours[] = {"#FF4D6D", "#FF9F1C", "#FFD60A", "#06D6A0",
                                      "#118AB2", "#7B2CBF", "#F72585", "#FFFFFF"};
@@ -119,29 +109,6 @@ FreeStyleArt LoadArt(Engine& engine) {
     art.stickers = art.level.stickers;
     art.accessories = art.level.accessories;
     return art;
-}
-
-// A round or pill button on the interface bound to `operation` of `target`.
-Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name,
-                    const std::string& label, const std::string& icon, Vec2 position, Vec2 size,
-                    ButtonStyle style, Behaviour& target, const std::string& operation) {
-    ButtonDef def;
-    def.name = name;
-    def.label = label;
-    def.icon = icon;
-    def.position = position;
-    def.size = size;
-    def.style = style;
-    def.target = &target;
-    def.operation = operation;
-    return MakeButton(engine, parent, def);
-}
-
-SceneObject& PanelOn(Engine& engine, SceneObject& canvas, const std::string& name) {
-    SceneObject& panel = CreateUiElement(engine, canvas, Stretched(name));
-    Kit::MakeRoundedRect(engine, panel, "Tray", {0, kTrayY}, kTraySize, 60, Color{1, 1, 1, 0.92f});
-    panel.SetActive(false);
-    return panel;
 }
 
 // ---- the cases ----
@@ -281,100 +248,6 @@ void BuildColourList(Engine& engine, SceneObject& panel, const Spray& spray,
     }
 }
 
-// ---- accessories and stickers ----
-
-Template StickerTemplate(SpritePtr frame, SpritePtr cross) {
-    return Template{
-        "PlacedSticker", [frame, cross](Engine& engine) -> SceneObject& {
-            SceneObject& item = engine.CreateObject("PlacedSticker");
-            item.Add<BoxCollider>().SetSize(kItemBox);
-            SceneObject& cage = engine.CreateObject(Dragobj::kFrameName, &item.GetTransform());
-            auto& outline = cage.Add<SpriteRenderer>(frame);
-            outline.color = Color{1, 1, 1, 0.6f};
-            outline.sortingOrder = Dragobj::kRestingOrder - 1;
-            cage.GetTransform().SetLocalScale({2.6f, 2.6f, 1});
-            SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
-            picture.GetTransform().SetLocalScale({kStickerPictureScale, kStickerPictureScale, 1});
-            auto& drawn = picture.Add<SpriteRenderer>();
-            drawn.sortingOrder = Dragobj::kRestingOrder;
-            SceneObject& remove = engine.CreateObject("Cross", &cage.GetTransform());
-            remove.GetTransform().SetLocalPosition(
-                {kCrossOffset.x / 2.6f, kCrossOffset.y / 2.6f, 0});
-            remove.GetTransform().SetLocalScale({kCrossScale / 2.6f, kCrossScale / 2.6f, 1});
-            remove.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder + 1;
-            remove.Add<BoxCollider>().SetSize({1, 1});
-            remove.Add<CrossBtn>().StickerCase = &item;
-            cage.SetActive(false);
-            auto& drag = item.Add<Dragobj>();
-            drag.Cage = &cage;
-            drag.spriteRenderer = &drawn;
-            return item;
-        }};
-}
-
-Template AccessoryTemplate(SpritePtr cross) {
-    return Template{"PlacedAccessory", [cross](Engine& engine) -> SceneObject& {
-                        SceneObject& item = engine.CreateObject("PlacedAccessory");
-                        item.Add<BoxCollider>().SetSize(kItemBox);
-                        SceneObject& mark = engine.CreateObject("Cross", &item.GetTransform());
-                        mark.GetTransform().SetLocalPosition({kCrossOffset.x, kCrossOffset.y, 0});
-                        mark.GetTransform().SetLocalScale({kCrossScale, kCrossScale, 1});
-                        mark.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder;
-                        mark.SetActive(false);
-                        SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
-                        picture.Add<SpriteRenderer>().sortingOrder = Dragobj::kRestingOrder;
-                        item.Add<Accesseries>().Cross = &mark;
-                        return item;
-                    }};
-}
-
-void BuildShelf(Engine& engine, SceneObject& panel, const std::vector<SpritePtr>& pictures,
-                bool accessories, const Template& item, SceneObject& decorations) {
-    AudioSource& sound = SoundOn(engine, engine.CreateObject("ShelfSound", &panel.GetTransform()),
-                                 "sounds/sparkle.wav");
-    const std::string kind = accessories ? "Accessory" : "Sticker";
-    for (int i = 0; i < kShelfItems && i < static_cast<int>(pictures.size()); ++i) {
-        SceneObject& holder =
-            engine.CreateObject(kind + "Choice" + std::to_string(i), &panel.GetTransform());
-        auto& choice = holder.Add<Stikers>();
-        choice.prefab = item;
-        choice.PP = &decorations;
-        choice.img = pictures[static_cast<size_t>(i)];
-        choice.scalevalue = kAccessoryPictureScale;
-        choice.Appling = &sound;
-        const Vec2 at{-kShelfStep * 2.5f + kShelfStep * i, kTrayY};
-        Button& button =
-            SceneButton(engine, panel, kind + std::to_string(i), "", "", at, kShelfButton,
-                        ButtonStyle::White, choice, accessories ? "InstanAccess" : "InstanObj");
-        UiElementDef iconDef;
-        iconDef.name = "Item";
-        iconDef.sizeDelta = {kShelfButton.x * 0.7f, kShelfButton.y * 0.7f};
-        SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
-        icon.Add<UiImage>(pictures[static_cast<size_t>(i)]).raycastTarget = false;
-    }
-}
-
-void BuildConfetti(Engine& engine, SceneObject& confetti) {
-    auto& particles = confetti.Add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 2.5f;
-    particles.rateOverTime = 0;
-    particles.bursts = {{0, 70}, {0.35f, 50}};
-    particles.startLifetime = {1.6f, 2.6f};
-    particles.startSpeed = {3.0f, 6.5f};
-    particles.startSize = {0.09f, 0.18f};
-    particles.startRotation = {0, 360};
-    particles.rotationSpeed = {-360, 360};
-    particles.startColor = {Color::Hex("#FF6FA5"), Color::Hex("#7FD8FF")};
-    particles.gravity = 5;
-    particles.direction = 90;
-    particles.spread = 140;
-    particles.radius = 0.3f;
-    particles.endSizeScale = 0.6f;
-    particles.simulationSpace = SimulationSpace::World;
-    particles.sortingOrder = kConfettiOrder;
-}
-
 }  // namespace
 
 void BuildFreeStyleGameplay(Engine& engine) {
@@ -466,18 +339,10 @@ void BuildFreeStyleGameplay(Engine& engine) {
                 ButtonStyle::Green, controller, "NextAsseccories");
     SceneObject& patternPanel = PanelOn(engine, canvas, "PatternPanal");
 
-    const SpritePtr cross = Kit::LoadUiSprite(engine, "ui/close.svg");
-    SceneObject& accessoryPanel = PanelOn(engine, canvas, "AccessoryPanal");
-    BuildShelf(engine, accessoryPanel, art.accessories, true, AccessoryTemplate(cross),
-               decorations);
-    SceneButton(engine, accessoryPanel, "NextAccessories", "Next", "", kTopButtons, kNextSize,
-                ButtonStyle::Green, controller, "NextStiker");
-    SceneObject& stickerPanel = PanelOn(engine, canvas, "StikerPanal");
-    BuildShelf(engine, stickerPanel, art.stickers, false,
-               StickerTemplate(art.level.hintGlow, cross), decorations);
-    SceneButton(engine, stickerPanel, "Done", "Done", "", kTopButtons, kNextSize, ButtonStyle::Pink,
-                controller, "MovetoShop");
-    controller.Panals = {&sprayPanel, &glitterPanel, &patternPanel, &accessoryPanel, &stickerPanel};
+    const DecorationPanels shelves =
+        BuildDecorationPanels(engine, canvas, art.level, decorations, controller);
+    controller.Panals = {&sprayPanel, &glitterPanel, &patternPanel, shelves.accessories,
+                         shelves.stickers};
 
     SceneButton(engine, canvas, "HomeButton", "", "ui/home.svg", {-kTopButtons.x, kTopButtons.y},
                 {menu_parts::kRoundButton, menu_parts::kRoundButton}, ButtonStyle::Violet,
