@@ -225,9 +225,9 @@ private:
     }
 
     bool Until(const Command& c, const std::function<bool()>& done, const std::string& what) {
-        double end = e_.Now() + c.seconds;
+        double end = e_.RunTime() + c.seconds;
         while (!done()) {
-            if (e_.Now() >= end - kTimeSlack)
+            if (e_.RunTime() >= end - kTimeSlack)
                 return Fail(c, Str("timed out after ", c.seconds, " s waiting for ", what));
             if (e_.QuitRequested()) return Fail(c, "the game quit while waiting for " + what);
             Frame();
