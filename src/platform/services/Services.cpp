@@ -4,14 +4,15 @@
 
 #include "platform/services/AdLog.h"
 #include "platform/services/AdNetworks.h"
-#include "platform/services/MainThreadQueue.h"
-#include "platform/services/ServicesConfig.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DailyReward.h"
 #include "platform/services/DeviceQueries.h"
+#include "platform/services/MainThreadQueue.h"
 #include "platform/services/RewardedAdStandIn.h"
+#include "platform/services/ServicesConfig.h"
 #include "platform/services/SimulationSettings.h"
 #include "platform/services/UrlService.h"
+#include "platform/services/WallClock.h"
 
 namespace cs {
 
@@ -31,6 +32,7 @@ void InstallServices(Engine& engine, const std::string& dataDir) {
     engine.AddSystem<UrlService>(std::make_unique<UrlService>());
     engine.AddSystem<DeviceQueries>(std::make_unique<DeviceQueries>());
     engine.AddSystem<RewardedAdStandIn>(std::make_unique<RewardedAdStandIn>(engine));
+    engine.AddSystem<WallClock>(std::make_unique<WallClock>(engine));
     engine.AddSystem<DailyReward>(std::make_unique<DailyReward>(engine));
 }
 
