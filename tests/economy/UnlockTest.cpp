@@ -248,6 +248,17 @@ TEST(BuyitemsFromCoins, ASecondTapOrAnEarlierPurchaseIsNeverChargedAgain) {
     EXPECT_EQ(w.store().GetInt("coins"), 2 * kPrice);
 }
 
+TEST(BuyitemsFromCoins, SpendsTheSavedBalanceEvenWhenItWasWrittenAfterTheGameStarted) {
+    ShopWorld w;
+    ItemScene s = OpenItem(w, {Lock::Coins});
+    GameManager::Instance->SetCoins(0);
+    w.store().SetInt("coins", kPrice + 5);
+    s.coins->BuyItemThroughCoins();
+    EXPECT_EQ(w.store().GetInt("Item7"), 1);
+    EXPECT_EQ(w.store().GetInt("coins"), 5);
+    EXPECT_EQ(GameManager::Instance->Coins(), 5);
+}
+
 TEST(BuyitemsFromCoins, ATickedItemWithoutItsTickIsReportedWhenTheSceneLoads) {
     ShopWorld w;
     w.SetCoins(kPrice);

@@ -95,7 +95,7 @@ const std::vector<SlotSpec>& Slots() {
          "Shelf",
          "ShopShelf",
          "shop/shelf_",
-         {{0, false}, {80, false}, {0, true}, {150, false}},
+         {{0, false}, {80, false}, {0, true}, {0, false}},
          {0, -30},
          {900, 200},
          true},
