@@ -108,6 +108,10 @@ const char* Name(Lock lock) {
     return lock == Lock::Coins ? "Coins" : "Video";
 }
 
+void PrintTo(Lock lock, std::ostream* os) {
+    *os << Name(lock);
+}
+
 // ---------------------------------------------------------------- both unlocks
 
 class EitherLock : public ::testing::TestWithParam<Lock> {};
@@ -210,6 +214,10 @@ struct BuyCase {
     int left;
 };
 
+void PrintTo(const BuyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Buying : public ::testing::TestWithParam<BuyCase> {};
 
 TEST_P(Buying, TakesThePriceFromTheBalanceOrPlaysNotEnough) {
@@ -297,6 +305,10 @@ struct VideoFailCase {
     const char* rewarded;
 };
 
+void PrintTo(const VideoFailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class VideoNotWatched : public ::testing::TestWithParam<VideoFailCase> {};
 
 TEST_P(VideoNotWatched, LeavesTheItemLocked) {
@@ -353,6 +365,10 @@ struct RewardedItemCase {
     int shown;
     bool visible;
 };
+
+void PrintTo(const RewardedItemCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RewardedItem : public ::testing::TestWithParam<RewardedItemCase> {};
 
