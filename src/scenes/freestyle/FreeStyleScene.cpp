@@ -73,7 +73,7 @@ constexpr float kGlitterMistSize = 0.7f;
 // Behind the shaker's own press box, so a press on the cap still takes the shaker.
 constexpr float kGlitterNozzleDepth = 0.1f;
 constexpr int kGlitterCellsPerCase = 84;
-constexpr float kGlitterHeapSpan = 1.7f;  // a heap's width in cells: lit neighbours overlap
+constexpr float kGlitterHeapSpan = 1.9f;  // a heap's width in cells: lit neighbours overlap
 constexpr float kGlitterCellDepth = 0.01f;
 constexpr float kTwinkleSize = 0.24f;         // world units
 constexpr float kStickerPictureScale = 2.0f;  // picture drawn at 192 px a unit, placed at 0.5
