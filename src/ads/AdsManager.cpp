@@ -2,6 +2,7 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/RewardedCoinsTarget.h"
+#include "ads/RewardedVideoAdCaller.h"
 #include "ads/WatchVideo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -115,6 +116,10 @@ void AdsManager::OnRewardedAdClose() {
 void AdsManager::ClaiRewardCaller() {
     SceneObject* target = WatchVideo::callBackObject.Get();
     if (!target) return;
+    if (auto* item = target->Get<RewardedVideoAdCaller>()) {
+        item->VideoWatches();
+        return;
+    }
     auto* coins = target->Get<RewardedCoinsTarget>();
     if (!coins) return;
     coins->PayRewardedCoins();

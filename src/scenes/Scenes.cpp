@@ -7,6 +7,7 @@
 #include "scenes/freestyle/FreeStyleScene.h"
 #include "scenes/freestyle/SelectionScene.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/shop/ShopScene.h"
 
 namespace cs {
 
@@ -17,6 +18,7 @@ void RegisterAllScenes(Engine& engine) {
     RegisterLevelCutScene(engine);
     RegisterFreeStyleScene(engine);
     RegisterFreeStyleSelection(engine);
+    RegisterShopScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {

@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/draw/ParticleDrawing.h"
+#include "platform/app/AdvertScreen.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/core/Random.h"
@@ -117,7 +118,8 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
     engine.AddSystem<Renderer>(
         options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
         {FrameStage::Render});
-    InstallUi(engine);  // after the input and the renderer: links to both
+    InstallUi(engine);            // after the input and the renderer: links to both
+    InstallAdvertScreen(engine);  // the adverts over every scene
     InstallAudio(engine, options.nullBackends);
     InstallAnimation(engine);        // tween stage, after the tweens
     InstallParticleDrawing(engine);  // after the renderer and the animation system

@@ -17,6 +17,11 @@
 //    nothing but LastFrame() still lists what would have been drawn, in order.
 //  - Drawable::Draw runs at the start of the Render stage and may submit anything; it must not
 //    add or remove drawables.
+//  - What a frame costs follows what changed: submissions are kept from frame to frame, and a
+//    drawing that comes back the same (or whose drawable calls KeepLast) keeps its vertices and
+//    its place in the draw order. The order is found again only when a drawing comes, goes or
+//    changes its sorting; vertices are emitted only for drawings that changed, and only when a
+//    device draws them or someone asks for them (the null device never does).
 #pragma once
 
 #include <cstdint>
@@ -39,13 +44,13 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshVertex.h"
 #include "platform/render/Rect.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
 namespace cs {
 
-class RenderDevice;
 class Assets;
 class Camera;
 
@@ -76,6 +81,10 @@ public:
     void AddDrawable(Drawable* d);
     void RemoveDrawable(Drawable* d);  // constant time; a drawable not added is ignored
     bool HasDrawable(const Drawable* d) const;
+    // Inside Drawable::Draw, before submitting anything: keep everything this drawable
+    // submitted in its last Draw, as it was. False (and nothing kept) when there is nothing to
+    // keep because the drawable was added since: then it must submit.
+    bool KeepLast();
 
     // ---- shaders and materials ----
     // Built in: "Sprites/Default", "Hidden/BlitCopy", "Custom/AlphaDilate".
@@ -108,10 +117,23 @@ public:
     void RenderFrame(RenderTarget* target = nullptr);
     // Reads a target back (top row first, straight alpha). False without a GPU.
     bool ReadPixels(RenderTarget& target, Image& out);
-    // The last drawn frame, in draw order: masks first, then quads and meshes.
-    const std::vector<DrawRecord>& LastFrame() const { return lastFrame_; }
+    // The last drawn frame, in draw order: masks first, then quads and meshes. Made when asked.
+    const std::vector<DrawRecord>& LastFrame() const;
     // Draw calls the last frame took (batches of one texture, material, mask and clip).
-    int LastFrameBatches() const { return lastBatches_; }
+    int LastFrameBatches() const;
+    // What the last frame changed of what the renderer keeps.
+    struct FrameChanges {
+        // Owners of the drawings whose vertices had to be made again (new, moved, recoloured,
+        // another picture...), in the order they were submitted.
+        std::vector<const void*> rebuilt;
+        int dropped = 0;         // drawings gone since the frame before
+        bool reordered = false;  // the draw order had to be found again
+        int emitted = 0;         // vertices written for the device (none on the null device)
+    };
+    const FrameChanges& LastFrameChanges() const { return changes_; }
+    // The last frame as a device gets it (vertices, draw-order indices, batches); made when
+    // asked on the null device.
+    const FrameData& BuiltFrameData() const;
 
     // Split of RenderFrame for benchmarks: BuildFrame does the CPU work (collect, sort,
     // vertices, batches), DrawBuiltFrame hands it to the device.
@@ -121,14 +143,22 @@ public:
     struct Frame;  // internal: submitted items, vertices, batches
 
 private:
+    void DrawOnDevice(RenderTarget* target);
     void RunLists(CameraEvent event, RenderTargetPtr& current);
     void TargetSize(RenderTarget* target, int& w, int& h) const;
 
     std::shared_ptr<RenderDevice> device_;
     std::unique_ptr<Assets> assets_;
+    uint32_t NextItem();
+    void FinishDrawing(Drawable& d);
+
     std::unique_ptr<Frame> frame_;
     std::vector<Drawable*> drawables_;  // null: a hole left by RemoveDrawable
     size_t drawableHoles_ = 0;
+    uint32_t nextNumber_ = 1;      // drawables' numbers; 0 is for submissions outside Draw
+    Drawable* drawing_ = nullptr;  // whose Draw is running
+    uint32_t drawCursor_ = 0;      // its submissions so far
+    FrameChanges changes_;
     std::map<std::string, std::unique_ptr<Shader>> shaders_;
     std::vector<RenderTargetPtr> pool_;
     std::map<CameraEvent, std::vector<CommandListPtr>> lists_;
@@ -136,8 +166,6 @@ private:
     int nextEffect_ = 1;
     TexturePtr white_;
     Color clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
-    std::vector<DrawRecord> lastFrame_;
-    int lastBatches_ = 0;
 };
 
 // A renderer with the null device (logic tests, servers).

@@ -31,8 +31,19 @@ Rect SpriteRenderer::WorldBounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+
+bool SameMatrix(const Affine2& x, const Affine2& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+
+}  // namespace
+
 void SpriteRenderer::Draw(Renderer& renderer) {
-    if (!sprite || color.a <= 0) return;
+    if (!sprite || color.a <= 0) {
+        drawn_.valid = false;
+        return;
+    }
     Rect uv = sprite->uv;
     // Flipping mirrors the picture about the pivot: mirror the rectangle and swap the uvs.
     if (flipX) {
@@ -46,7 +57,14 @@ void SpriteRenderer::Draw(Renderer& renderer) {
     Rect local = sprite->Bounds();
     if (flipX) local.x = -(local.x + local.w);
     if (flipY) local.y = -(local.y + local.h);
-    renderer.SubmitQuad(Params(sprite->texture.get()), GetTransform().WorldMatrix(), local, uv);
+    const DrawParams params = Params(sprite->texture.get());
+    const Affine2& world = GetTransform().WorldMatrix();
+    // Most sprites of a scene stand still: those cost the renderer nothing.
+    if (drawn_.valid && drawn_.local == local && drawn_.uv == uv && drawn_.params == params &&
+        SameMatrix(drawn_.world, world) && renderer.KeepLast())
+        return;
+    renderer.SubmitQuad(params, world, local, uv);
+    drawn_ = {params, world, local, uv, true};
 }
 
 }  // namespace cs

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "platform/core/Math.h"
+#include "platform/render/DrawParams.h"
 #include "platform/render/Rect.h"
 #include "platform/render/RendererBehaviour.h"
 #include "platform/render/Sprite.h"
@@ -27,6 +29,16 @@ public:
     // World-space axis-aligned box around the drawn sprite.
     Rect WorldBounds() const;
     void Draw(Renderer& renderer) override;
+
+private:
+    // What the last Draw submitted: when nothing of it changed, the renderer keeps it as it is.
+    struct Drawn {
+        DrawParams params;
+        Affine2 world;
+        Rect local, uv;
+        bool valid = false;
+    };
+    Drawn drawn_;
 };
 
 }  // namespace cs

@@ -45,6 +45,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
+#include "scenes/freestyle/FreeStyleParts.h"
 #include "scenes/level/LevelArt.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/SprayParts.h"
@@ -53,8 +54,9 @@
 namespace cs {
 namespace {
 
+using namespace freestyle_parts;
+
 constexpr int kCases = 6;
-constexpr int kShelfItems = 6;  // accessories and stickers on each shelf
 
 // ---- layout, world units (the screen is 5.625 x 10 about the origin) ----
 constexpr Vec3 kCaseCentre{0, 0.9f, 0};
@@ -75,12 +77,7 @@ constexpr float kGlitterNozzleDepth = 0.1f;
 constexpr int kGlitterCellsPerCase = 84;
 constexpr float kGlitterHeapSpan = 1.9f;  // a heap's width in cells: lit neighbours overlap
 constexpr float kGlitterCellDepth = 0.01f;
-constexpr float kTwinkleSize = 0.24f;         // world units
-constexpr float kStickerPictureScale = 2.0f;  // picture drawn at 192 px a unit, placed at 0.5
-constexpr float kAccessoryPictureScale = 2.2f;
-constexpr Vec2 kItemBox{2.4f, 2.4f};  // local units of a placed item (1.2 world at 0.5)
-constexpr Vec2 kCrossOffset{0.9f, 0.9f};
-constexpr float kCrossScale = 0.7f;
+constexpr float kTwinkleSize = 0.24f;  // world units
 
 // ---- sorting orders ----
 constexpr int kBaseOrder = -20;
@@ -92,20 +89,15 @@ constexpr int kTwinkleOrder = 4;
 constexpr int kCaseTopOrder = 5;
 constexpr int kToolOrder = 10;
 constexpr int kGlitterMistOrder = 11;
-constexpr int kConfettiOrder = 40;
 
 // ---- the interface, canvas units ----
 constexpr int kCanvasOrder = 10;
 constexpr int kExitCanvasOrder = 70;
-constexpr float kTrayY = -850;
-constexpr Vec2 kTraySize{1040, 190};
 constexpr float kSwatch = 124;
 constexpr float kSwatchStep = 150;
 constexpr Vec2 kListSize{880, 170};
-constexpr Vec2 kTopButtons{370, 820};
-constexpr Vec2 kNextSize{300, 130};
-constexpr Vec2 kShelfButton{140, 140};
-constexpr float kShelfStep = 160;
+constexpr Vec2 kGlitterChoiceSize{140, 140};
+constexpr float kGlitterChoiceStep = 160;
 
 const char* const kPaintColours[] = {"#FF4D6D", "#FF9F1C", "#FFD60A", "#06D6A0",
                                      "#118AB2", "#7B2CBF", "#F72585", "#FFFFFF"};
@@ -166,29 +158,6 @@ FreeStyleArt LoadArt(Engine& engine) {
     art.stickers = art.level.stickers;
     art.accessories = art.level.accessories;
     return art;
-}
-
-// A round or pill button on the interface bound to `operation` of `target`.
-Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name,
-                    const std::string& label, const std::string& icon, Vec2 position, Vec2 size,
-                    ButtonStyle style, Behaviour& target, const std::string& operation) {
-    ButtonDef def;
-    def.name = name;
-    def.label = label;
-    def.icon = icon;
-    def.position = position;
-    def.size = size;
-    def.style = style;
-    def.target = &target;
-    def.operation = operation;
-    return MakeButton(engine, parent, def);
-}
-
-SceneObject& PanelOn(Engine& engine, SceneObject& canvas, const std::string& name) {
-    SceneObject& panel = CreateUiElement(engine, canvas, Stretched(name));
-    Kit::MakeRoundedRect(engine, panel, "Tray", {0, kTrayY}, kTraySize, 60, Color{1, 1, 1, 0.92f});
-    panel.SetActive(false);
-    return panel;
 }
 
 // ---- the cases ----
@@ -478,7 +447,7 @@ void BuildGlitterChoices(Engine& engine, SceneObject& panel, const Glitter& glit
     UiElementDef rowDef;
     rowDef.name = "GlitterChoices";
     rowDef.anchoredPosition = {0, kTrayY};
-    rowDef.sizeDelta = {kShelfStep * kGlitters, kShelfButton.y};
+    rowDef.sizeDelta = {kGlitterChoiceStep * kGlitters, kGlitterChoiceSize.y};
     SceneObject& row = CreateUiElement(engine, panel, rowDef);
 
     AudioSource& sound = SoundOn(
@@ -499,110 +468,16 @@ void BuildGlitterChoices(Engine& engine, SceneObject& panel, const Glitter& glit
         choice.PrefabImg = art.glitterHeaps[at];
         choice.touch = &sound;
         choice.GliterBox = &row;
-        const Vec2 place{-kShelfStep * (kGlitters - 1) / 2.0f + kShelfStep * k, 0};
+        const Vec2 place{-kGlitterChoiceStep * (kGlitters - 1) / 2.0f + kGlitterChoiceStep * k, 0};
         Button& button = SceneButton(engine, row, "Glitter" + std::to_string(k), "", "", place,
-                                     kShelfButton, ButtonStyle::White, choice, "ChangeScale");
+                                     kGlitterChoiceSize, ButtonStyle::White, choice, "ChangeScale");
         button.Bind(choice, "changeimage");
         UiElementDef iconDef;
         iconDef.name = "Swatch";
-        iconDef.sizeDelta = {kShelfButton.x * 0.8f, kShelfButton.y * 0.8f};
+        iconDef.sizeDelta = {kGlitterChoiceSize.x * 0.8f, kGlitterChoiceSize.y * 0.8f};
         SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
         icon.Add<UiImage>(art.glitterChoices[at]).raycastTarget = false;
     }
-}
-
-// ---- accessories and stickers ----
-
-Template StickerTemplate(SpritePtr frame, SpritePtr cross) {
-    return Template{
-        "PlacedSticker", [frame, cross](Engine& engine) -> SceneObject& {
-            SceneObject& item = engine.CreateObject("PlacedSticker");
-            item.Add<BoxCollider>().SetSize(kItemBox);
-            SceneObject& cage = engine.CreateObject(Dragobj::kFrameName, &item.GetTransform());
-            auto& outline = cage.Add<SpriteRenderer>(frame);
-            outline.color = Color{1, 1, 1, 0.6f};
-            outline.sortingOrder = Dragobj::kRestingOrder - 1;
-            cage.GetTransform().SetLocalScale({2.6f, 2.6f, 1});
-            SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
-            picture.GetTransform().SetLocalScale({kStickerPictureScale, kStickerPictureScale, 1});
-            auto& drawn = picture.Add<SpriteRenderer>();
-            drawn.sortingOrder = Dragobj::kRestingOrder;
-            SceneObject& remove = engine.CreateObject("Cross", &cage.GetTransform());
-            remove.GetTransform().SetLocalPosition(
-                {kCrossOffset.x / 2.6f, kCrossOffset.y / 2.6f, 0});
-            remove.GetTransform().SetLocalScale({kCrossScale / 2.6f, kCrossScale / 2.6f, 1});
-            remove.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder + 1;
-            remove.Add<BoxCollider>().SetSize({1, 1});
-            remove.Add<CrossBtn>().StickerCase = &item;
-            cage.SetActive(false);
-            auto& drag = item.Add<Dragobj>();
-            drag.Cage = &cage;
-            drag.spriteRenderer = &drawn;
-            return item;
-        }};
-}
-
-Template AccessoryTemplate(SpritePtr cross) {
-    return Template{"PlacedAccessory", [cross](Engine& engine) -> SceneObject& {
-                        SceneObject& item = engine.CreateObject("PlacedAccessory");
-                        item.Add<BoxCollider>().SetSize(kItemBox);
-                        SceneObject& mark = engine.CreateObject("Cross", &item.GetTransform());
-                        mark.GetTransform().SetLocalPosition({kCrossOffset.x, kCrossOffset.y, 0});
-                        mark.GetTransform().SetLocalScale({kCrossScale, kCrossScale, 1});
-                        mark.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder;
-                        mark.SetActive(false);
-                        SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
-                        picture.Add<SpriteRenderer>().sortingOrder = Dragobj::kRestingOrder;
-                        item.Add<Accesseries>().Cross = &mark;
-                        return item;
-                    }};
-}
-
-void BuildShelf(Engine& engine, SceneObject& panel, const std::vector<SpritePtr>& pictures,
-                bool accessories, const Template& item, SceneObject& decorations) {
-    AudioSource& sound = SoundOn(engine, engine.CreateObject("ShelfSound", &panel.GetTransform()),
-                                 "sounds/sparkle.wav");
-    const std::string kind = accessories ? "Accessory" : "Sticker";
-    for (int i = 0; i < kShelfItems && i < static_cast<int>(pictures.size()); ++i) {
-        SceneObject& holder =
-            engine.CreateObject(kind + "Choice" + std::to_string(i), &panel.GetTransform());
-        auto& choice = holder.Add<Stikers>();
-        choice.prefab = item;
-        choice.PP = &decorations;
-        choice.img = pictures[static_cast<size_t>(i)];
-        choice.scalevalue = kAccessoryPictureScale;
-        choice.Appling = &sound;
-        const Vec2 at{-kShelfStep * 2.5f + kShelfStep * i, kTrayY};
-        Button& button =
-            SceneButton(engine, panel, kind + std::to_string(i), "", "", at, kShelfButton,
-                        ButtonStyle::White, choice, accessories ? "InstanAccess" : "InstanObj");
-        UiElementDef iconDef;
-        iconDef.name = "Item";
-        iconDef.sizeDelta = {kShelfButton.x * 0.7f, kShelfButton.y * 0.7f};
-        SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
-        icon.Add<UiImage>(pictures[static_cast<size_t>(i)]).raycastTarget = false;
-    }
-}
-
-void BuildConfetti(Engine& engine, SceneObject& confetti) {
-    auto& particles = confetti.Add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 2.5f;
-    particles.rateOverTime = 0;
-    particles.bursts = {{0, 70}, {0.35f, 50}};
-    particles.startLifetime = {1.6f, 2.6f};
-    particles.startSpeed = {3.0f, 6.5f};
-    particles.startSize = {0.09f, 0.18f};
-    particles.startRotation = {0, 360};
-    particles.rotationSpeed = {-360, 360};
-    particles.startColor = {Color::Hex("#FF6FA5"), Color::Hex("#7FD8FF")};
-    particles.gravity = 5;
-    particles.direction = 90;
-    particles.spread = 140;
-    particles.radius = 0.3f;
-    particles.endSizeScale = 0.6f;
-    particles.simulationSpace = SimulationSpace::World;
-    particles.sortingOrder = kConfettiOrder;
 }
 
 }  // namespace
@@ -695,18 +570,10 @@ void BuildFreeStyleGameplay(Engine& engine) {
     glitter.drag->Next = &glitterNext.Object();
     SceneObject& patternPanel = PanelOn(engine, canvas, "PatternPanal");
 
-    const SpritePtr cross = Kit::LoadUiSprite(engine, "ui/close.svg");
-    SceneObject& accessoryPanel = PanelOn(engine, canvas, "AccessoryPanal");
-    BuildShelf(engine, accessoryPanel, art.accessories, true, AccessoryTemplate(cross),
-               decorations);
-    SceneButton(engine, accessoryPanel, "NextAccessories", "Next", "", kTopButtons, kNextSize,
-                ButtonStyle::Green, controller, "NextStiker");
-    SceneObject& stickerPanel = PanelOn(engine, canvas, "StikerPanal");
-    BuildShelf(engine, stickerPanel, art.stickers, false,
-               StickerTemplate(art.level.hintGlow, cross), decorations);
-    SceneButton(engine, stickerPanel, "Done", "Done", "", kTopButtons, kNextSize, ButtonStyle::Pink,
-                controller, "MovetoShop");
-    controller.Panals = {&sprayPanel, &glitterPanel, &patternPanel, &accessoryPanel, &stickerPanel};
+    const DecorationPanels shelves =
+        BuildDecorationPanels(engine, canvas, art.level, decorations, controller);
+    controller.Panals = {&sprayPanel, &glitterPanel, &patternPanel, shelves.accessories,
+                         shelves.stickers};
 
     SceneButton(engine, canvas, "HomeButton", "", "ui/home.svg", {-kTopButtons.x, kTopButtons.y},
                 {menu_parts::kRoundButton, menu_parts::kRoundButton}, ButtonStyle::Violet,
