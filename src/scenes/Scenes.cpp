@@ -6,6 +6,7 @@
 #include "scenes/cut/LevelCut.h"
 #include "scenes/freestyle/FreeStyleScene.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/patcut/PatCutScene.h"
 
 namespace cs {
 
@@ -15,6 +16,7 @@ void RegisterAllScenes(Engine& engine) {
     RegisterLevelScene(engine);
     RegisterLevelCutScene(engine);
     RegisterFreeStyleScene(engine);
+    RegisterPatCutScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {
