@@ -186,7 +186,6 @@ struct Cutter {
     SceneObject* guide = nullptr;     // the dragged cutter, then the follower's rider
     SceneObject* trailing = nullptr;  // the visible cutter on the path
     SplineFollower* follower = nullptr;
-    SceneObject* hint = nullptr;
     SceneObject* swipeArea = nullptr;
     SceneObject* infinity = nullptr;
 };
@@ -207,21 +206,8 @@ Cutter BuildCutter(Engine& engine, Transform* world, const PatCutArt& art) {
     built.guide = &guide;
     built.follower = &follower;
 
-    SceneObject& hint = Drawn(engine, "CutterHint", world, art.level.hintGlow, kCutterOrder - 1);
-    hint.GetTransform().SetPosition(EndCut::kCutterRest);
-    hint.GetTransform().SetLocalScale({0.6f, 0.6f, 1});
-    auto& pulse = hint.Add<TweenAnimation>();
-    pulse.kind = TweenAnimationKind::Scale;
-    pulse.endValue = {0.1f, 0.1f, 0};
-    pulse.relative = true;
-    pulse.duration = 0.5f;
-    pulse.loops = -1;
-    pulse.loopType = LoopType::Yoyo;
-    hint.SetActive(false);
-    built.hint = &hint;
-
+    // No Indicator: the hand at the dock shows where the cutter goes.
     auto& drag = guide.Add<DragCutter>();
-    drag.Indicator = &hint;
     drag.inpanal = true;
     drag.ScaleTo = {kCutterGrow, kCutterGrow, 1};
 
