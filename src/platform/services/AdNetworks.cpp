@@ -218,7 +218,6 @@ bool AdNetworks::Present(AdNetwork& network, AdFormat format, const std::string&
         engine_.System<AdLog>().Record("fail", placement, AdFormatName(format), network.Name(),
                                        tier);
         if (events.failed) network.Raise([failed = events.failed] { failed("show failed"); });
-        if (events.closed) network.Raise(events.closed);
         return false;
     }
     Card card;

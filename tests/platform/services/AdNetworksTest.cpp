@@ -201,7 +201,7 @@ TEST(AdCard, ShowsOnlyWhatIsLoadedAndOneAtATime) {
     EXPECT_TRUE(networks.Mediation().IsLoaded(AdFormat::Interstitial, ""));  // kept for later
 }
 
-TEST(AdCard, ARewardedShowSetToFailClosesAtOnceWithoutAReward) {
+TEST(AdCard, ARewardedShowSetToFailFailsAtOnceWithoutAReward) {
     TestWorld world;
     world.engine().System<SimulationSettings>().SetAds("rewarded", "fail");
     auto& networks = world.engine().System<AdNetworks>();
@@ -209,8 +209,8 @@ TEST(AdCard, ARewardedShowSetToFailClosesAtOnceWithoutAReward) {
     Shown s;
     EXPECT_FALSE(networks.Mediation().Show(AdFormat::Rewarded, "", "p", s.Events()));
     world.Frames(1);
-    EXPECT_EQ(s.closed, 1);
-    EXPECT_EQ(s.rewarded, 0);
+    EXPECT_EQ(s.failed, (std::vector<std::string>{"show failed"}));
+    EXPECT_EQ(s.closed + s.opened + s.rewarded, 0);
     EXPECT_FALSE(world.engine().GameHeld());
     EXPECT_EQ(Records(world).back(), "fail mediation.rewarded p");
 }
