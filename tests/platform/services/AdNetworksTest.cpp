@@ -227,7 +227,9 @@ TEST(AdBanners, GoUpInTheirPlaceOnceAndComeDownWithACloseRecord) {
     ASSERT_EQ(networks.Banners().size(), 1u);
     EXPECT_EQ(networks.Banners()[0].place, BannerPlace::Top);
     EXPECT_FALSE(world.engine().GameHeld());
-    admob.HideBanner(AdFormat::Banner, "all");
+    admob.HideBanner(BannerPlace::Bottom);  // nothing there
+    EXPECT_EQ(networks.Banners().size(), 1u);
+    admob.HideBanner(BannerPlace::Top);
     EXPECT_TRUE(networks.Banners().empty());
     EXPECT_EQ(Records(world).back(), "close admob.banner.all top");
 }
