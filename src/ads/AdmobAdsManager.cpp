@@ -1,17 +1,63 @@
 #include "ads/AdmobAdsManager.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
+#include "platform/services/AdNetworks.h"
 
 namespace cs {
 
 Listeners<> AdmobAdsManager::OnAppOpenHide;
+Listeners<> AdmobAdsManager::OnInterstitialAdShow;
+Listeners<> AdmobAdsManager::OnInterstitialAdClose;
 std::string AdmobAdsManager::AdPlacement;
 
 namespace {
 ResetEntry resetAdmob{[] {
     AdmobAdsManager::OnAppOpenHide.Clear();
+    AdmobAdsManager::OnInterstitialAdShow.Clear();
+    AdmobAdsManager::OnInterstitialAdClose.Clear();
     AdmobAdsManager::AdPlacement.clear();
 }};
+
+AdNetwork& Admob() {
+    return Engine::Current().System<AdNetworks>().Admob();
+}
+
+// One tier of the chain; a failure goes on to the next tier, the last one's only stops.
+void RequestTier(size_t tier) {
+    AdNetwork& admob = Admob();
+    if (tier >= admob.Tiers().size()) return;
+    admob.Load(AdFormat::Interstitial, admob.Tiers()[tier], AdmobAdsManager::AdPlacement,
+               [tier](bool loaded, const std::string&) {
+                   if (!loaded) RequestTier(tier + 1);
+               });
+}
 }  // namespace
+
+void AdmobAdsManager::RequestInterstitialHigh() {
+    RequestTier(0);
+}
+
+bool AdmobAdsManager::HasInterstitialAvailable() {
+    if (Admob().ReadyTier(AdFormat::Interstitial)) return true;
+    RequestInterstitialHigh();
+    return false;
+}
+
+bool AdmobAdsManager::ShowInterstitial() {
+    AdNetwork& admob = Admob();
+    const std::string* tier = admob.ReadyTier(AdFormat::Interstitial);
+    if (!tier) {
+        RequestInterstitialHigh();
+        return false;
+    }
+    AdShowEvents events;
+    events.opened = [] { OnInterstitialAdShow.Call(); };
+    events.closed = [] {
+        OnInterstitialAdClose.Call();
+        RequestInterstitialHigh();
+    };
+    return admob.Show(AdFormat::Interstitial, *tier, AdPlacement, events);
+}
 
 }  // namespace cs

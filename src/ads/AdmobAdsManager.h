@@ -1,7 +1,7 @@
-// AdmobAdsManager: the AdMob-style advert units. Until the advert units are built this is
-// the part screens already call: the app-open advert's "closed" event, which the splash
-// listens to, and the availability question, which answers that no interstitial is loaded.
-// The events are class-wide so that a screen can subscribe before any advert object exists.
+// AdmobAdsManager: the AdMob advert units as today's screens use them, on the simulated
+// AdMob network: the app-open advert's "closed" event, which the splash listens to, and the
+// interstitials (tiers high, medium, all). The events are class-wide so that a screen can
+// subscribe before any advert object exists.
 #pragma once
 
 #include <string>
@@ -12,14 +12,22 @@ namespace cs {
 
 class AdmobAdsManager {
 public:
-    // Raised when an app-open advert closes. Nothing raises it until the advert units exist.
+    // Raised when an app-open advert closes. Nothing raises it until the app-open advert is used.
     static Listeners<> OnAppOpenHide;
+    static Listeners<> OnInterstitialAdShow;
+    static Listeners<> OnInterstitialAdClose;
 
     // The placement of the most recent advert request ("" before the first).
     static std::string AdPlacement;
 
-    // Whether an interstitial is loaded and can be shown: never, for now.
-    static bool HasInterstitialAvailable() { return false; }
+    // A loaded interstitial of any tier can be shown. When none can, a load starts (high,
+    // then medium, then all while loads fail) and the answer is false: every call starts one.
+    static bool HasInterstitialAvailable();
+    // Shows the best loaded interstitial for AdPlacement; with none, starts a load. True
+    // when one went up.
+    static bool ShowInterstitial();
+    // Starts the interstitial load chain at the high tier.
+    static void RequestInterstitialHigh();
 };
 
 }  // namespace cs

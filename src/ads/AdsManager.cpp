@@ -1,6 +1,7 @@
 #include "ads/AdsManager.h"
 
 #include "ads/AdmobAdsManager.h"
+#include "ads/MediationInterstitial.h"
 #include "ads/RewardedCoinsTarget.h"
 #include "ads/RewardedVideoAdCaller.h"
 #include "ads/WatchVideo.h"
@@ -9,7 +10,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/AdLog.h"
+#include "platform/services/AdNetworks.h"
 #include "platform/services/RewardedAdStandIn.h"
+#include "platform/services/SimulationSettings.h"
 
 namespace cs {
 
@@ -25,6 +28,7 @@ ResetEntry resetAdsManager{[] {
 constexpr float kRewardedShowDelay = 0.5f;    // seconds from the request to the show
 constexpr float kRewardHandOverDelay = 0.2f;  // seconds from the reward to the payment
 constexpr float kBannerReturnDelay = 1.0f;    // seconds from an advert's close to the banners
+constexpr float kInterstitialDelay = 1.0f;    // seconds from the request to the show
 }  // namespace
 
 void AdsManager::OnCreated() {
@@ -44,32 +48,84 @@ void AdsManager::OnDestroyed() {
     if (Instance.Get() == this) Instance = nullptr;
 }
 
+bool AdsManager::BannersOn(bool big) const {
+    const bool asked =
+        Object().GetEngine().System<SimulationSettings>().AdsValue("banners") == "on";
+    return asked || (big ? UseBigBanner : UseAdmobBanner);
+}
+
+// A banner's unit loads when first wanted and goes up in its place once it has.
+void AdsManager::ShowBanner(int place) {
+    const bool big = place == static_cast<int>(BannerPlace::BigRectangle);
+    if (!BannersOn(big)) return;
+    const AdFormat format = big ? AdFormat::BigBanner : AdFormat::Banner;
+    const std::string placement = big ? "big-banner" : place == 0 ? "banner-top" : "banner-bottom";
+    wantedBanners_[place] = true;
+    AdNetwork& admob = Object().GetEngine().System<AdNetworks>().Admob();
+    if (const std::string* tier = admob.ReadyTier(format)) {
+        admob.ShowBanner(format, *tier, placement, static_cast<BannerPlace>(place));
+        return;
+    }
+    Handle<AdsManager> self = this;
+    admob.Load(format, "all", placement, [self, place](bool loaded, const std::string&) {
+        AdsManager* me = self.Get();
+        if (loaded && me && me->wantedBanners_[place]) me->ShowBanner(place);
+    });
+}
+
+void AdsManager::HideBanner(int place) {
+    wantedBanners_[place] = false;
+    Object().GetEngine().System<AdNetworks>().Admob().HideBanner(static_cast<BannerPlace>(place));
+}
+
 void AdsManager::ShowBannerTop() {
     calls.push_back("ShowBannerTop");
+    ShowBanner(static_cast<int>(BannerPlace::Top));
 }
 void AdsManager::HideBannerTop() {
     calls.push_back("HideBannerTop");
+    HideBanner(static_cast<int>(BannerPlace::Top));
 }
 void AdsManager::ShowBannerBottom() {
     calls.push_back("ShowBannerBottom");
+    ShowBanner(static_cast<int>(BannerPlace::Bottom));
 }
 void AdsManager::HideBannerBottom() {
     calls.push_back("HideBannerBottom");
+    HideBanner(static_cast<int>(BannerPlace::Bottom));
 }
 void AdsManager::DisableLastActive() {
     calls.push_back("DisableLastActive");
 }
 void AdsManager::ShowBigBannnerAll() {
     calls.push_back("ShowBigBannnerAll");
+    ShowBanner(static_cast<int>(BannerPlace::BigRectangle));
 }
 void AdsManager::HideBigBannnerAll() {
     calls.push_back("HideBigBannnerAll");
+    HideBanner(static_cast<int>(BannerPlace::BigRectangle));
+}
+
+void AdsManager::RequestInterstitial(const std::string& call, const std::string& placement,
+                                     const char* dispatch) {
+    calls.push_back(call + " " + placement);
+    AdmobAdsManager::AdPlacement = placement;
+    Object().GetEngine().System<AdLog>().Record("request", placement, "interstitial");
+    SetBannerState();
+    HideAllBanners();
+    Invoke(dispatch, kInterstitialDelay);
 }
 void AdsManager::ShowVideoAdOnTimerOnLoading(const std::string& placement) {
-    calls.push_back("ShowVideoAdOnTimerOnLoading " + placement);
+    RequestInterstitial("ShowVideoAdOnTimerOnLoading", placement, "ShowInterAds");
 }
 void AdsManager::ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement) {
-    calls.push_back("ShowVideoAdOnTimerOnLoadingFixed " + placement);
+    RequestInterstitial("ShowVideoAdOnTimerOnLoadingFixed", placement, "ShowInterAdsFixed");
+}
+void AdsManager::ShowInterAds() {
+    if (ShowAd) ShowInterAdsFixed();
+}
+void AdsManager::ShowInterAdsFixed() {
+    MediationInterstitial::ShowInterstitial(AdmobAdsManager::AdPlacement);
 }
 void AdsManager::ShowInterstitialFixedInGame(const std::string& placement) {
     calls.push_back("ShowInterstitialFixedInGame " + placement);
@@ -81,6 +137,7 @@ void AdsManager::SetBannerState() {
 }
 void AdsManager::HideAllBanners() {
     calls.push_back("HideAllBanners");
+    for (int place = 0; place < 3; ++place) HideBanner(place);
 }
 void AdsManager::ShowAllLastActiveBanner() {
     calls.push_back("ShowAllLastActiveBanner");
@@ -137,6 +194,8 @@ const OperationTable* AdsManager::Operations() const {
             .Add("HideBigBannnerAll", &AdsManager::HideBigBannnerAll)
             .Add("ShowAllLastActiveBanner", &AdsManager::ShowAllLastActiveBanner)
             .Add("showRewardedVideo", &AdsManager::showRewardedVideo)
+            .Add("ShowInterAds", &AdsManager::ShowInterAds)
+            .Add("ShowInterAdsFixed", &AdsManager::ShowInterAdsFixed)
             .Add("ClaiRewardCaller", &AdsManager::ClaiRewardCaller);
     return &table;
 }

@@ -1,11 +1,15 @@
-// AdsManager: the one door through which scenes ask for adverts. Banner switches and
-// interstitials are recorded in `calls`, in order, so tests can see what a scene asked for.
-// Rewarded adverts are real: ShowRewardedVideo asks the rewarded network (RewardedAdStandIn)
-// and, once an advert has earned its reward, ClaiRewardCaller pays it 0.2 s later to
-// WatchVideo.callBackObject: a video-locked item (RewardedVideoAdCaller) is unlocked, a coin
-// offer (RewardedCoinsTarget) pays its coins. One rewarded advert at a time: while one is pending
-// (CanAddShow) further requests are ignored. One instance per run (static `Instance`); a
-// duplicate destroys its own scene object. The listeners are wired when it starts.
+// AdsManager: the one door through which scenes ask for adverts. Every banner switch and
+// interstitial request is also recorded in `calls`, in order, so tests can see what a scene
+// asked for. Banners go to the AdMob network's banner units when UseAdmobBanner (big banners:
+// UseBigBanner) is set, or the tester said `ads banners on`; off otherwise. The loading
+// screen's interstitials wait 1 s and go to the mediation network first, then AdMob's
+// (ShowVideoAdOnTimerOnLoading only once the interval allows it, ShowAd). Rewarded adverts:
+// ShowRewardedVideo asks the rewarded stand-in (RewardedAdStandIn) and, once an advert has
+// earned its reward, ClaiRewardCaller pays it 0.2 s later to WatchVideo.callBackObject: a
+// video-locked item (RewardedVideoAdCaller) is unlocked, a coin offer (RewardedCoinsTarget)
+// pays its coins. One rewarded advert at a time: while one is pending (CanAddShow) further
+// requests are ignored. One instance per run (static `Instance`); a duplicate destroys its own
+// scene object. The listeners are wired when it starts.
 #pragma once
 
 #include <string>
@@ -22,6 +26,10 @@ public:
     static Handle<AdsManager> Instance;
     // True once the interval timer has run out; timed interstitials need it.
     static bool ShowAd;
+
+    // The banner switches of the scene (off unless a scene or `ads banners on` turns them on).
+    bool UseAdmobBanner = false;
+    bool UseBigBanner = false;
 
     bool CanBannerHideBottom() const { return canBannerHideBottom_; }
     void SetCanBannerHideBottom(bool on) { canBannerHideBottom_ = on; }
@@ -64,12 +72,21 @@ public:
 
 private:
     void showRewardedVideo();
+    // The loading screen's dispatch, 1 s after its request.
+    void ShowInterAds();
+    void ShowInterAdsFixed();
+    void RequestInterstitial(const std::string& call, const std::string& placement,
+                             const char* dispatch);
+    bool BannersOn(bool big) const;
+    void ShowBanner(int place);
+    void HideBanner(int place);
     // Pays a watched rewarded advert to WatchVideo.callBackObject.
     void ClaiRewardCaller();
     void OnRewardedVideoCompleted();
     void OnRewardedAdClose();
 
     bool canBannerHideBottom_ = false;
+    bool wantedBanners_[3] = {false, false, false};  // by BannerPlace
     Subscription rewardEarned_;
     Subscription rewardedClosed_;
 };

@@ -23,6 +23,7 @@
 namespace cs {
 namespace {
 constexpr double kTimeSlack = 1e-9;  // seconds; float steps never quite add up
+constexpr double kLongestHold = 60;  // seconds an advert may hold an `until` beyond its time
 
 // 0 -> 0, 1 -> 1, 2 -> 0, ...
 float Triangle(float u) {
@@ -242,11 +243,16 @@ private:
         held_ = false;
     }
 
+    // S counts the game's own time: an advert holding the game does not use it up, so a
+    // script stays right whatever the adverts' length. A card nobody closes (`ads close
+    // manual`) cannot hold the wait for more than kLongestHold beyond S.
     bool Until(const Command& c, const std::function<bool()>& done, const std::string& what) {
-        double end = e_.RunTime() + c.seconds;
+        const double end = e_.Now() + c.seconds;
+        const double runEnd = e_.RunTime() + c.seconds + kLongestHold;
         while (!done()) {
-            if (e_.RunTime() >= end - kTimeSlack)
-                return Fail(c, Str("timed out after ", c.seconds, " s waiting for ", what));
+            if (e_.Now() >= end - kTimeSlack || e_.RunTime() >= runEnd)
+                return Fail(c, Str("timed out after ", c.seconds, " s waiting for ", what,
+                                   e_.GameHeld() ? " (an advert is on screen)" : ""));
             if (e_.QuitRequested()) return Fail(c, "the game quit while waiting for " + what);
             Frame();
         }

@@ -255,6 +255,7 @@ private:
             float unused = 0;
             return Number(i, NumberKind::Duration, unused);
         }
+        if (key == "banners") return Among(i, {"on", "off"}, "ads banners: expected on or off");
         if (key == "close")
             return Among(i, {"manual", "auto"}, "ads close: expected manual or auto");
         if (key == "consent")

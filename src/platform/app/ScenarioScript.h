@@ -22,6 +22,7 @@
 //   ads rewarded grant|fail|none        ads length S        ads latency S
 //   ads close manual|auto               ads consent granted|denied
 //   ads review rate|dismiss             ads NETWORK.FORMAT[.TIER] ok|fail|none
+//   ads banners on|off (the game's banners, off unless a scene turns them on)
 // (NETWORK admob or mediation; FORMAT banner, big-banner, interstitial, rewarded, app-open;
 // TIER high, medium or all, AdMob only). Other `ads` keys and `remote` keys take any text.
 //

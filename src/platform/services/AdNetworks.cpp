@@ -157,19 +157,24 @@ bool AdNetwork::ShowBanner(AdFormat format, const std::string& tier, const std::
                            BannerPlace place) {
     Unit* unit = FindUnit(format, tier);
     if (!unit || unit->loaded == 0) return false;
-    for (const AdNetworks::Banner& b : owner_.banners_)
-        if (b.network == name_ && b.format == format && b.tier == tier) return true;
+    if (BannerShowing(place)) return true;
     owner_.banners_.push_back({name_, tier, placement, format, place});
     owner_.Record("show", placement, format, name_, tier);
     owner_.Record("paid", placement, format, name_, tier);
     return true;
 }
 
-void AdNetwork::HideBanner(AdFormat format, const std::string& tier) {
+bool AdNetwork::BannerShowing(BannerPlace place) const {
+    for (const AdNetworks::Banner& b : owner_.banners_)
+        if (b.network == name_ && b.place == place) return true;
+    return false;
+}
+
+void AdNetwork::HideBanner(BannerPlace place) {
     auto& list = owner_.banners_;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->network != name_ || it->format != format || it->tier != tier) continue;
-        owner_.Record("close", it->placement, format, name_, tier);
+        if (it->network != name_ || it->place != place) continue;
+        owner_.Record("close", it->placement, it->format, name_, it->tier);
         list.erase(it);
         return;
     }
@@ -218,7 +223,6 @@ bool AdNetworks::Present(AdNetwork& network, AdFormat format, const std::string&
         engine_.System<AdLog>().Record("fail", placement, AdFormatName(format), network.Name(),
                                        tier);
         if (events.failed) network.Raise([failed = events.failed] { failed("show failed"); });
-        if (events.closed) network.Raise(events.closed);
         return false;
     }
     Card card;

@@ -75,10 +75,13 @@ public:
     // another advert is on screen.
     bool Show(AdFormat format, const std::string& tier, const std::string& placement,
               AdShowEvents events);
-    // Banners: a loaded banner of the unit goes up in its place; false when none is loaded.
+    // Banners: a loaded banner of the unit goes up in its place (one banner of this network
+    // a place; a banner stays loaded while it shows); false when none is loaded.
     bool ShowBanner(AdFormat format, const std::string& tier, const std::string& placement,
                     BannerPlace place);
-    void HideBanner(AdFormat format, const std::string& tier);
+    // Takes this network's banner down from `place` (nothing when none is up there).
+    void HideBanner(BannerPlace place);
+    bool BannerShowing(BannerPlace place) const;
 
     // Raises `fn` the way this network calls back (a worker thread, or the main thread),
     // delivered on the main thread at the next drain.

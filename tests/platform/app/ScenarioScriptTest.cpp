@@ -65,6 +65,7 @@ TEST(ScenarioParse, GoodLines) {
         {"ads close auto", K::Ads, "close", S::Name, "", 0},
         {"ads consent denied", K::Ads, "consent", S::Name, "", 0},
         {"ads review rate", K::Ads, "review", S::Name, "", 0},
+        {"ads banners on", K::Ads, "banners", S::Name, "", 0},
         {"ads admob.interstitial fail", K::Ads, "admob.interstitial", S::Name, "", 0},
         {"ads admob.app-open.high none", K::Ads, "admob.app-open.high", S::Name, "", 0},
         {"ads mediation.rewarded ok", K::Ads, "mediation.rewarded", S::Name, "", 0},
@@ -162,6 +163,7 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"ads admob.rewarded.low ok", "tiers are admob's high, medium or all"},
         {"ads mediation.rewarded.high ok", "tiers are admob's high, medium or all"},
         {"ads admob fail", "admob has no format ''"},
+        {"ads banners yes", "ads banners: expected on or off, found 'yes'"},
         // Durations are 0 .. one simulated day, as floats; points are finite and bounded.
         {"wait 1e39", "bad number '1e39': out of range"},  // finite as a double, not a float
         {"wait 86400.5", "bad number '86400.5': out of range"},

@@ -201,7 +201,7 @@ TEST(AdCard, ShowsOnlyWhatIsLoadedAndOneAtATime) {
     EXPECT_TRUE(networks.Mediation().IsLoaded(AdFormat::Interstitial, ""));  // kept for later
 }
 
-TEST(AdCard, ARewardedShowSetToFailClosesAtOnceWithoutAReward) {
+TEST(AdCard, ARewardedShowSetToFailFailsAtOnceWithoutAReward) {
     TestWorld world;
     world.engine().System<SimulationSettings>().SetAds("rewarded", "fail");
     auto& networks = world.engine().System<AdNetworks>();
@@ -209,8 +209,8 @@ TEST(AdCard, ARewardedShowSetToFailClosesAtOnceWithoutAReward) {
     Shown s;
     EXPECT_FALSE(networks.Mediation().Show(AdFormat::Rewarded, "", "p", s.Events()));
     world.Frames(1);
-    EXPECT_EQ(s.closed, 1);
-    EXPECT_EQ(s.rewarded, 0);
+    EXPECT_EQ(s.failed, (std::vector<std::string>{"show failed"}));
+    EXPECT_EQ(s.closed + s.opened + s.rewarded, 0);
     EXPECT_FALSE(world.engine().GameHeld());
     EXPECT_EQ(Records(world).back(), "fail mediation.rewarded p");
 }
@@ -227,7 +227,9 @@ TEST(AdBanners, GoUpInTheirPlaceOnceAndComeDownWithACloseRecord) {
     ASSERT_EQ(networks.Banners().size(), 1u);
     EXPECT_EQ(networks.Banners()[0].place, BannerPlace::Top);
     EXPECT_FALSE(world.engine().GameHeld());
-    admob.HideBanner(AdFormat::Banner, "all");
+    admob.HideBanner(BannerPlace::Bottom);  // nothing there
+    EXPECT_EQ(networks.Banners().size(), 1u);
+    admob.HideBanner(BannerPlace::Top);
     EXPECT_TRUE(networks.Banners().empty());
     EXPECT_EQ(Records(world).back(), "close admob.banner.all top");
 }

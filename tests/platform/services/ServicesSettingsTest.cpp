@@ -117,7 +117,7 @@ TEST(SimulationSettings, NonsenseSetByATestIsNamedAndTheFileDecides) {
     auto& s = world.engine().System<SimulationSettings>();
     s.SetAds("length", "long");
     s.SetAds("close", "later");
-    EXPECT_EQ(s.AdvertSeconds(false), ServicesConfig{}.ads.interstitialSeconds);
+    EXPECT_EQ(s.AdvertSeconds(false), s.Config().ads.interstitialSeconds);
     EXPECT_FALSE(s.CloseManually());
     ASSERT_EQ(world.Errors().size(), 2u);
     EXPECT_NE(world.Errors()[0].find("long"), std::string::npos);
