@@ -18,11 +18,21 @@ namespace cs {
 
 Handle<AdsManager> AdsManager::Instance;
 bool AdsManager::ShowAd = false;
+int AdsManager::AdsTimerAB = 0;
+bool AdsManager::UseInterstitialToUnlock = false;
+bool AdsManager::UseVideoInterstitialToUnlock = false;
+bool AdsManager::hideBigBannerBool = false;
+bool AdsManager::IsMediationBottomBanner = false;
 
 namespace {
 ResetEntry resetAdsManager{[] {
     AdsManager::Instance = nullptr;
     AdsManager::ShowAd = false;
+    AdsManager::AdsTimerAB = 0;
+    AdsManager::UseInterstitialToUnlock = false;
+    AdsManager::UseVideoInterstitialToUnlock = false;
+    AdsManager::hideBigBannerBool = false;
+    AdsManager::IsMediationBottomBanner = false;
 }};
 
 constexpr float kRewardedShowDelay = 0.5f;    // seconds from the request to the show
@@ -127,6 +137,19 @@ void AdsManager::ShowInterAds() {
 void AdsManager::ShowInterAdsFixed() {
     MediationInterstitial::ShowInterstitial(AdmobAdsManager::AdPlacement);
 }
+void AdsManager::ShowInterstitialWithTimerIGameads(const std::string& placement) {
+    AdmobAdsManager::AdPlacement = placement;
+    if (!ShowAd) return;
+    if (!AdmobAdsManager::HasInterstitialAvailable() &&
+        !MediationInterstitial::IsInterstitialAvailable())
+        return;
+    RequestInterstitial("ShowInterstitialWithTimerIGameads", placement, "ShowInterAdsInGames");
+}
+void AdsManager::ShowInterAdsInGames() {
+    if (!ShowAd) return;
+    if (AdmobFirstInGame && AdmobAdsManager::ShowInterstitial()) return;
+    MediationInterstitial::ShowInterstitial(AdmobAdsManager::AdPlacement);
+}
 void AdsManager::ShowInterstitialFixedInGame(const std::string& placement) {
     calls.push_back("ShowInterstitialFixedInGame " + placement);
     Object().GetEngine().System<AdLog>().Record("request", placement, "interstitial");
@@ -196,6 +219,7 @@ const OperationTable* AdsManager::Operations() const {
             .Add("showRewardedVideo", &AdsManager::showRewardedVideo)
             .Add("ShowInterAds", &AdsManager::ShowInterAds)
             .Add("ShowInterAdsFixed", &AdsManager::ShowInterAdsFixed)
+            .Add("ShowInterAdsInGames", &AdsManager::ShowInterAdsInGames)
             .Add("ClaiRewardCaller", &AdsManager::ClaiRewardCaller);
     return &table;
 }

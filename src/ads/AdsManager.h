@@ -49,6 +49,20 @@ public:
     // An interstitial asked for in the middle of play at a fixed moment (no countdown): the
     // request is logged in the advert log for `placement`.
     void ShowInterstitialFixedInGame(const std::string& placement);
+    // The idle timer's and the in-game countdown's interstitial: only while the interval
+    // allows (ShowAd) and a source has one; shown 1 s later, AdMob first when
+    // AdmobFirstInGame, else the mediation network first.
+    void ShowInterstitialWithTimerIGameads(const std::string& placement);
+
+    // The advert rules the remote settings set (built-in values until they arrive).
+    static int AdsTimerAB;  // the interval's A/B value
+    static bool UseInterstitialToUnlock;
+    static bool UseVideoInterstitialToUnlock;
+    static bool hideBigBannerBool;
+    static bool IsMediationBottomBanner;
+    int AdsTimerThreshold = 30;  // seconds of the interval timer
+    bool AdmobFirst = false;
+    bool AdmobFirstInGame = false;
 
     // Banner restore marks around a full-screen advert (recorded in `calls`).
     void SetBannerState();
@@ -75,6 +89,7 @@ private:
     // The loading screen's dispatch, 1 s after its request.
     void ShowInterAds();
     void ShowInterAdsFixed();
+    void ShowInterAdsInGames();
     void RequestInterstitial(const std::string& call, const std::string& placement,
                              const char* dispatch);
     bool BannersOn(bool big) const;
