@@ -10,6 +10,12 @@ Listeners<> AdmobAdsManager::OnAppOpenHide;
 Listeners<> AdmobAdsManager::OnInterstitialAdShow;
 Listeners<> AdmobAdsManager::OnInterstitialAdClose;
 std::string AdmobAdsManager::AdPlacement;
+bool AdmobAdsManager::blockAppOpen = false;
+bool AdmobAdsManager::FamilyAds = false;
+std::string AdmobAdsManager::ReviewBool;
+bool AdmobAdsManager::Reviewbool = false;
+bool AdmobAdsManager::CanAppOpenOrInter = false;
+bool AdmobAdsManager::UseMediationBanner = false;
 
 namespace {
 ResetEntry resetAdmob{[] {
@@ -17,6 +23,12 @@ ResetEntry resetAdmob{[] {
     AdmobAdsManager::OnInterstitialAdShow.Clear();
     AdmobAdsManager::OnInterstitialAdClose.Clear();
     AdmobAdsManager::AdPlacement.clear();
+    AdmobAdsManager::blockAppOpen = false;
+    AdmobAdsManager::FamilyAds = false;
+    AdmobAdsManager::ReviewBool.clear();
+    AdmobAdsManager::Reviewbool = false;
+    AdmobAdsManager::CanAppOpenOrInter = false;
+    AdmobAdsManager::UseMediationBanner = false;
 }};
 
 AdNetwork& Admob() {

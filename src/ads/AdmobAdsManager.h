@@ -17,6 +17,19 @@ public:
     static Listeners<> OnInterstitialAdShow;
     static Listeners<> OnInterstitialAdClose;
 
+    // While set the app-open advert is not shown: a system dialog (the review, the camera)
+    // is up and the return from it is not a return to the game.
+    static bool blockAppOpen;
+    static void UnblockAppOpen() { blockAppOpen = false; }
+    // Adverts for a family audience: no personalisation signals.
+    static bool FamilyAds;
+    // The name of the remote switch that turns interstitials off (scene data; "" none),
+    // and the switch itself.
+    static std::string ReviewBool;
+    static bool Reviewbool;
+    static bool CanAppOpenOrInter;  // stored from the remote settings; nothing reads it
+    static bool UseMediationBanner;
+
     // The placement of the most recent advert request ("" before the first).
     static std::string AdPlacement;
 
