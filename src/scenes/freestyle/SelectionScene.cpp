@@ -109,12 +109,12 @@ SceneObject& MakeCaseCard(Engine& engine, SceneObject& grid, int number) {
     return card;
 }
 
-// Locks a case card behind `price` coins. The card's first child is the gold glow its
+// Locks a case card behind `price` coins. The card's first child is the gold halo its
 // purchase reveals; the lock over the card (a veil, the padlock and the price, whose button
 // buys the case) goes with the purchase. The unlock is kept under the card's name.
 void LockCaseCard(Engine& engine, SceneObject& card, int price) {
     UiImage& glow = Kit::MakePicture(engine, card, "UnlockGlow", "freestyle/play/unlock_glow.svg",
-                                     {0, 0}, {kCaseCard.x + 40, kCaseCard.y + 40});
+                                     {0, 0}, {kCaseCard.x + 100, kCaseCard.y + 100});
     glow.Object().GetTransform().SetAsFirstSibling();
     glow.Object().SetActive(false);
 
