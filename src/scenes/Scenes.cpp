@@ -7,6 +7,7 @@
 #include "scenes/freestyle/FreeStyleScene.h"
 #include "scenes/freestyle/SelectionScene.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/patcut/PatCutScene.h"
 #include "scenes/shop/ShopScene.h"
 
 namespace cs {
@@ -19,6 +20,7 @@ void RegisterAllScenes(Engine& engine) {
     RegisterFreeStyleScene(engine);
     RegisterFreeStyleSelection(engine);
     RegisterShopScene(engine);
+    RegisterPatCutScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {

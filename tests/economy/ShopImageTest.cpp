@@ -111,6 +111,10 @@ struct StartCase {
     bool error;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SlotStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(SlotStart, ShowsTheKeptVariantAndDisablesTheWayPastAnEnd) {
@@ -220,6 +224,10 @@ struct TickCase {
     int steps;  // forward from variant 0
     bool tickShows;
 };
+
+void PrintTo(const TickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SlotTick : public ::testing::TestWithParam<TickCase> {};
 

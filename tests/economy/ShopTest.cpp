@@ -130,6 +130,10 @@ struct CoverCase {
     bool rewarded;
 };
 
+void PrintTo(const CoverCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
 class CoverChoice : public ::testing::TestWithParam<CoverCase> {};
 
 TEST_P(CoverChoice, PlaysTheCoversLevelThroughTheCustomersArrival) {
@@ -180,6 +184,10 @@ struct LeaveCase {
     const char* event;
     const char* designEvent;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.operation;
+}
 
 class LeavingOnce : public ::testing::TestWithParam<LeaveCase> {};
 

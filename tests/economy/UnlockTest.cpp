@@ -108,6 +108,10 @@ const char* Name(Lock lock) {
     return lock == Lock::Coins ? "Coins" : "Video";
 }
 
+void PrintTo(Lock lock, std::ostream* os) {
+    *os << Name(lock);
+}
+
 // ---------------------------------------------------------------- both unlocks
 
 class EitherLock : public ::testing::TestWithParam<Lock> {};
@@ -210,6 +214,10 @@ struct BuyCase {
     int left;
 };
 
+void PrintTo(const BuyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Buying : public ::testing::TestWithParam<BuyCase> {};
 
 TEST_P(Buying, TakesThePriceFromTheBalanceOrPlaysNotEnough) {
@@ -246,6 +254,17 @@ TEST(BuyitemsFromCoins, ASecondTapOrAnEarlierPurchaseIsNeverChargedAgain) {
     ItemScene again = OpenItem(w, {Lock::Coins});
     again.coins->BuyItemThroughCoins();
     EXPECT_EQ(w.store().GetInt("coins"), 2 * kPrice);
+}
+
+TEST(BuyitemsFromCoins, SpendsTheSavedBalanceEvenWhenItWasWrittenAfterTheGameStarted) {
+    ShopWorld w;
+    ItemScene s = OpenItem(w, {Lock::Coins});
+    GameManager::Instance->SetCoins(0);
+    w.store().SetInt("coins", kPrice + 5);
+    s.coins->BuyItemThroughCoins();
+    EXPECT_EQ(w.store().GetInt("Item7"), 1);
+    EXPECT_EQ(w.store().GetInt("coins"), 5);
+    EXPECT_EQ(GameManager::Instance->Coins(), 5);
 }
 
 TEST(BuyitemsFromCoins, ATickedItemWithoutItsTickIsReportedWhenTheSceneLoads) {
@@ -285,6 +304,10 @@ struct VideoFailCase {
     bool internet;
     const char* rewarded;
 };
+
+void PrintTo(const VideoFailCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VideoNotWatched : public ::testing::TestWithParam<VideoFailCase> {};
 
@@ -342,6 +365,10 @@ struct RewardedItemCase {
     int shown;
     bool visible;
 };
+
+void PrintTo(const RewardedItemCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RewardedItem : public ::testing::TestWithParam<RewardedItemCase> {};
 

@@ -289,6 +289,24 @@ TEST_F(CutPatreanSceneTest, HomeLeavesForTheSelectionWithThisScenesEventsOnce) {
     EXPECT_EQ(w.EventCount("patcutscene_home_btn_click", "gameanalytics"), 1);
 }
 
+TEST_F(CutPatreanSceneTest, TheBannersChangeAtTheStartThenAfterAFifthAndAfterASecond) {
+    Play(0);
+    const auto& calls = AdsManager::Instance->calls;
+    EXPECT_EQ(calls, (std::vector<std::string>{"DisableLastActive"}));
+    EXPECT_FALSE(AdsManager::Instance->CanBannerHideBottom());
+    w.Seconds(0.15);
+    EXPECT_EQ(calls.size(), 1u);
+    w.Seconds(0.1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"DisableLastActive", "ShowBannerTop", "HideBannerBottom"}));
+    EXPECT_TRUE(AdsManager::Instance->CanBannerHideBottom());
+    w.Seconds(0.7);
+    EXPECT_EQ(calls.size(), 3u);
+    w.Seconds(0.1);
+    EXPECT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls.back(), "HideBannerBottom");
+}
+
 TEST_F(CutPatreanSceneTest, TheDragToolReadsTheVisibleCutterFromTheScene) {
     Play(0);
     CutterSource* source = FindCutterSource(w.engine());

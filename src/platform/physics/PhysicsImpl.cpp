@@ -133,10 +133,12 @@ void SendTo(Collider* c, F&& hook) {
 
 PhysicsImpl::PhysicsImpl() : groundBudget_(kGroundBuildsPerStep) {
     world.SetContactListener(this);
+    world.SetContactFilter(this);
 }
 
 PhysicsImpl::~PhysicsImpl() {
     world.SetContactListener(nullptr);
+    world.SetContactFilter(nullptr);
     for (auto& [t, tr] : tracks_) {
         for (auto* cr : tr.colliders) {
             cr->collider->rec_ = nullptr;
@@ -295,6 +297,7 @@ void PhysicsImpl::Build(ColliderRec* cr, BodyRec* home) {
         if (circle.m_radius >= kMinRadius) {
             fd.shape = &circle;
             cr->fixtures.push_back(home->body->CreateFixture(&fd));
+            builtSinceStep_ = true;
         }
     } else {
         std::vector<Vec2> pts;
@@ -318,6 +321,7 @@ void PhysicsImpl::Build(ColliderRec* cr, BodyRec* home) {
                 if (fd.isSensor) poly.m_radius = 0;
                 fd.shape = &poly;
                 cr->fixtures.push_back(home->body->CreateFixture(&fd));
+                builtSinceStep_ = true;
             }
         }
     }
@@ -852,7 +856,17 @@ void PhysicsImpl::StepWorld(float dt) {
     BuildWaitingNearMovers();
     BuildWaitingInTurn();
     PreStep();
-    world.Step(std::clamp(dt, 0.0f, kMaxStepSeconds), kVelocityIterations, kPositionIterations);
+    // With only static bodies no contact can start or end, and a world without fixtures new
+    // since the last step has no pairs to find either.
+    if (!proxies_.empty() || !movers_.empty() || builtSinceStep_) {
+        // Sweeping between poses only matters for bodies the solver moves; proxies and
+        // kinematic bodies are placed, and their contacts with the ground are never solved.
+        bool solved = false;
+        for (const BodyRec* r : movers_) solved = solved || r->role == Role::Dynamic;
+        world.SetContinuousPhysics(solved);
+        world.Step(std::clamp(dt, 0.0f, kMaxStepSeconds), kVelocityIterations, kPositionIterations);
+        builtSinceStep_ = false;
+    }
     groundBudget_ = kGroundBuildsPerStep;
     WriteBack();
     ResolveLimbo();
@@ -937,6 +951,12 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
     }
     if (p.trigger) events_.push_back(EndEvent(p));
     pairs_.erase(it);
+}
+
+bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+    if (a->IsSensor() || b->IsSensor()) return true;
+    return RecOf(a->GetBody())->role == Role::Dynamic || RecOf(b->GetBody())->role == Role::Dynamic;
 }
 
 void PhysicsImpl::PreSolve(b2Contact* contact, const b2Manifold*) {

@@ -105,7 +105,7 @@ struct ContactEvent {
     Vec2 velocityA, velocityB;
 };
 
-class PhysicsImpl : public b2ContactListener {
+class PhysicsImpl : public b2ContactListener, public b2ContactFilter {
 public:
     PhysicsImpl();
     ~PhysicsImpl() override;
@@ -141,6 +141,12 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+    // ---- b2ContactFilter ----
+    // Two solid fixtures of which neither is on a user dynamic body never push each other
+    // and send no hook: Box2D makes no contact for them, so a moving proxy that rests
+    // among solid colliders returns to the ground and nothing steps it.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
 private:
     Track& TrackOf(Transform* t);
@@ -201,6 +207,7 @@ private:
     bool keepContacts_ = false;  // ends reported now come from moving a fixture
     bool dispatching_ = false;
     bool syncing_ = false;
+    bool builtSinceStep_ = false;  // fixtures made since Box2D last stepped
     uint64_t step_ = 0;
 };
 

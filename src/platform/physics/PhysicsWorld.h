@@ -11,7 +11,9 @@
 //    contacting static colliders, triggers and bodies. Two colliders without bodies that
 //    have both stayed where they were made (for half a second) are static: they make no
 //    contact with each other, as a dynamic pair would. A panel whose many children move
-//    with it should carry a kinematic Body, so that they ride on one body.
+//    with it should carry a kinematic Body, so that they ride on one body. Two solid
+//    colliders of which neither is on a dynamic body make no contact at all (nobody would
+//    hear of it), so a moved collider resting among solid ones soon counts as still again.
 //  - Disabling a collider or its object ends its contacts: the ends are sent in the next
 //    Physics stage, or at once when the collider or its object is being destroyed.
 //    Switching it on again while overlapping gives a new start.

@@ -28,7 +28,7 @@ struct Item {
     uint64_t seq = 0;       // ties in draw order: the drawable's number, then its submission
     uint32_t firstVertex = 0, vertexCount = 0;  // into Frame::points, uvs and data.vertices
     uint32_t firstIndex = 0, indexCount = 0;    // into Frame::localIndices (vertex-relative)
-    uint32_t changedIn = 0;                     // the last frame that rebuilt it
+    uint32_t changedIn = 0;                     // the last frame that changed it
     bool live = false;
     bool fresh = false;  // made this frame, nothing put in it yet
     bool stale = false;  // on Frame::stale: its vertices are to be emitted
@@ -171,6 +171,7 @@ struct Renderer::Frame {
         it.live = it.fresh = true;
         it.seq = seq;
         it.firstVertex = it.vertexCount = it.firstIndex = it.indexCount = 0;
+        it.changedIn = 0;
         return id;
     }
 
@@ -203,9 +204,13 @@ struct Renderer::Frame {
             it.stale = true;
             stale.push_back(id);
         }
+    }
+
+    void NoteChanged(uint32_t id) {
+        Item& it = items[id];
         if (it.changedIn != number) {
             it.changedIn = number;
-            changes->rebuilt.push_back(it.p.owner);
+            changes->changed.push_back(it.p.owner);
         }
     }
 
@@ -218,7 +223,8 @@ struct Renderer::Frame {
         const bool sameKind = !fresh && kind == it.kind;
         if (!sameKind || !SameSorting(p, it.p)) MarkMoved(id);
         if (!sameKind || !SameBatching(p, it.p) || cutoff != it.alphaCutoff) batchesDirty = true;
-        if (!sameKind || !(p == it.p)) recordsDirty = true;
+        bool changed = !sameKind || !(p == it.p) || cutoff != it.alphaCutoff;
+        if (changed) recordsDirty = true;
         bool stalePoints = !sameKind || !(p.color == it.p.color) || p.space != it.p.space;
         it.p = p;
         it.kind = kind;
@@ -246,11 +252,12 @@ struct Renderer::Frame {
             it.indexCount = ni;
             if (localIndices.size() < indexRuns.End()) localIndices.resize(indexRuns.End());
             std::copy(idx, idx + ni, localIndices.begin() + it.firstIndex);
-            batchesDirty = true;
+            batchesDirty = changed = true;
         } else if (CopyChanged(localIndices.data() + it.firstIndex, idx, ni)) {
-            batchesDirty = true;
+            batchesDirty = changed = true;
         }
         if (stalePoints) MarkStale(id);
+        if (changed || stalePoints) NoteChanged(id);
     }
 
     void AddPending(const DrawParams& p, DrawRecord::Kind kind, float cutoff, const Vec2* pts,
@@ -641,15 +648,6 @@ uint32_t Renderer::NextItem() {
     return id;
 }
 
-bool Renderer::KeepLast() {
-    CS_ASSERT(drawing_, "KeepLast is called from Drawable::Draw");
-    CS_ASSERT(drawCursor_ == 0, "KeepLast is called before submitting anything");
-    Drawable& d = *drawing_;
-    if (!d.rendererDrawn_) return false;
-    drawCursor_ = static_cast<uint32_t>(d.rendererItems_.size());
-    return true;
-}
-
 void Renderer::FinishDrawing(Drawable& d) {
     auto& f = *frame_;
     if (!HasDrawable(&d)) {
@@ -812,7 +810,7 @@ PixelRect ViewFor(int w, int h) {
 void Renderer::BuildFrame(RenderTarget* target) {
     auto& f = *frame_;
     ++f.number;
-    changes_.rebuilt.clear();
+    changes_.changed.clear();
     changes_.dropped = 0;
     changes_.reordered = false;
     changes_.emitted = 0;
@@ -831,6 +829,8 @@ void Renderer::BuildFrame(RenderTarget* target) {
         drawCursor_ = 0;
         d->Draw(*this);
         drawing_ = nullptr;
+        // Kept as it was (a drawable taking itself away is never drawn-and-kept).
+        if (d->rendererDrawn_ && drawCursor_ == d->rendererItems_.size()) continue;
         FinishDrawing(*d);
     }
     f.MaybeCompact();

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/render/CommandList.h"
@@ -84,7 +85,13 @@ public:
     // Inside Drawable::Draw, before submitting anything: keep everything this drawable
     // submitted in its last Draw, as it was. False (and nothing kept) when there is nothing to
     // keep because the drawable was added since: then it must submit.
-    bool KeepLast();
+    bool KeepLast() {
+        CS_ASSERT(drawing_, "KeepLast is called from Drawable::Draw");
+        CS_ASSERT(drawCursor_ == 0, "KeepLast is called before submitting anything");
+        if (!drawing_->rendererDrawn_) return false;
+        drawCursor_ = static_cast<uint32_t>(drawing_->rendererItems_.size());
+        return true;
+    }
 
     // ---- shaders and materials ----
     // Built in: "Sprites/Default", "Hidden/BlitCopy", "Custom/AlphaDilate".
@@ -123,12 +130,14 @@ public:
     int LastFrameBatches() const;
     // What the last frame changed of what the renderer keeps.
     struct FrameChanges {
-        // Owners of the drawings whose vertices had to be made again (new, moved, recoloured,
-        // another picture...), in the order they were submitted.
-        std::vector<const void*> rebuilt;
+        // Owners of the drawings that came or changed (moved, recoloured, another picture,
+        // sorting, mask...), once each, in the order they were submitted.
+        std::vector<const void*> changed;
         int dropped = 0;         // drawings gone since the frame before
-        bool reordered = false;  // the draw order had to be found again
-        int emitted = 0;         // vertices written for the device (none on the null device)
+        bool reordered = false;  // the draw order is to be found again
+        // Vertices written since the frame began: for the device, or for BuiltFrameData (the
+        // null device writes none unless asked).
+        int emitted = 0;
     };
     const FrameChanges& LastFrameChanges() const { return changes_; }
     // The last frame as a device gets it (vertices, draw-order indices, batches); made when

@@ -31,19 +31,46 @@ Rect SpriteRenderer::WorldBounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-namespace {
-
-bool SameMatrix(const Affine2& x, const Affine2& y) {
-    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+bool SpriteRenderer::Inputs::operator==(const Inputs& o) const {
+    return sprite == o.sprite && texture == o.texture && material == o.material && uv == o.uv &&
+           pixelSize == o.pixelSize && pivot == o.pivot && pixelsPerUnit == o.pixelsPerUnit &&
+           color == o.color && sortingLayer == o.sortingLayer && sortingOrder == o.sortingOrder &&
+           maskGroup == o.maskGroup && mask == o.mask && flipX == o.flipX && flipY == o.flipY &&
+           world.a == o.world.a && world.b == o.world.b && world.c == o.world.c &&
+           world.d == o.world.d && world.tx == o.world.tx && world.ty == o.world.ty &&
+           depth == o.depth;
 }
 
-}  // namespace
+SpriteRenderer::Inputs SpriteRenderer::CurrentInputs() const {
+    Inputs in;
+    in.sprite = sprite.get();
+    in.texture = sprite->texture.get();
+    in.material = material.get();
+    in.uv = sprite->uv;
+    in.pixelSize = sprite->pixelSize;
+    in.pivot = sprite->pivot;
+    in.pixelsPerUnit = sprite->pixelsPerUnit;
+    in.color = color;
+    in.sortingLayer = sortingLayer;
+    in.sortingOrder = sortingOrder;
+    in.maskGroup = maskGroup;
+    in.mask = maskInteraction;
+    in.flipX = flipX;
+    in.flipY = flipY;
+    const Transform& t = GetTransform();
+    in.world = t.WorldMatrix();
+    in.depth = t.Position().z;
+    return in;
+}
 
 void SpriteRenderer::Draw(Renderer& renderer) {
     if (!sprite || color.a <= 0) {
-        drawn_.valid = false;
+        drawnValid_ = false;
         return;
     }
+    // Most sprites of a scene stand still: those cost the renderer nothing.
+    Inputs now = CurrentInputs();
+    if (drawnValid_ && now == drawn_ && renderer.KeepLast()) return;
     Rect uv = sprite->uv;
     // Flipping mirrors the picture about the pivot: mirror the rectangle and swap the uvs.
     if (flipX) {
@@ -57,14 +84,9 @@ void SpriteRenderer::Draw(Renderer& renderer) {
     Rect local = sprite->Bounds();
     if (flipX) local.x = -(local.x + local.w);
     if (flipY) local.y = -(local.y + local.h);
-    const DrawParams params = Params(sprite->texture.get());
-    const Affine2& world = GetTransform().WorldMatrix();
-    // Most sprites of a scene stand still: those cost the renderer nothing.
-    if (drawn_.valid && drawn_.local == local && drawn_.uv == uv && drawn_.params == params &&
-        SameMatrix(drawn_.world, world) && renderer.KeepLast())
-        return;
-    renderer.SubmitQuad(params, world, local, uv);
-    drawn_ = {params, world, local, uv, true};
+    renderer.SubmitQuad(Params(sprite->texture.get()), now.world, local, uv);
+    drawn_ = now;
+    drawnValid_ = true;
 }
 
 }  // namespace cs

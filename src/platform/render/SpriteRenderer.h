@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/core/Math.h"
-#include "platform/render/DrawParams.h"
+#include "platform/render/MaskInteraction.h"
 #include "platform/render/Rect.h"
 #include "platform/render/RendererBehaviour.h"
 #include "platform/render/Sprite.h"
@@ -31,14 +31,28 @@ public:
     void Draw(Renderer& renderer) override;
 
 private:
-    // What the last Draw submitted: when nothing of it changed, the renderer keeps it as it is.
-    struct Drawn {
-        DrawParams params;
+    // What the last Draw was made of: when none of it changed, the renderer keeps what it
+    // submitted. Read straight from the fields (and the shared sprite, which may be changed in
+    // place), so a sprite that stands still costs a comparison.
+    struct Inputs {
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        Rect uv;
+        Vec2 pixelSize, pivot;
+        float pixelsPerUnit = 0;
+        Color color;
+        int sortingLayer = 0, sortingOrder = 0, maskGroup = 0;
+        MaskInteraction mask = MaskInteraction::None;
+        bool flipX = false, flipY = false;
         Affine2 world;
-        Rect local, uv;
-        bool valid = false;
+        float depth = 0;
+
+        bool operator==(const Inputs& o) const;
     };
-    Drawn drawn_;
+    Inputs CurrentInputs() const;
+    Inputs drawn_;
+    bool drawnValid_ = false;
 };
 
 }  // namespace cs

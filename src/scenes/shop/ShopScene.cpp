@@ -95,7 +95,7 @@ const std::vector<SlotSpec>& Slots() {
          "Shelf",
          "ShopShelf",
          "shop/shelf_",
-         {{0, false}, {80, false}, {0, true}, {150, false}},
+         {{0, false}, {80, false}, {0, true}, {0, false}},
          {0, -30},
          {900, 200},
          true},
@@ -323,20 +323,24 @@ SceneObject& BuildSlot(Engine& engine, SceneObject& parent, SceneObject& studio,
     SceneObject& row =
         Card(engine, parent, std::string(spec.name) + "Slot", {0, y}, {kSlotWidth, kSlotRowHeight});
     PressSurface(row);
-    ShopImage& slot = row.Add<ShopImage>();
+    // The slot's behaviour lives on its picture in the studio, which always shows, so the kept
+    // variant is on the wall from the start (the row only shows in customise mode).
+    UiImage& picture = Kit::MakePicture(engine, studio, std::string(spec.name) + "Picture",
+                                        spec.picture + std::string("0.svg"), spec.at, spec.size);
+    SceneObject& holder = picture.Object();
+    ShopImage& slot = holder.Add<ShopImage>();
+    slot.Target = &picture;
     slot.PrefabName = spec.key;
     slot.LastIndex = spec.lastIndex;
     slot.Parent = &studio;
     slot.HomeButton = &homeButton;
     for (size_t i = 0; i < spec.variants.size(); ++i)
         slot.Image.push_back(Kit::LoadUiSprite(engine, spec.picture + std::to_string(i) + ".svg"));
-    slot.Target = &Kit::MakePicture(engine, studio, std::string(spec.name) + "Picture",
-                                    spec.picture + std::string("0.svg"), spec.at, spec.size);
     MakeText(engine, row, "Title", spec.title, {-300, 85}, {300, 70}, Kit::kButtonTextSize,
              Kit::Ink);
-    slot.CrossSound = &Sound(engine, row, "CrossSound", "sounds/popup_close.wav");
-    slot.TickSound = &Sound(engine, row, "TickSound", "sounds/apply.wav");
-    slot.NextSound = &Sound(engine, row, "NextSound", "sounds/pop.wav");
+    slot.CrossSound = &Sound(engine, holder, "CrossSound", "sounds/popup_close.wav");
+    slot.TickSound = &Sound(engine, holder, "TickSound", "sounds/apply.wav");
+    slot.NextSound = &Sound(engine, holder, "NextSound", "sounds/pop.wav");
 
     slot.EditBtn = &MakeButton(engine, row,
                                [&] {
@@ -529,16 +533,25 @@ void BuildShop(Engine& engine) {
     BuildCatalogue(engine, canvas, shop);
     BuildCustomise(engine, canvas, shop, studio, home.Object());
 
-    // The customise hint: a hand that points at the button, tapping the air above it.
+    // The customise hint: a hand that pops up under the button on the first visit (the shop
+    // restarts its pop) and taps the air above it; on later visits it stays at size 0.
     SceneObject& hint =
         Element(engine, canvas, "CustomiseHint", {-225, kModeRowY - 150}, {160, 160});
-    Kit::MakePicture(engine, hint, "Hand", "front/cut/hand.svg", {0, 0}, {160, 160});
+    hint.GetTransform().SetLocalScale({0, 0, 1});
+    UiImage& hand =
+        Kit::MakePicture(engine, hint, "Hand", "front/cut/hand.svg", {0, 0}, {160, 160});
+    TweenAnimation& tapping = hand.Object().Add<TweenAnimation>();
+    tapping.kind = TweenAnimationKind::LocalMove;
+    tapping.endValue = {0, 40, 0};
+    tapping.duration = 0.45f;
+    tapping.loops = -1;
+    tapping.loopType = LoopType::Yoyo;
     TweenAnimation& tap = hint.Add<TweenAnimation>();
-    tap.kind = TweenAnimationKind::LocalMove;
-    tap.endValue = {-225, kModeRowY - 110, 0};
-    tap.duration = 0.45f;
-    tap.loops = -1;
-    tap.loopType = LoopType::Yoyo;
+    tap.kind = TweenAnimationKind::Scale;
+    tap.endValue = {1, 1, 1};
+    tap.duration = 0.4f;
+    tap.ease = Ease::OutBack;
+    tap.autoplay = false;
     tap.id = "playCustumAnimation";
     shop.shopCustomAnim = &tap;
     shop.CustumizePanal = &hint;
