@@ -15,6 +15,6 @@ set_tests_properties(FreeStyle.UnknownCaseAndMode PROPERTIES
 cs_scenario_test(FreeStyle.GlitterCase1 freestyle/glitter_case1.txt
                  EXPECT "\"Gliter_start\"" "\"gliter_start\"" "\"Gliter_end\"" "\"gliter_end\"")
 
-# Buying a locked case on the choice screen with the coins a first run stored.
-cs_scenario_test(FreeStyle.BuyCase5 freestyle/coins_700.txt SECOND_RUN freestyle/buy_case5.txt
+# Buying a locked case on the choice screen.
+cs_scenario_test(FreeStyle.BuyCase5 freestyle/buy_case5.txt
                  EXPECT "\"Case5\": 1" "\"coins\": 100" "\"CaseNumber\": 5")

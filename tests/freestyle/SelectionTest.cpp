@@ -220,7 +220,7 @@ TEST(FreeStyleSelectionLocks, ThePriceBuysTheCaseOnlyWithEnoughCoinsAndRevealsIt
                           Case{4, 299, false, 299}}) {
         SelectionWorld world;
         world.Open();
-        GameManager::Instance->SetCoins(c.coins);
+        world.store().SetInt("coins", c.coins);  // the saved balance is what is spent
         const std::string name = "Case" + std::to_string(c.number);
         LockedCase shown = Locked(world, c.number);
         ASSERT_NE(shown.glow, nullptr);
@@ -246,6 +246,7 @@ TEST(FreeStyleSelectionLocks, ACaseBoughtBeforeOpensFreeWithoutTheGlow) {
     SelectionWorld world;
     world.store().SetInt("Case4", 1);
     world.Open();
+    world.store().SetInt("coins", 500);
     GameManager::Instance->SetCoins(500);
     LockedCase shown = Locked(world, 4);
     ASSERT_NE(shown.card, nullptr);
