@@ -8,7 +8,7 @@
 //
 // A stored case or mode without its element in the scene's arrays is logged naming the key
 // and its value, and the scene plays 0 instead. CutObjects, MovetoShop and the home button
-// act once; a step that reaches a missing entry logs it and skips that part. The case's frame
+// act once; a step that reaches a missing entry logs it and skips it. The case's frame
 // sizes and scale are free style's (FreeStyle::kFrameSizes, FreeStyle::kCaseScale).
 #pragma once
 
