@@ -2,6 +2,7 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/RewardedCoinsTarget.h"
+#include "ads/RewardedVideoAdCaller.h"
 #include "ads/WatchVideo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -70,6 +71,10 @@ void AdsManager::ShowVideoAdOnTimerOnLoading(const std::string& placement) {
 void AdsManager::ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement) {
     calls.push_back("ShowVideoAdOnTimerOnLoadingFixed " + placement);
 }
+void AdsManager::ShowInterstitialFixedInGame(const std::string& placement) {
+    calls.push_back("ShowInterstitialFixedInGame " + placement);
+    Object().GetEngine().System<AdLog>().Record("request", placement, "interstitial");
+}
 
 void AdsManager::SetBannerState() {
     calls.push_back("SetBannerState");
@@ -111,6 +116,10 @@ void AdsManager::OnRewardedAdClose() {
 void AdsManager::ClaiRewardCaller() {
     SceneObject* target = WatchVideo::callBackObject.Get();
     if (!target) return;
+    if (auto* item = target->Get<RewardedVideoAdCaller>()) {
+        item->VideoWatches();
+        return;
+    }
     auto* coins = target->Get<RewardedCoinsTarget>();
     if (!coins) return;
     coins->PayRewardedCoins();

@@ -2,7 +2,8 @@
 // interstitials are recorded in `calls`, in order, so tests can see what a scene asked for.
 // Rewarded adverts are real: ShowRewardedVideo asks the rewarded network (RewardedAdStandIn)
 // and, once an advert has earned its reward, ClaiRewardCaller pays it 0.2 s later to
-// WatchVideo.callBackObject. One rewarded advert at a time: while one is pending
+// WatchVideo.callBackObject: a video-locked item (RewardedVideoAdCaller) is unlocked, a coin
+// offer (RewardedCoinsTarget) pays its coins. One rewarded advert at a time: while one is pending
 // (CanAddShow) further requests are ignored. One instance per run (static `Instance`); a
 // duplicate destroys its own scene object. The listeners are wired when it starts.
 #pragma once
@@ -37,6 +38,9 @@ public:
     // The loading screen's interstitial (the Fixed one after the player left a play scene).
     void ShowVideoAdOnTimerOnLoading(const std::string& placement);
     void ShowVideoAdOnTimerOnLoadingFixed(const std::string& placement);
+    // An interstitial asked for in the middle of play at a fixed moment (no countdown): the
+    // request is logged in the advert log for `placement`.
+    void ShowInterstitialFixedInGame(const std::string& placement);
 
     // Banner restore marks around a full-screen advert (recorded in `calls`).
     void SetBannerState();

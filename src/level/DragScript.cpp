@@ -79,6 +79,7 @@ bool DragScript::Gated() const {
 
 void DragScript::OnPressBegan() {
     if (Gated()) return;
+    pressTaken_ = true;
     // A press during the flight home takes the bottle from the tween.
     homing_.Kill();
 
@@ -105,7 +106,9 @@ void DragScript::OnPressBegan() {
 }
 
 void DragScript::OnPressDragged() {
-    if (Gated()) return;
+    // A press the gate refused leaves no offset for this finger: following it would make the
+    // bottle jump when the gate opens during the drag.
+    if (Gated() || !pressTaken_) return;
     grabbed_ = true;
     ShowIfThere(HandIndicator, false);
 
@@ -118,6 +121,7 @@ void DragScript::OnPressDragged() {
 
 void DragScript::OnPressReleased() {
     if (RurnWhileAnimPlayed) return;
+    pressTaken_ = false;
     if (auto* sounds = SoundManager::instance.Get(); sounds && SpraySound)
         sounds->StopSound(SpraySound.Get());
     if (Animator* next = AnimnextBntAinm.Get()) next->SetEnabled(true);

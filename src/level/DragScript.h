@@ -96,6 +96,7 @@ private:
     Tween homing_;  // the flight back to the rest position
     Vec3 restScale_{1, 1, 1};
     bool grabbed_ = false;
+    bool pressTaken_ = false;  // the finger now down was let through the gate
 };
 
 }  // namespace cs

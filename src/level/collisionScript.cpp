@@ -1,5 +1,6 @@
 #include "level/collisionScript.h"
 
+#include "level/Cells.h"
 #include "level/DragScript.h"
 #include "level/LevelRefs.h"
 #include "level/SpriteFade.h"
@@ -14,30 +15,20 @@
 #include "platform/ui/UiImage.h"
 
 namespace cs {
-namespace {
-
-void SwitchOff(Collider& touched) {
-    if (auto* box = touched.Object().Get<BoxCollider>())
-        box->SetEnabled(false);
-    else
-        touched.SetEnabled(false);
-}
-
-}  // namespace
 
 void collisionScript::OnTriggerStart(Collider& other) {
     SceneObject& touched = other.Object();
-    const bool used = touched.Name().find(kUsedMark) != std::string::npos;
+    const bool used = NamedUsed(touched.Name());
 
     if (!used && touched.CompareTag(kCellTag)) {
         usedName_ = kUsedMark + std::to_string(nextCell_);
         touched.SetName(usedName_);
-        SwitchOff(other);
+        SwitchOffCell(other);
         ++nextCell_;
         SpawnSpot();
     }
-    if (touched.Name().find(kUsedMark) != std::string::npos && touched.CompareTag(kSpotTag)) {
-        SwitchOff(other);
+    if (NamedUsed(touched.Name()) && touched.CompareTag(kSpotTag)) {
+        SwitchOffCell(other);
         auto* renderer = touched.Get<SpriteRenderer>();
         if (!renderer) return;
         Tweens::To(

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "level/Cells.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -24,10 +25,10 @@ class collisionScript : public Behaviour {
 public:
     static constexpr const char* kCellTag = "colorCollider";
     static constexpr const char* kSpotTag = "Paints";
-    static constexpr const char* kUsedMark = "White";  // names of used cells and their spots
-    static constexpr float kProgressPerSpot = 0.01f;   // fill of the progress bar
-    static constexpr float kDoneAbove = 0.8f;          // fill that ends the step
-    static constexpr float kTintTime = 0.25f;          // seconds
+    static constexpr const char* kUsedMark = kUsedCellMark;  // names of used cells and spots
+    static constexpr float kProgressPerSpot = 0.01f;         // fill of the progress bar
+    static constexpr float kDoneAbove = 0.8f;                // fill that ends the step
+    static constexpr float kTintTime = 0.25f;                // seconds
     static constexpr float kCanFadeAlpha = 0.5f;
     static constexpr float kCanFadeTime = 0.1f;  // seconds
 

@@ -39,38 +39,8 @@ void LevelSelection::OnStarted() {
 }
 
 void LevelSelection::HighlightCurrent() {
-    SceneObject* current = nullptr;
-    for (const Handle<SceneObject>& entry : myLevels) {
-        SceneObject* button = entry.Get();
-        if (!button) {
-            Log::Error("LevelSelection: a level button of myLevels is gone");
-            break;
-        }
-        if (Store().GetInt(button->Name()) == 0) break;
-        current = button;
-    }
-    obj = current;
-    if (current) BobUp();
-}
-
-void LevelSelection::BobUp() {
-    SceneObject* button = obj.Get();
-    if (!button) return;
-    Transform& t = button->GetTransform();
-    Vec3 at = t.LocalPosition();
-    Tweens::LocalMove(t, {at.x, at.y + kBobHeight, 0}, kBobHalfTime)
-        .SetLink(*this)
-        .OnComplete([this] { BobDown(); });
-}
-
-void LevelSelection::BobDown() {
-    SceneObject* button = obj.Get();
-    if (!button) return;
-    Transform& t = button->GetTransform();
-    Vec3 at = t.LocalPosition();
-    Tweens::LocalMove(t, {at.x, at.y - kBobHeight, 0}, kBobHalfTime)
-        .SetLink(*this)
-        .OnComplete([this] { BobUp(); });
+    obj = level_bob::LastOfUnlockedRun(myLevels, "LevelSelection");
+    if (obj) level_bob::BobForever(*this, obj);
 }
 
 void LevelSelection::ChoseLevel(int PrefabKey) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "menus/LevelBob.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
@@ -13,8 +14,8 @@ namespace cs {
 
 class LevelSelection : public Behaviour {
 public:
-    static constexpr float kBobHeight = 12;      // canvas units
-    static constexpr float kBobHalfTime = 0.5f;  // seconds each way
+    static constexpr float kBobHeight = level_bob::kHeight;      // canvas units
+    static constexpr float kBobHalfTime = level_bob::kHalfTime;  // seconds each way
 
     Handle<SceneObject> panal;                  // a closable panel
     Handle<SceneObject> panalbg;                // its backdrop
@@ -33,8 +34,6 @@ public:
 
 private:
     void HighlightCurrent();
-    void BobUp();
-    void BobDown();
 };
 
 }  // namespace cs

@@ -4,7 +4,11 @@
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/cut/LevelCut.h"
+#include "scenes/freestyle/FreeStyleScene.h"
+#include "scenes/freestyle/SelectionScene.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/patcut/PatCutScene.h"
+#include "scenes/shop/ShopScene.h"
 
 namespace cs {
 
@@ -13,6 +17,10 @@ void RegisterAllScenes(Engine& engine) {
     RegisterDemoScene(engine);
     RegisterLevelScene(engine);
     RegisterLevelCutScene(engine);
+    RegisterFreeStyleScene(engine);
+    RegisterFreeStyleSelection(engine);
+    RegisterShopScene(engine);
+    RegisterPatCutScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {

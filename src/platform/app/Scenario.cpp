@@ -17,6 +17,7 @@
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceQueries.h"
 #include "platform/services/SimulationSettings.h"
+#include "platform/services/WallClock.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
@@ -134,6 +135,23 @@ public:
                 Frame();
                 Frame();
                 return true;
+            case CommandKind::Focus:
+                // A phone sends both: the focus moves, and the app pauses or resumes.
+                e_.SendFocus(c.value.number != 0);
+                e_.SendPause(c.value.number == 0);
+                return true;
+            case CommandKind::WallClock:
+                e_.System<WallClock>().Advance(c.seconds);
+                return true;
+            case CommandKind::UntilEvent:
+                return Until(
+                    c,
+                    [&] {
+                        for (const AnalyticsEvent& e : e_.System<AnalyticsLog>().Events())
+                            if (e.name == c.name) return true;
+                        return false;
+                    },
+                    "the analytics event '" + c.name + "'");
             case CommandKind::Device:
                 e_.System<DeviceQueries>().SetInternetReachable(c.value.number != 0);
                 return true;
@@ -225,9 +243,9 @@ private:
     }
 
     bool Until(const Command& c, const std::function<bool()>& done, const std::string& what) {
-        double end = e_.Now() + c.seconds;
+        double end = e_.RunTime() + c.seconds;
         while (!done()) {
-            if (e_.Now() >= end - kTimeSlack)
+            if (e_.RunTime() >= end - kTimeSlack)
                 return Fail(c, Str("timed out after ", c.seconds, " s waiting for ", what));
             if (e_.QuitRequested()) return Fail(c, "the game quit while waiting for " + what);
             Frame();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -22,6 +23,12 @@ constexpr float kWeldDistance = 0.5f * b2_linearSlop + 1.0e-4f;  // world units
 constexpr float kMinShapeArea = 1.0e-6f;                         // square world units
 constexpr float kMinRadius = 1.0e-4f;                            // world units
 constexpr float kPointProbe = 1.0e-4f;  // half size of the box a point query asks for
+// Ground colliders one step builds before the rest wait for later steps; a level's whole
+// scene joins below it.
+constexpr size_t kGroundBuildsPerStep = 1024;
+// World units around a waiting collider's bounds: more than Box2D's fattening of both
+// proxies, so a waiting collider is built before Box2D could pair it with anything.
+constexpr float kWaitMargin = 4 * b2_aabbExtension + b2_polygonRadius;
 
 bool Near(float a, float b) {
     return std::fabs(a - b) <=
@@ -124,12 +131,14 @@ void SendTo(Collider* c, F&& hook) {
 
 }  // namespace
 
-PhysicsImpl::PhysicsImpl() {
+PhysicsImpl::PhysicsImpl() : groundBudget_(kGroundBuildsPerStep) {
     world.SetContactListener(this);
+    world.SetContactFilter(this);
 }
 
 PhysicsImpl::~PhysicsImpl() {
     world.SetContactListener(nullptr);
+    world.SetContactFilter(nullptr);
     for (auto& [t, tr] : tracks_) {
         for (auto* cr : tr.colliders) {
             cr->collider->rec_ = nullptr;
@@ -171,14 +180,16 @@ BodyRec* PhysicsImpl::BodylessHome(Transform* t) {
 }
 
 BodyRec* PhysicsImpl::GroundPage() {
-    for (auto* p : groundPages_)
-        if (p->members.size() < kGroundPageSize) return p;
+    for (; openPage_ < groundPages_.size(); ++openPage_)
+        if (groundPages_[openPage_]->members.size() < kGroundPageSize)
+            return groundPages_[openPage_];
     auto* r = new BodyRec;
     r->role = Role::Ground;
     b2BodyDef d;
     d.type = b2_staticBody;
     d.userData.pointer = reinterpret_cast<uintptr_t>(r);
     r->body = world.CreateBody(&d);
+    r->listIndex = static_cast<long>(groundPages_.size());
     groundPages_.push_back(r);
     allBodies_.insert(r);
     return r;
@@ -286,6 +297,7 @@ void PhysicsImpl::Build(ColliderRec* cr, BodyRec* home) {
         if (circle.m_radius >= kMinRadius) {
             fd.shape = &circle;
             cr->fixtures.push_back(home->body->CreateFixture(&fd));
+            builtSinceStep_ = true;
         }
     } else {
         std::vector<Vec2> pts;
@@ -309,6 +321,7 @@ void PhysicsImpl::Build(ColliderRec* cr, BodyRec* home) {
                 if (fd.isSensor) poly.m_radius = 0;
                 fd.shape = &poly;
                 cr->fixtures.push_back(home->body->CreateFixture(&fd));
+                builtSinceStep_ = true;
             }
         }
     }
@@ -345,6 +358,7 @@ void PhysicsImpl::Detach(ColliderRec* cr) {
         m.pop_back();
     }
     cr->home = nullptr;
+    if (h->role == Role::Ground) openPage_ = std::min(openPage_, static_cast<size_t>(h->listIndex));
     // An emptied proxy stays until it has rested: a collider switched off and on again
     // on an object that is moving comes back onto it.
     if (h->role != Role::Proxy) RefreshMass(h);
@@ -360,6 +374,102 @@ void PhysicsImpl::DropIdleProxy(Transform* t) {
 void PhysicsImpl::Move(ColliderRec* cr, BodyRec* home) {
     if (cr->home) DestroyFixtures(cr, true);
     Build(cr, home);
+}
+
+// ---------------------------------------------------------------- ground colliders joining
+
+namespace {
+
+b2AABB WaitBounds(const Collider& c, const Affine2& m) {
+    ColliderShape shape = c.LocalShape();
+    b2AABB box;
+    if (shape.circle) {
+        const float sx = std::sqrt(m.a * m.a + m.b * m.b);
+        const float sy = std::sqrt(m.c * m.c + m.d * m.d);
+        const float r = shape.radius * std::max(sx, sy);
+        const b2Vec2 centre = B2(m.Apply(shape.center));
+        box.lowerBound = centre - b2Vec2(r, r);
+        box.upperBound = centre + b2Vec2(r, r);
+    } else if (shape.points.empty()) {
+        box.lowerBound = box.upperBound = B2(m.Apply(Vec2{}));
+    } else {
+        box.lowerBound = box.upperBound = B2(m.Apply(shape.points[0]));
+        for (Vec2 p : shape.points) {
+            const b2Vec2 q = B2(m.Apply(p));
+            box.lowerBound = b2Min(box.lowerBound, q);
+            box.upperBound = b2Max(box.upperBound, q);
+        }
+    }
+    const b2Vec2 margin(kWaitMargin, kWaitMargin);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    return box;
+}
+
+}  // namespace
+
+// A new collider without a body: onto the ground now while the step's budget lasts and
+// none are waiting before it, else into the waiting list.
+bool PhysicsImpl::TryBuildOnGround(ColliderRec* cr) {
+    if (waitCount_ > 0 || groundBudget_ == 0) return false;
+    --groundBudget_;
+    Build(cr, GroundPage());
+    return true;
+}
+
+void PhysicsImpl::Wait(ColliderRec* cr) {
+    cr->baked = cr->transform->WorldMatrix();
+    cr->waitBounds = WaitBounds(*cr->collider, cr->baked);
+    cr->waitIndex = static_cast<long>(waiting_.size());
+    waiting_.push_back(cr);
+    ++waitCount_;
+}
+
+void PhysicsImpl::StopWaiting(ColliderRec* cr) {
+    CS_ASSERT(cr->waitIndex >= 0 && waiting_[cr->waitIndex] == cr, "collider is not waiting");
+    waiting_[cr->waitIndex] = nullptr;
+    cr->waitIndex = -1;
+    if (--waitCount_ == 0) {
+        waiting_.clear();
+        waitHead_ = 0;
+    }
+}
+
+void PhysicsImpl::BuildWaitingIn(const b2AABB& box) {
+    for (size_t i = waitHead_; i < waiting_.size(); ++i) {
+        ColliderRec* cr = waiting_[i];
+        if (!cr || !b2TestOverlap(box, cr->waitBounds)) continue;
+        StopWaiting(cr);
+        Build(cr, GroundPage());
+        if (waitCount_ == 0) return;
+    }
+}
+
+void PhysicsImpl::BuildWaitingNearMovers() {
+    if (waitCount_ == 0) return;
+    std::vector<b2AABB> movers;
+    auto collect = [&movers](const std::vector<BodyRec*>& bodies) {
+        for (const BodyRec* r : bodies)
+            for (b2Fixture* f = r->body->GetFixtureList(); f; f = f->GetNext())
+                for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                    movers.push_back(f->GetAABB(child));
+    };
+    collect(proxies_);
+    collect(movers_);
+    for (const b2AABB& box : movers) {
+        BuildWaitingIn(box);
+        if (waitCount_ == 0) return;
+    }
+}
+
+void PhysicsImpl::BuildWaitingInTurn() {
+    while (groundBudget_ > 0 && waitCount_ > 0) {
+        while (!waiting_[waitHead_]) ++waitHead_;
+        ColliderRec* cr = waiting_[waitHead_];
+        StopWaiting(cr);
+        --groundBudget_;
+        Build(cr, GroundPage());
+    }
 }
 
 // ---------------------------------------------------------------- colliders
@@ -380,6 +490,7 @@ void PhysicsImpl::RemoveCollider(Collider& c, bool fromDestructor) {
     auto* cr = static_cast<ColliderRec*>(c.rec_);
     if (!cr) return;
     c.rec_ = nullptr;
+    if (cr->waitIndex >= 0) StopWaiting(cr);
     SwapRemove(pendingColliders_, cr, &ColliderRec::pendingIndex);
     SwapRemove(dirtyColliders_, cr, &ColliderRec::dirtyIndex);
     if (cr->home) {
@@ -413,6 +524,10 @@ void PhysicsImpl::ForgetCollider(Collider& c) {
 
 void PhysicsImpl::ShapeChanged(Collider& c) {
     auto* cr = static_cast<ColliderRec*>(c.rec_);
+    if (cr && cr->waitIndex >= 0) {
+        cr->waitBounds = WaitBounds(c, cr->baked);
+        return;
+    }
     if (!cr || !cr->home || cr->dirtyIndex >= 0) return;
     cr->dirtyIndex = static_cast<long>(dirtyColliders_.size());
     dirtyColliders_.push_back(cr);
@@ -429,6 +544,10 @@ bool PhysicsImpl::TestPoint(Collider& c, Vec2 p) {
     Sync();
     auto* cr = static_cast<ColliderRec*>(c.rec_);
     if (!cr) return false;
+    if (cr->waitIndex >= 0) {
+        StopWaiting(cr);
+        Build(cr, GroundPage());
+    }
     for (auto* f : cr->fixtures)
         if (f->TestPoint(B2(p))) return true;
     return false;
@@ -524,6 +643,13 @@ void PhysicsImpl::RehomeSubtree(Transform* root) {
         auto it = tracks_.find(x);
         if (it == tracks_.end()) continue;
         for (auto* cr : it->second.colliders) {
+            if (cr->waitIndex >= 0) {  // still waiting to join the ground
+                if (BodyRec* want = NearestUserBody(x)) {
+                    StopWaiting(cr);
+                    Build(cr, want);
+                }
+                continue;
+            }
             if (!cr->home) continue;  // built later in this sync
             BodyRec* want = NearestUserBody(x);
             if (want) {
@@ -602,8 +728,13 @@ void PhysicsImpl::Sync() {
     fresh.swap(pendingColliders_);
     for (auto* cr : fresh) {
         cr->pendingIndex = -1;
-        BodyRec* want = NearestUserBody(cr->transform);
-        Build(cr, want ? want : BodylessHome(cr->transform));
+        if (BodyRec* want = NearestUserBody(cr->transform)) {
+            Build(cr, want);
+        } else if (BodyRec* proxy = TrackOf(cr->transform).proxy) {
+            Build(cr, proxy);
+        } else if (!TryBuildOnGround(cr)) {
+            Wait(cr);
+        }
     }
 
     std::vector<ColliderRec*> dirty;
@@ -645,6 +776,16 @@ void PhysicsImpl::ProcessMoved() {
         }
         for (size_t i = 0; i < tr.colliders.size(); ++i) {
             ColliderRec* cr = tr.colliders[i];
+            if (cr->waitIndex >= 0) {
+                // Moved before it joined: it joins where it is now, as one that had joined
+                // and then moved would be.
+                if (!Near(t->WorldMatrix(), cr->baked)) {
+                    StopWaiting(cr);
+                    BodyRec* want = NearestUserBody(t);
+                    Build(cr, want ? want : EnsureProxy(t, tr));
+                }
+                continue;
+            }
             if (!cr->home) continue;
             if (BodyRec* want = NearestUserBody(t)) {
                 if (cr->home != want || !Near(Placement(want, t), cr->baked)) Move(cr, want);
@@ -712,8 +853,21 @@ void PhysicsImpl::WriteBack() {
 
 void PhysicsImpl::StepWorld(float dt) {
     Sync();
+    BuildWaitingNearMovers();
+    BuildWaitingInTurn();
     PreStep();
-    world.Step(std::clamp(dt, 0.0f, kMaxStepSeconds), kVelocityIterations, kPositionIterations);
+    // With only static bodies no contact can start or end, and a world without fixtures new
+    // since the last step has no pairs to find either.
+    if (!proxies_.empty() || !movers_.empty() || builtSinceStep_) {
+        // Sweeping between poses only matters for bodies the solver moves; proxies and
+        // kinematic bodies are placed, and their contacts with the ground are never solved.
+        bool solved = false;
+        for (const BodyRec* r : movers_) solved = solved || r->role == Role::Dynamic;
+        world.SetContinuousPhysics(solved);
+        world.Step(std::clamp(dt, 0.0f, kMaxStepSeconds), kVelocityIterations, kPositionIterations);
+        builtSinceStep_ = false;
+    }
+    groundBudget_ = kGroundBuildsPerStep;
     WriteBack();
     ResolveLimbo();
     Dispatch();
@@ -797,6 +951,12 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
     }
     if (p.trigger) events_.push_back(EndEvent(p));
     pairs_.erase(it);
+}
+
+bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+    if (a->IsSensor() || b->IsSensor()) return true;
+    return RecOf(a->GetBody())->role == Role::Dynamic || RecOf(b->GetBody())->role == Role::Dynamic;
 }
 
 void PhysicsImpl::PreSolve(b2Contact* contact, const b2Manifold*) {
@@ -900,6 +1060,7 @@ std::vector<Collider*> PhysicsImpl::OverlapPoint(Vec2 p, uint32_t mask) {
     b2AABB box;
     box.lowerBound = B2(p) - b2Vec2(kPointProbe, kPointProbe);
     box.upperBound = B2(p) + b2Vec2(kPointProbe, kPointProbe);
+    if (waitCount_ > 0) BuildWaitingIn(box);
     world.QueryAABB(&cb, box);
     std::sort(cb.out.begin(), cb.out.end());
     cb.out.erase(std::unique(cb.out.begin(), cb.out.end()), cb.out.end());
@@ -926,6 +1087,12 @@ std::vector<Collider*> PhysicsImpl::OverlapPoint(Vec2 p, uint32_t mask) {
 
 std::vector<LineHit> PhysicsImpl::LineQuery(Vec2 a, Vec2 b, uint32_t mask) {
     Sync();
+    if (waitCount_ > 0) {
+        b2AABB span;
+        span.lowerBound = b2Min(B2(a), B2(b)) - b2Vec2(kPointProbe, kPointProbe);
+        span.upperBound = b2Max(B2(a), B2(b)) + b2Vec2(kPointProbe, kPointProbe);
+        BuildWaitingIn(span);
+    }
     RayCallback rc;
     Vec2 d = b - a;
     if (d.x * d.x + d.y * d.y > 1.0e-12f) world.RayCast(&rc, B2(a), B2(b));

@@ -11,6 +11,14 @@
 // Moving a fixture between bodies (and rebuilding it for a new scale or outline) keeps
 // its contacts: the ends Box2D reports on the way are held back until after the next
 // step, and a start for the same pair in that step cancels them.
+//
+// Many colliders joining the ground at once (a case covered in thousands of paint cells)
+// would cost one frame Box2D's insertion and first pair search for every one of them. A
+// step builds at most kGroundBuildsPerStep of them; the rest wait, in the order they came,
+// with their world bounds, and join over the next steps. A waiting collider can only ever
+// touch something that is not static, so before every step each one near a fixture of a
+// moving body is built at once, and a query first builds those in its way: contacts start
+// in the same step, and queries see the same colliders, as if all had joined together.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -40,6 +48,8 @@ struct ColliderRec {
     size_t homeIndex = 0;
     long pendingIndex = -1;  // in the pending-build list
     long dirtyIndex = -1;    // in the rebuild list
+    long waitIndex = -1;     // in the list of ground colliders waiting to be built
+    b2AABB waitBounds{};     // world bounds while waiting, with a margin
 };
 
 enum class Role { Ground, Proxy, Static, Kinematic, Dynamic };
@@ -95,7 +105,7 @@ struct ContactEvent {
     Vec2 velocityA, velocityB;
 };
 
-class PhysicsImpl : public b2ContactListener {
+class PhysicsImpl : public b2ContactListener, public b2ContactFilter {
 public:
     PhysicsImpl();
     ~PhysicsImpl() override;
@@ -122,6 +132,7 @@ public:
     std::vector<LineHit> LineQuery(Vec2 a, Vec2 b, uint32_t mask);
     int ContactCount(const Collider& a, const Collider& b) const;
     int ProxyCount() const { return static_cast<int>(proxies_.size()); }
+    int WaitingCount() const { return static_cast<int>(waitCount_); }
 
     b2World world{b2Vec2(0, kDefaultGravityY)};
     PhysicsWorld::TopmostKey topmostKey;
@@ -130,6 +141,12 @@ public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
+
+    // ---- b2ContactFilter ----
+    // Two solid fixtures of which neither is on a user dynamic body never push each other
+    // and send no hook: Box2D makes no contact for them, so a moving proxy that rests
+    // among solid colliders returns to the ground and nothing steps it.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
 private:
     Track& TrackOf(Transform* t);
@@ -148,6 +165,12 @@ private:
     void DestroyFixtures(ColliderRec* cr, bool keepContacts);
     void Detach(ColliderRec* cr);
     void Move(ColliderRec* cr, BodyRec* home);
+    bool TryBuildOnGround(ColliderRec* cr);
+    void Wait(ColliderRec* cr);
+    void StopWaiting(ColliderRec* cr);
+    void BuildWaitingNearMovers();
+    void BuildWaitingIn(const b2AABB& box);
+    void BuildWaitingInTurn();
     void RefreshMass(BodyRec* r);
     void BuildBody(BodyRec* r);
     void RehomeSubtree(Transform* t);
@@ -168,6 +191,11 @@ private:
     std::vector<BodyRec*> pendingBodies_;
     std::vector<BodyRec*> deadBodies_;
     std::vector<BodyRec*> groundPages_;
+    size_t openPage_ = 0;                // no ground page before this one has room
+    std::vector<ColliderRec*> waiting_;  // in arrival order; null where one left early
+    size_t waitHead_ = 0;                // the first slot that may still hold one
+    size_t waitCount_ = 0;               // live entries in waiting_
+    size_t groundBudget_ = 0;            // ground builds left in this step
     std::vector<BodyRec*> proxies_;
     std::vector<BodyRec*> movers_;  // user dynamic and kinematic bodies
     std::unordered_set<BodyRec*> allBodies_;
@@ -179,6 +207,7 @@ private:
     bool keepContacts_ = false;  // ends reported now come from moving a fixture
     bool dispatching_ = false;
     bool syncing_ = false;
+    bool builtSinceStep_ = false;  // fixtures made since Box2D last stepped
     uint64_t step_ = 0;
 };
 

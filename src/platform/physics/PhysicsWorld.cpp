@@ -52,6 +52,10 @@ int PhysicsWorld::MovingProxyCount() const {
     return impl_->ProxyCount();
 }
 
+int PhysicsWorld::WaitingColliderCount() const {
+    return impl_->WaitingCount();
+}
+
 void PhysicsWorld::Sync() {
     impl_->Sync();
 }

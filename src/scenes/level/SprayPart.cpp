@@ -23,22 +23,12 @@
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
 #include "scenes/level/LevelBuild.h"
+#include "scenes/level/SprayParts.h"
 
 namespace cs {
 namespace {
 
 // ---- the bottles (world units unless noted) ----
-// The builder puts each bottle on the shelf at the size it was drawn; the spray lands at a
-// point given as a share of the picture from its centre, plus a reach in world units.
-struct SprayPoint {
-    Vec2 share;       // of the picture's width and height, from its centre
-    Vec2 reach;       // world units beyond that
-    float direction;  // degrees: where the particles fly
-};
-// The paint bottle's nozzle points left from the top of the bottle (tools/spray_bottle).
-constexpr SprayPoint kPaintSpray{{-0.375f, 0.324f}, {-0.1f, 0}, 180};
-// The glitter shaker sprinkles up out of its cap.
-constexpr SprayPoint kGlitterSpray{{0, 0.5f}, {0, 0.15f}, 90};
 constexpr Vec2 kBottleSize{1.0f, 1.6f};  // a bottle without a picture
 constexpr float kSprayRadius = 0.3f;
 constexpr float kMistSize = 0.7f;
@@ -75,6 +65,8 @@ Rect SpriteRect(const SceneObject& object) {
     return {};
 }
 
+}  // namespace
+
 ParticleSystem& SprayParticles(ParticleSystem& particles, ColorRange colour, float direction) {
     particles.playOnAwake = false;
     particles.looping = true;
@@ -91,8 +83,6 @@ ParticleSystem& SprayParticles(ParticleSystem& particles, ColorRange colour, flo
     return particles;
 }
 
-// The cells of one case and a disabled outline box: scripts and tests locate the case by it,
-// and being off it takes no presses and no contacts.
 void AddCells(Engine& engine, SceneObject& phone) {
     Rect bounds = SpriteRect(phone);
     if (bounds.w <= 0 || bounds.h <= 0)
@@ -134,6 +124,8 @@ void AddCells(Engine& engine, SceneObject& phone) {
         }
 }
 
+namespace {
+
 // The glitter overlay on the case shows only where glitter spots have been laid: each spot
 // carries a mask of the reveal group, and the overlays draw inside that group.
 void RevealGlitterThroughSpots(SceneObject& overlay) {
@@ -156,8 +148,8 @@ void FitSpot(SceneObject& spot, SpriteRenderer& renderer, BoxCollider& box) {
     }
 }
 
-// A paint spot cloned from the controller's spot (`prefab`), which the level table gives
-// its picture and colour: the clone takes them as they are when it is made.
+}  // namespace
+
 Template PaintSpotTemplate(SceneObject* prefab) {
     Handle<SceneObject> source(prefab);
     return Template{"PaintSpot", [source](Engine& engine) -> SceneObject& {
@@ -177,6 +169,8 @@ Template PaintSpotTemplate(SceneObject* prefab) {
                         return spot;
                     }};
 }
+
+namespace {
 
 Template GlitterSpotTemplate(SpritePtr picture) {
     return Template{"GlitterSpot", [picture](Engine& engine) -> SceneObject& {
@@ -224,16 +218,10 @@ UiImage* BuildProgressBar(LevelBuild& build) {
     return &image;
 }
 
-struct BottleParts {
-    DragScript* drag = nullptr;
-    SceneObject* nozzle = nullptr;
-};
+}  // namespace
 
-// Dresses a tool object as a spray bottle: press box, the nozzle with the spray collider
-// and the paint behaviour, the mist and the spray sound. The bottle stays where the builder
-// put it, at its size.
-BottleParts DressBottle(LevelBuild& build, SceneObject& bottle, const SpritePtr& picture,
-                        const SprayPoint& sprayAt) {
+BottleParts DressBottle(Engine& engine, SceneObject& bottle, const SpritePtr& picture,
+                        const SpritePtr& mistPicture, const SprayPoint& sprayAt) {
     SpriteRenderer& renderer = RendererOn(bottle);
     if (picture) renderer.sprite = picture;
     Transform& transform = bottle.GetTransform();
@@ -249,7 +237,7 @@ BottleParts DressBottle(LevelBuild& build, SceneObject& bottle, const SpritePtr&
     press.SetSize({bounds.w, bounds.h});
     press.SetOffset({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
 
-    SceneObject& nozzle = build.engine.CreateObject("Nozzle", &transform);
+    SceneObject& nozzle = engine.CreateObject("Nozzle", &transform);
     Vec2 sprayPoint{bounds.x + bounds.w * (0.5f + sprayAt.share.x) + sprayAt.reach.x / perLocal,
                     bounds.y + bounds.h * (0.5f + sprayAt.share.y) + sprayAt.reach.y / perLocal};
     nozzle.GetTransform().SetLocalPosition({sprayPoint.x, sprayPoint.y, 0});
@@ -258,8 +246,8 @@ BottleParts DressBottle(LevelBuild& build, SceneObject& bottle, const SpritePtr&
     spray.SetTrigger(true);
     spray.SetEnabled(false);
 
-    SceneObject& mist = build.engine.CreateObject("SprayMist", &nozzle.GetTransform());
-    auto& mistRenderer = mist.Add<SpriteRenderer>(build.art.hintGlow);
+    SceneObject& mist = engine.CreateObject("SprayMist", &nozzle.GetTransform());
+    auto& mistRenderer = mist.Add<SpriteRenderer>(mistPicture);
     mistRenderer.color.a = 0;
     mistRenderer.sortingOrder = kMistOrder;
     Rect mistBounds = mistRenderer.LocalBounds();
@@ -268,8 +256,8 @@ BottleParts DressBottle(LevelBuild& build, SceneObject& bottle, const SpritePtr&
     mist.GetTransform().SetLocalScale({mistScale, mistScale, 1});
     mist.SetActive(false);
 
-    AudioSource& source = SoundOn(build.engine, build.engine.CreateObject("SpraySound", &transform),
-                                  "sounds/spray_hiss.wav");
+    AudioSource& source =
+        SoundOn(engine, engine.CreateObject("SpraySound", &transform), "sounds/spray_hiss.wav");
     source.loop = true;
 
     auto& drag = bottle.Add<DragScript>();
@@ -278,6 +266,8 @@ BottleParts DressBottle(LevelBuild& build, SceneObject& bottle, const SpritePtr&
     drag.SpraySound = &source;
     return {&drag, &nozzle};
 }
+
+namespace {
 
 collisionScript& AddPaint(LevelBuild& build, BottleParts& parts, SceneObject& bottle, Template spot,
                           Color colour, UiImage* loading) {
@@ -311,7 +301,8 @@ void BuildSprayTools(LevelBuild& build) {
     // Paint: the spot takes the level's colour; the spray then tints each new spot to the
     // bottle's colour, the first paint colour.
     if (SceneObject* bottle = Tool(build, 1)) {
-        BottleParts parts = DressBottle(build, *bottle, art.sprayBottle, kPaintSpray);
+        BottleParts parts =
+            DressBottle(engine, *bottle, art.sprayBottle, art.hintGlow, kPaintSpray);
         Color colour = level.paintcolor.empty() ? Color{} : level.paintcolor[0];
         SceneObject& dots = engine.CreateObject("SprayParticles", &parts.nozzle->GetTransform());
         parts.drag->ps =
@@ -323,7 +314,7 @@ void BuildSprayTools(LevelBuild& build) {
     // its picture (LoadSpray); they all ride on the nozzle.
     if (SceneObject* bottle = Tool(build, 5)) {
         SpritePtr picture = art.glitterBottles.empty() ? nullptr : art.glitterBottles[0];
-        BottleParts parts = DressBottle(build, *bottle, picture, kGlitterSpray);
+        BottleParts parts = DressBottle(engine, *bottle, picture, art.hintGlow, kGlitterSpray);
         const ColorRange sparkle{Color::Hex("#FFD60A"), Color::Hex("#FFFFFF")};
         for (auto& each : level.ParticalsSpray) {
             SceneObject* glitter = each.Get();

@@ -330,3 +330,48 @@ TEST(Contacts, A_collider_made_on_a_moving_object_starts_where_it_overlaps) {
 
 }  // namespace
 }  // namespace cs::testing
+
+namespace cs::testing {
+namespace {
+
+struct RestCase {
+    const char* name;
+    bool cellTrigger;
+    int proxiesAfterRest;  // a proxy stays only while it has a contact someone hears of
+};
+
+class RestingAmongCells : public ::testing::TestWithParam<RestCase> {};
+
+// A solid mover left over solid cells touches nothing anyone hears of: it goes back to the
+// ground. Over trigger cells it keeps its contacts, and stays a moving proxy until it leaves.
+TEST_P(RestingAmongCells, AMoverStaysMovingOnlyWhileItHasAContactThatIsHeard) {
+    const RestCase& k = GetParam();
+    HookLog log;
+    TestWorld w;
+    for (int i = 0; i < kCells; ++i)
+        AddShape(MakeAt(w, "c" + std::to_string(i), {i * kCellSize, 0, 0}, log), Shape::Box,
+                 kCellSize, k.cellTrigger);
+    SceneObject& m = MakeAt(w, "m", {-2, 0, 0}, log);
+    AddShape(m, Shape::Box, 3 * kCellSize, false);
+    w.Frames(1);
+    m.GetTransform().SetPosition({2 * kCellSize, 0, 0});  // over every cell
+    w.Frames(1);
+    EXPECT_EQ(CountOf(log, "m+c2"), k.cellTrigger ? 1 : 0);
+    w.Frames(60);
+    EXPECT_EQ(Physics(w).MovingProxyCount(), k.proxiesAfterRest);
+    log.clear();
+    m.GetTransform().SetPosition({-2, 0, 0});
+    w.Frames(1);
+    EXPECT_EQ(CountOf(log, "m-c2"), k.cellTrigger ? 1 : 0);
+    EXPECT_EQ(CountOf(log, "c2-m"), k.cellTrigger ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, RestingAmongCells,
+                         ::testing::Values(RestCase{"SolidCells", false, 0},
+                                           RestCase{"TriggerCells", true, 1}),
+                         [](const ::testing::TestParamInfo<RestCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+}  // namespace
+}  // namespace cs::testing
