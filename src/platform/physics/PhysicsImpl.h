@@ -165,6 +165,7 @@ private:
     void DestroyFixtures(ColliderRec* cr, bool keepContacts);
     void Detach(ColliderRec* cr);
     void Move(ColliderRec* cr, BodyRec* home);
+    bool Reshape(ColliderRec* cr);
     bool TryBuildOnGround(ColliderRec* cr);
     void Wait(ColliderRec* cr);
     void StopWaiting(ColliderRec* cr);
