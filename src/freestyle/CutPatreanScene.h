@@ -8,12 +8,13 @@
 //
 // A stored case or mode without its element in the scene's arrays is logged naming the key
 // and its value, and the scene plays 0 instead. CutObjects, MovetoShop and the home button
-// act once; a step that reaches a missing entry logs it and skips that part. The case's frame
+// act once; a step that reaches a missing entry logs it and skips it. The case's frame
 // sizes and scale are free style's (FreeStyle::kFrameSizes, FreeStyle::kCaseScale).
 #pragma once
 
 #include <vector>
 
+#include "freestyle/SceneExits.h"
 #include "level/CutterSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -76,7 +77,7 @@ public:
     int CaseShown() const { return case_; }
     int ModeShown() const { return mode_; }
     bool Cutting() const { return cutting_; }
-    bool Leaving() const { return leaving_; }
+    bool Leaving() const { return exit_.Leaving(); }
 
     SceneObject* ActualCutter() const override { return actualCutter.Get(); }
 
@@ -92,12 +93,11 @@ private:
     SceneObject* Entry(const std::vector<Handle<SceneObject>>& list, int index,
                        const char* field) const;
     void AskCountdown(const char* placementPrefix) const;
-    bool StartLeaving();
 
     int case_ = 0;
     int mode_ = kPatternPanel;
     bool cutting_ = false;
-    bool leaving_ = false;
+    SceneExit exit_;
 };
 
 }  // namespace cs

@@ -14,3 +14,7 @@ set_tests_properties(FreeStyle.UnknownCaseAndMode PROPERTIES
 # glitter and is put away by Next; its start and end reach both analytics channels.
 cs_scenario_test(FreeStyle.GlitterCase1 freestyle/glitter_case1.txt
                  EXPECT "\"Gliter_start\"" "\"gliter_start\"" "\"Gliter_end\"" "\"gliter_end\"")
+
+# Buying a locked case on the choice screen.
+cs_scenario_test(FreeStyle.BuyCase5 freestyle/buy_case5.txt
+                 EXPECT "\"Case5\": 1" "\"coins\": 100" "\"CaseNumber\": 5")

@@ -22,7 +22,7 @@ endfunction()
 
 patcut_scenario_test(PatCut.CutToShop patcut/cut_to_shop.txt
                      BOTH_CHANNELS cover_cutter_start cover_cutter_end
-                     EXPECT "NextStriker_inter_PatCutScene" "\"name\": \"Loading\"")
+                     EXPECT "NextStriker_inter_PatCutScene" "\"name\": \"Loading\"" "\"name\": \"Shop\"")
 patcut_scenario_test(PatCut.StopBeforeTheGate patcut/stop_before_gate.txt
                      BOTH_CHANNELS cover_cutter_start cover_cutter_end)
 patcut_scenario_test(PatCut.ReleaseBeforeTheDock patcut/release_before_dock.txt
@@ -30,4 +30,4 @@ patcut_scenario_test(PatCut.ReleaseBeforeTheDock patcut/release_before_dock.txt
 # The game-event channel has the scene's name as it is, the design events its lower case.
 patcut_scenario_test(PatCut.Home patcut/home.txt
                      EXPECT "PatCutScene_home_btn_click" "patcutscene_home_btn_click"
-                            "\"name\": \"Loading\"")
+                            "\"name\": \"Loading\"" "\"name\": \"FreeStyleSelection\"")

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/services/AdNetworks.h"
+#include "platform/services/SystemDialogs.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/KitButton.h"
 #include "platform/ui/UiFactory.h"
@@ -40,6 +42,15 @@ UiText& Label(Engine& engine, SceneObject& parent, const char* name, const std::
     return label;
 }
 
+// The label a kit button made for itself.
+UiText* FindLabel(SceneObject& button) {
+    for (size_t i = 0; SceneObject* child = button.Child(static_cast<int>(i)); ++i) {
+        if (UiText* t = child->Get<UiText>()) return t;
+        if (UiText* t = FindLabel(*child)) return t;
+    }
+    return nullptr;
+}
+
 const char* KindText(AdFormat format) {
     switch (format) {
         case AdFormat::Rewarded:
@@ -55,10 +66,18 @@ const char* KindText(AdFormat format) {
 void AdvertCloser::CloseAd() {
     Object().GetEngine().System<AdNetworks>().CloseAd();
 }
+void AdvertCloser::AnswerYes() {
+    Object().GetEngine().System<SystemDialogs>().Answer(true);
+}
+void AdvertCloser::AnswerNo() {
+    Object().GetEngine().System<SystemDialogs>().Answer(false);
+}
 
 const OperationTable* AdvertCloser::Operations() const {
-    static const OperationTable table =
-        OperationTable::Of<AdvertCloser>().Add("CloseAd", &AdvertCloser::CloseAd);
+    static const OperationTable table = OperationTable::Of<AdvertCloser>()
+                                            .Add("CloseAd", &AdvertCloser::CloseAd)
+                                            .Add("AnswerYes", &AdvertCloser::AnswerYes)
+                                            .Add("AnswerNo", &AdvertCloser::AnswerNo);
     return &table;
 }
 
@@ -88,6 +107,29 @@ void AdvertScreen::Build() {
     close.operation = "CloseAd";
     MakeButton(engine_, faceObject, close);
 
+    SceneObject& dialog = Block(engine_, root, Stretched("SystemDialog"), kBackdrop);
+    dialog_ = &dialog;
+    auto& answers = dialog.Add<AdvertCloser>();
+    UiElementDef box;
+    box.name = "SystemDialogFace";
+    box.sizeDelta = {880, 620};
+    SceneObject& boxObject = Block(engine_, dialog, box, kCardFace);
+    dialogText_ = &Label(engine_, boxObject, "SystemDialogText", "", 44, {0, 140}, {800, 220});
+    dialogText_->wrap = true;
+    for (int yes = 0; yes < 2; ++yes) {
+        ButtonDef b;
+        b.name = yes ? "SystemDialogYes" : "SystemDialogNo";
+        b.label = " ";
+        b.style = ButtonStyle::White;
+        b.position = {yes ? 200.0f : -200.0f, -180};
+        b.size = {340, 120};
+        b.target = &answers;
+        b.operation = yes ? "AnswerYes" : "AnswerNo";
+        Button& button = MakeButton(engine_, boxObject, b);
+        (yes ? dialogYes_ : dialogNo_) = FindLabel(button.Object());
+    }
+    dialog.SetActive(false);
+
     const char* names[3] = {"AdvertBannerTop", "AdvertBannerBottom", "AdvertBigBanner"};
     for (int i = 0; i < 3; ++i) {
         UiElementDef def;
@@ -113,8 +155,21 @@ void AdvertScreen::Build() {
 void AdvertScreen::Step(FrameStage, float) {
     auto& networks = engine_.System<AdNetworks>();
     const AdNetworks::Card* card = networks.CurrentCard();
-    if (!card && networks.Banners().empty() && !canvas_) return;
+    const SystemDialogs::Kind asking = engine_.System<SystemDialogs>().Open();
+    if (!card && networks.Banners().empty() && asking == SystemDialogs::Kind::None && !canvas_)
+        return;
     if (!canvas_) Build();
+
+    if (SceneObject* dialog = dialog_.Get()) {
+        const bool open = asking != SystemDialogs::Kind::None;
+        if (dialog->ActiveSelf() != open) dialog->SetActive(open);
+        const bool consent = asking == SystemDialogs::Kind::Consent;
+        if (UiText* t = dialogText_.Get())
+            t->SetText(consent ? "Allow personalised adverts? You can change this later."
+                               : "Enjoying Case Studio? Rate it in the store.");
+        if (UiText* t = dialogYes_.Get()) t->SetText(consent ? "Allow" : "Rate");
+        if (UiText* t = dialogNo_.Get()) t->SetText(consent ? "Don't allow" : "Not now");
+    }
 
     bool shown[3] = {false, false, false};
     for (const AdNetworks::Banner& b : networks.Banners()) shown[static_cast<int>(b.place)] = true;

@@ -8,6 +8,9 @@
 // across the top or the bottom of the screen, the big banner a rectangle in the lower half.
 // The objects are built the first time something shows and kept across scenes; nothing is
 // built in a run without adverts.
+//
+// In a window, the consent form and the review dialog (SystemDialogs) are drawn the same
+// plain way, a card with the question and two buttons, until the player answers.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -18,10 +21,12 @@ namespace cs {
 
 class UiText;
 
-// The card's close button calls this.
+// The card's close button calls CloseAd; the dialog's buttons AnswerYes and AnswerNo.
 class AdvertCloser : public Behaviour {
 public:
     void CloseAd();
+    void AnswerYes();
+    void AnswerNo();
     const OperationTable* Operations() const override;
 };
 
@@ -41,6 +46,10 @@ private:
     Handle<UiText> cardKind_;
     Handle<UiText> cardCount_;
     Handle<SceneObject> banners_[3];  // top, bottom, big rectangle
+    Handle<SceneObject> dialog_;
+    Handle<UiText> dialogText_;
+    Handle<UiText> dialogYes_;
+    Handle<UiText> dialogNo_;
 };
 
 void InstallAdvertScreen(Engine& engine);

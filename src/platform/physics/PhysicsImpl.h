@@ -11,6 +11,8 @@
 // Moving a fixture between bodies (and rebuilding it for a new scale or outline) keeps
 // its contacts: the ends Box2D reports on the way are held back until after the next
 // step, and a start for the same pair in that step cancels them.
+// On a proxy a new scale or outline is taken in place when it makes as many pieces as
+// before, and its contacts simply stay.
 //
 // Many colliders joining the ground at once (a case covered in thousands of paint cells)
 // would cost one frame Box2D's insertion and first pair search for every one of them. A
@@ -165,6 +167,7 @@ private:
     void DestroyFixtures(ColliderRec* cr, bool keepContacts);
     void Detach(ColliderRec* cr);
     void Move(ColliderRec* cr, BodyRec* home);
+    bool Reshape(ColliderRec* cr);
     bool TryBuildOnGround(ColliderRec* cr);
     void Wait(ColliderRec* cr);
     void StopWaiting(ColliderRec* cr);

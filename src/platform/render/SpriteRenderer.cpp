@@ -31,14 +31,21 @@ Rect SpriteRenderer::WorldBounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool SpriteRenderer::Inputs::operator==(const Inputs& o) const {
-    return sprite == o.sprite && texture == o.texture && material == o.material && uv == o.uv &&
-           pixelSize == o.pixelSize && pivot == o.pivot && pixelsPerUnit == o.pixelsPerUnit &&
-           color == o.color && sortingLayer == o.sortingLayer && sortingOrder == o.sortingOrder &&
-           maskGroup == o.maskGroup && mask == o.mask && flipX == o.flipX && flipY == o.flipY &&
-           world.a == o.world.a && world.b == o.world.b && world.c == o.world.c &&
-           world.d == o.world.d && world.tx == o.world.tx && world.ty == o.world.ty &&
-           depth == o.depth;
+bool SpriteRenderer::SameAsDrawn() const {
+    // Checked every frame for every sprite: what moves most often first, nothing copied.
+    const Inputs& d = drawn_;
+    const Transform& t = GetTransform();
+    const Affine2& m = t.WorldMatrix();
+    if (m.tx != d.world.tx || m.ty != d.world.ty || m.a != d.world.a || m.b != d.world.b ||
+        m.c != d.world.c || m.d != d.world.d)
+        return false;
+    const Sprite& s = *sprite;
+    return sprite.get() == d.sprite && color == d.color && s.texture.get() == d.texture &&
+           s.uv == d.uv && s.pixelSize == d.pixelSize && s.pivot == d.pivot &&
+           s.pixelsPerUnit == d.pixelsPerUnit && sortingOrder == d.sortingOrder &&
+           sortingLayer == d.sortingLayer && maskInteraction == d.mask &&
+           maskGroup == d.maskGroup && material.get() == d.material && flipX == d.flipX &&
+           flipY == d.flipY && t.Position().z == d.depth;
 }
 
 SpriteRenderer::Inputs SpriteRenderer::CurrentInputs() const {
@@ -69,8 +76,8 @@ void SpriteRenderer::Draw(Renderer& renderer) {
         return;
     }
     // Most sprites of a scene stand still: those cost the renderer nothing.
-    Inputs now = CurrentInputs();
-    if (drawnValid_ && now == drawn_ && renderer.KeepLast()) return;
+    if (drawnValid_ && SameAsDrawn() && renderer.KeepLast()) return;
+    const Inputs now = CurrentInputs();
     Rect uv = sprite->uv;
     // Flipping mirrors the picture about the pivot: mirror the rectangle and swap the uvs.
     if (flipX) {

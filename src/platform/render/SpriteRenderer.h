@@ -47,10 +47,9 @@ private:
         bool flipX = false, flipY = false;
         Affine2 world;
         float depth = 0;
-
-        bool operator==(const Inputs& o) const;
     };
     Inputs CurrentInputs() const;
+    bool SameAsDrawn() const;
     Inputs drawn_;
     bool drawnValid_ = false;
 };

@@ -239,7 +239,9 @@ bool AdNetworks::Present(AdNetwork& network, AdFormat format, const std::string&
     engine_.HoldGame(true);
     AudioSystem& audio = engine_.System<AudioSystem>();
     mutedBefore_ = audio.Muted();
+    pausedBefore_ = audio.Paused();
     audio.SetMuted(true);
+    audio.SetPaused(true);  // the music goes on from where it was, not from later
     if (cardEvents_.opened) network.Raise(cardEvents_.opened);
     if (cardEvents_.paid) {
         const double value = format == AdFormat::Rewarded ? kRewardedValue : kInterstitialValue;
@@ -258,6 +260,7 @@ void AdNetworks::CloseAd() {
     cardNetwork_ = nullptr;
     engine_.HoldGame(false);
     engine_.System<AudioSystem>().SetMuted(mutedBefore_);
+    engine_.System<AudioSystem>().SetPaused(pausedBefore_);
     Record("close", closing.placement, closing.format, closing.network, closing.tier);
     if (events.closed) network->Raise(events.closed);
 }

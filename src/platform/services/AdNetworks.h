@@ -11,7 +11,8 @@
 // Callbacks still in flight when the networks go are dropped, never run.
 //
 // A full-screen advert holds the game (Engine::HoldGame: scene time, tweens and physics stop)
-// and mutes its sound until it closes. It plays for AdvertSeconds; a rewarded advert pays
+// and mutes and pauses its sound until it closes. It plays for AdvertSeconds; a rewarded advert
+// pays
 // (`rewarded`) once its watch time has passed. Headless runs close it by themselves when it
 // has played, unless the tester asked to close it by hand (`ads close manual`); CloseAd
 // closes it (its close button), a rewarded one without its reward when closed early.
@@ -172,6 +173,7 @@ private:
     AdShowEvents cardEvents_;
     AdNetwork* cardNetwork_ = nullptr;
     bool mutedBefore_ = false;
+    bool pausedBefore_ = false;
     std::vector<Banner> banners_;
 };
 

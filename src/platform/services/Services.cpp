@@ -5,12 +5,15 @@
 #include "platform/services/AdLog.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/Connectivity.h"
 #include "platform/services/DailyReward.h"
 #include "platform/services/DeviceQueries.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/RemoteConfig.h"
 #include "platform/services/RewardedAdStandIn.h"
 #include "platform/services/ServicesConfig.h"
 #include "platform/services/SimulationSettings.h"
+#include "platform/services/SystemDialogs.h"
 #include "platform/services/UrlService.h"
 #include "platform/services/WallClock.h"
 
@@ -33,6 +36,9 @@ void InstallServices(Engine& engine, const std::string& dataDir) {
     engine.AddSystem<DeviceQueries>(std::make_unique<DeviceQueries>());
     engine.AddSystem<RewardedAdStandIn>(std::make_unique<RewardedAdStandIn>(engine));
     engine.AddSystem<WallClock>(std::make_unique<WallClock>(engine));
+    engine.AddSystem<RemoteConfig>(std::make_unique<RemoteConfig>(engine, inbox));
+    engine.AddSystem<Connectivity>(std::make_unique<Connectivity>(engine, inbox));
+    engine.AddSystem<SystemDialogs>(std::make_unique<SystemDialogs>(engine, inbox));
     engine.AddSystem<DailyReward>(std::make_unique<DailyReward>(engine));
 }
 

@@ -93,17 +93,18 @@ bool SimulationSettings::ReviewRates() const {
 UnitOutcome SimulationSettings::Outcome(const std::string& network, const std::string& format,
                                         const std::string& tier) const {
     // Most precise first: the unit, its format on that network, the format everywhere.
-    std::string keys[3] = {tier.empty() ? "" : network + "." + format + "." + tier,
-                           network + "." + format, format};
+    const std::string keys[3] = {tier.empty() ? "" : network + "." + format + "." + tier,
+                                 network + "." + format, format};
     for (const Map* source : {&ads_, &config_.ads.outcomes}) {
-        for (const std::string& key : keys) {
-            if (key.empty()) continue;
-            auto it = source->find(key);
+        for (int k = 0; k < 3; ++k) {
+            if (keys[k].empty()) continue;
+            auto it = source->find(keys[k]);
             if (it == source->end()) continue;
-            UnitOutcome out = UnitOutcome::Ok;
             // `rewarded` alone keeps its older words: grant, fail (at show), none.
-            if (ReadOutcome(it->second, &key == &keys[2] && format == "rewarded", out)) return out;
-            Log::Error(Str("ads setting '", key, "' is '", Printable(it->second),
+            const bool olderWords = k == 2 && format == "rewarded";
+            UnitOutcome out = UnitOutcome::Ok;
+            if (ReadOutcome(it->second, olderWords, out)) return out;
+            Log::Error(Str("ads setting '", keys[k], "' is '", Printable(it->second),
                            "', not ok, fail or none; nothing is ready"));
             return UnitOutcome::None;
         }

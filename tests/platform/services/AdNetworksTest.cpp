@@ -144,6 +144,7 @@ TEST(AdCard, HoldsAndMutesTheGameAndPaysARewardedAdvertAfterItsWatchTime) {
     EXPECT_FALSE(networks.Admob().IsLoaded(AdFormat::Rewarded, "high"));  // used up
     EXPECT_TRUE(world.engine().GameHeld());
     EXPECT_TRUE(world.engine().System<AudioSystem>().Muted());
+    EXPECT_TRUE(world.engine().System<AudioSystem>().Paused());
     world.Seconds(1.9);
     EXPECT_EQ(world.engine().Now(), before);  // scene time stands still beneath
     EXPECT_EQ(tweened, -1);
@@ -155,6 +156,7 @@ TEST(AdCard, HoldsAndMutesTheGameAndPaysARewardedAdvertAfterItsWatchTime) {
     EXPECT_EQ(s.closed, 1);
     EXPECT_FALSE(world.engine().GameHeld());
     EXPECT_FALSE(world.engine().System<AudioSystem>().Muted());
+    EXPECT_FALSE(world.engine().System<AudioSystem>().Paused());
     world.Seconds(0.6);
     EXPECT_NEAR(tweened, before + 0.5, 2 * kTestStep);  // the game went on where it was
     auto r = Records(world);

@@ -1,13 +1,18 @@
 // The queue that hands callbacks from other threads to the main thread, under load from
-// several threads at once. Built with -fsanitize=thread by `scripts/test` (CS_TSAN): a data
-// race in the queue fails the run even when the counts below come out right.
+// several threads at once, and the AdMob-style network's worker answers through it. Built with
+// -fsanitize=thread by `scripts/test` (CS_TSAN): a data race in the queue fails the run even when
+// the counts below come out right.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 #include <vector>
 
+#include "platform/services/AdLog.h"
+#include "platform/services/AdNetworks.h"
+#include "platform/services/DeviceQueries.h"
 #include "platform/services/MainThreadQueue.h"
+#include "platform/services/SimulationSettings.h"
 
 namespace cs {
 namespace {
@@ -69,6 +74,41 @@ TEST(CallbackQueueThreads, PostsAfterShutdownAreDroppedNotRun) {
     EXPECT_TRUE(kept->TakeAll().empty());
     EXPECT_EQ(ran.load(), 0);
     EXPECT_EQ(kept->Dropped(), 1 + kThreads * 100);
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+// The AdMob-style network answers on worker threads: every answer reaches its handler on the
+// main thread, in the order the loads were asked for.
+TEST(CallbackQueueThreads, AdmobAnswersFromWorkersReachTheMainThreadInOrder) {
+    Engine engine;
+    engine.AddSystem<AdLog>(std::make_unique<AdLog>(engine));
+    engine.AddSystem<SimulationSettings>(std::make_unique<SimulationSettings>());
+    engine.AddSystem<DeviceQueries>(std::make_unique<DeviceQueries>());
+    auto queue = std::make_unique<MainThreadQueue>();
+    auto inbox = queue->Inbox();
+    auto& networks = engine.AddSystem<AdNetworks>(std::make_unique<AdNetworks>(engine, inbox),
+                                                  {FrameStage::Input});
+    engine.AddSystem<MainThreadQueue>(std::move(queue), {FrameStage::Input});
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<int> answered;
+    int offMain = 0;
+    constexpr int kLoads = 200;
+    for (int i = 0; i < kLoads; ++i)
+        networks.Admob().Load(AdFormat::Interstitial, "high", "p",
+                              [&, i](bool loaded, const std::string&) {
+                                  if (std::this_thread::get_id() != mainThread || !loaded)
+                                      ++offMain;
+                                  answered.push_back(i);
+                              });
+    engine.RunFrames(2);
+    EXPECT_EQ(offMain, 0);
+    ASSERT_EQ(answered.size(), size_t(kLoads));
+    for (int i = 0; i < kLoads; ++i) EXPECT_EQ(answered[i], i);
 }
 
 }  // namespace
