@@ -17,10 +17,14 @@ ResetEntry resetFirebase{[] { FirebaseInitialize::instance = nullptr; }};
 
 const char* StatusName(DependencyStatus status) {
     switch (status) {
-        case DependencyStatus::Unchecked: return "Unchecked";
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Unchecked:
+            return "Unchecked";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "?";
 }
@@ -63,8 +67,7 @@ void FirebaseInitialize::LogEventGame(const std::string& eventName) {
     Object().GetEngine().System<AnalyticsLog>().Record(kChannel, eventName);
 }
 
-void FirebaseInitialize::CustomAdEvent(const std::string& eventName,
-                                       const std::string& placement) {
+void FirebaseInitialize::CustomAdEvent(const std::string& eventName, const std::string& placement) {
     LogEventGame(eventName + "_" + placement);
 }
 

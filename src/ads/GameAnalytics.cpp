@@ -26,12 +26,18 @@ const SimulationSettings& Settings() {
 
 const char* ActionName(GAAdAction action) {
     switch (action) {
-        case GAAdAction::Clicked: return "Clicked";
-        case GAAdAction::Show: return "Show";
-        case GAAdAction::FailedShow: return "FailedShow";
-        case GAAdAction::RewardReceived: return "RewardReceived";
-        case GAAdAction::Request: return "Request";
-        case GAAdAction::Loaded: return "Loaded";
+        case GAAdAction::Clicked:
+            return "Clicked";
+        case GAAdAction::Show:
+            return "Show";
+        case GAAdAction::FailedShow:
+            return "FailedShow";
+        case GAAdAction::RewardReceived:
+            return "RewardReceived";
+        case GAAdAction::Request:
+            return "Request";
+        case GAAdAction::Loaded:
+            return "Loaded";
     }
     return "?";
 }
