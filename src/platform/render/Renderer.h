@@ -145,8 +145,9 @@ public:
     // asked on the null device.
     const FrameData& BuiltFrameData() const;
 
-    // Split of RenderFrame for benchmarks: BuildFrame does the CPU work (collect, sort,
-    // vertices, batches), DrawBuiltFrame hands it to the device.
+    // Split of RenderFrame for benchmarks: BuildFrame does the CPU work (collect what changed;
+    // for a GPU also the order, batches and vertices that changed), DrawBuiltFrame hands it to
+    // the device.
     void BuildFrame(RenderTarget* target);
     void DrawBuiltFrame(RenderTarget* target);
 
