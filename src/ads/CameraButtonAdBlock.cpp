@@ -18,7 +18,7 @@ void adblockOnCameraBtnClick::OnFocus(bool hasFocus) {
 }
 
 void adblockOnCameraBtnClick::UnblockAppOpen() {
-    AdmobAdsManager::UnblockAppOpen();
+    AdmobAdsManager::blockAppOpen = false;
 }
 
 const OperationTable* adblockOnCameraBtnClick::Operations() const {

@@ -47,7 +47,8 @@ void FirebaseInitialize::OnDependencyChecked(DependencyStatus status) {
                        StatusName(status), "; analytics stay off for this run"));
         return;
     }
-    userProperties[kAdPersonalization] = AdmobAdsManager::FamilyAds ? "false" : "true";
+    const AdmobAdsManager* admob = AdmobAdsManager::Instance.Get();
+    userProperties[kAdPersonalization] = admob && admob->FamilyAds ? "false" : "true";
     Log::Info("Enabling data collection.");
     collectionEnabled = true;
     Log::Info("Set user properties.");

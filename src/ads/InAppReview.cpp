@@ -59,7 +59,7 @@ void InAppReview::Ended(bool reviewed) {
 }
 
 void InAppReview::UnblockAppOpen() {
-    AdmobAdsManager::UnblockAppOpen();
+    AdmobAdsManager::blockAppOpen = false;
 }
 
 const OperationTable* InAppReview::Operations() const {

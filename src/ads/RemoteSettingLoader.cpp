@@ -4,6 +4,7 @@
 #include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
 #include "ads/InternetConnectivity.h"
+#include "ads/MediationInitialization.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -60,17 +61,19 @@ void RemoteSettingLoader::OnStarted() {
 void RemoteSettingLoader::ApplyRemoteSettings() {
     const RemoteConfig& config = Object().GetEngine().System<RemoteConfig>();
     AdsManager* ads = AdsManager::Instance.Get();
+    AdmobAdsManager* admob = AdmobAdsManager::Instance.Get();
     GameManager* game = GameManager::Instance.Get();
     InternetConnectivity* connectivity = InternetConnectivity::_instance.Get();
-    if (!ads || !game || !connectivity)
+    if (!ads || !admob || !game || !connectivity)
         Log::Error(Str("RemoteSettingLoader '", Name(), "': missing", ads ? "" : " AdsManager",
-                       game ? "" : " GameManager", connectivity ? "" : " InternetConnectivity",
+                       admob ? "" : " AdmobAdsManager", game ? "" : " GameManager",
+                       connectivity ? "" : " InternetConnectivity",
                        "; their remote values are not applied"));
 
     AdsManager::AdsTimerAB = config.GetInt("AdsTimerAB", 0);
     GameManager::SetABLvlToModTest(config.GetInt("ABLvlToModTest", 0));
-    AdmobAdsManager::Reviewbool =
-        !AdmobAdsManager::ReviewBool.empty() && config.GetBool(AdmobAdsManager::ReviewBool, false);
+    const std::string reviewKey = admob ? admob->ReviewBool : "";
+    AdmobAdsManager::Reviewbool = !reviewKey.empty() && config.GetBool(reviewKey, false);
     const int interval = AtLeast(config, "AdTimer", kDefaultAdTimer, 1);
     if (ads) ads->AdsTimerThreshold = interval;
     const int pingLimit = AtLeast(config, "PingThreshold", kDefaultPingLimit, 0);
@@ -86,7 +89,8 @@ void RemoteSettingLoader::ApplyRemoteSettings() {
         config.GetBool("UseVideoInterstitialToUnlock", false);
     AdsManager::hideBigBannerBool = config.GetBool("hideBigBannerBool", false);
     AdsManager::IsMediationBottomBanner = config.GetBool("IsMediationBottomBanner0.6", false);
-    AdmobAdsManager::CanAppOpenOrInter = config.GetBool("CanAppOpenOrInter", false);
+    const bool appOpenOrInter = config.GetBool("CanAppOpenOrInter", false);
+    if (admob) admob->CanAppOpenOrInter = appOpenOrInter;
     const bool inGameAds = config.GetBool("IsInGameAdsOn", false);
     if (game) game->SetIsInGameAdsOn(inGameAds);
     const bool checkFirst = config.GetBool("cancheckinternet", false);
@@ -101,8 +105,19 @@ void RemoteSettingLoader::ApplyRemoteSettings() {
                        "are not decided"));
     }
 
-    if (!AdmobAdsManager::UseMediationBanner && config.GetBool("UseMediationBanner0.6", false))
-        AdmobAdsManager::UseMediationBanner = true;
+    // The mediation banner takes the place of AdMob's top or bottom banners, unless the
+    // scene had it on already (then nothing is destroyed or loaded again).
+    if (admob && !admob->UseMediationBanner && config.GetBool("UseMediationBanner0.6", false)) {
+        admob->UseMediationBanner = true;
+        if (AdsManager::IsMediationBottomBanner) {
+            MediationInitialization::position = 2;
+            admob->DestoryBannerBottom();
+        } else {
+            MediationInitialization::position = 1;
+            admob->DestoryBannerTop();
+        }
+        MediationInitialization::LoadBanner();
+    }
 }
 
 }  // namespace cs

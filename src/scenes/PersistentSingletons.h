@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ads/ABTest_Script.h"
+#include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
 #include "ads/InAppReview.h"
@@ -65,6 +66,7 @@ inline void EnsurePersistentSingletons(Engine& engine) {
         sounds.Click->clip = sounds.UiClick->clip;
         sounds.EnouhCoins->clip = audio.LoadClip("sounds/not_enough.wav");
     }
+    if (!AdmobAdsManager::Instance) MakeAdmobAdsManager(engine);
     if (!AdsManager::Instance) MakePersistent<AdsManager>(engine, "AdsManager");
     if (!FirebaseInitialize::instance)
         MakePersistent<FirebaseInitialize>(engine, "FirebaseInitialize");

@@ -265,7 +265,7 @@ TEST(FirebaseInitialize, StaysSilentForTheRunWhenItsDependenciesAreMissing) {
 TEST(FirebaseInitialize, UserPropertiesFollowTheFamilySetting) {
     for (bool family : {false, true}) {
         TestWorld world;
-        AdmobAdsManager::FamilyAds = family;
+        world.Create("AdmobAdsManager").Add<AdmobAdsManager>().FamilyAds = family;
         auto& firebase = world.Create("FirebaseInitialize").Add<FirebaseInitialize>();
         EXPECT_TRUE(firebase.firebaseInitialized);
         EXPECT_EQ(firebase.userProperties[FirebaseInitialize::kAdPersonalization],

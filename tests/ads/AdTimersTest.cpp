@@ -24,9 +24,17 @@ struct TimerScene {
     UiImage* idleDigit = nullptr;
     UiImage* fixedDigit = nullptr;
 
-    explicit TimerScene(bool interval = true) {
-        AdsManager::ShowAd = interval;
+    // `noFill`: neither network ever fills an interstitial.
+    explicit TimerScene(bool interval = true, bool noFill = false) {
+        if (noFill) world.engine().System<SimulationSettings>().SetAds("interstitial", "none");
+        MakeAdmobAdsManager(world.engine());
         ads = &world.Create("AdsManager").Add<AdsManager>();
+        world.Frames(2);  // past AdMob's consent; the facade's interval timer starts
+        EXPECT_TRUE(AdmobAdsManager::Ready());
+        // The interval is the facade's; these tests open or close it themselves, so its own
+        // timer must not run out while they look.
+        ads->AdsTimerThreshold = 1000000;
+        AdsManager::ShowAd = interval;
         SceneObject& holder = world.Create("AddTimerScripts");
         timer = &holder.Add<AddTimerScripts>();
         idlePanel = &world.Create("AdsCountDownTimer", &holder);
@@ -160,9 +168,7 @@ struct RefusalCase {
 class InGameCountdownRefused : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(InGameCountdownRefused, AnswersFalseAndShowsNothing) {
-    TimerScene scene(GetParam().interval);
-    if (GetParam().noFill)
-        scene.world.engine().System<SimulationSettings>().SetAds("interstitial", "none");
+    TimerScene scene(GetParam().interval, GetParam().noFill);
     scene.LoadInterstitial();
     EXPECT_FALSE(scene.timer->ShowTimerCountDownShort("GlueGunToPhone_end_inter"));
     scene.world.Seconds(3);

@@ -9,9 +9,11 @@
 #include <thread>
 
 #include "ads/ABTest_Script.h"
+#include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
 #include "ads/GameAnalytics.h"
 #include "ads/InternetConnectivity.h"
+#include "ads/MediationInitialization.h"
 #include "ads/RemoteSettingLoader.h"
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/SimulationSettings.h"
@@ -26,6 +28,7 @@ constexpr int kUnset = -1;
 // The persistent objects the remote values land on.
 struct RemoteWorld {
     TestWorld world;
+    AdmobAdsManager& admob = world.Create("AdmobAdsManager").Add<AdmobAdsManager>();
     AdsManager& ads = world.Create("AdsManager").Add<AdsManager>();
     GameManager& game = world.Create("GameManager").Add<GameManager>();
     InternetConnectivity& connectivity =
@@ -238,6 +241,58 @@ INSTANTIATE_TEST_SUITE_P(Table, FailedFetch,
                                            FailedFetchCase{"NotJson", "{\"AdsTimerAB\": 3,"},
                                            FailedFetchCase{"NotAnObject", "[3, 4]"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+struct MediationBannerCase {
+    const char* name;
+    bool sceneHadIt;  // the scene turned the mediation banner on itself
+    bool remote;      // "UseMediationBanner0.6"
+    bool bottom;      // "IsMediationBottomBanner0.6"
+    bool on;
+    int position;  // MediationInitialization::position afterwards
+};
+
+class MediationBannerSwitch : public ::testing::TestWithParam<MediationBannerCase> {};
+
+TEST_P(MediationBannerSwitch, TakesTheTopOrBottomPlaceOnlyWhenTheSceneHadItOff) {
+    const MediationBannerCase& c = GetParam();
+    RemoteWorld w;
+    w.admob.UseMediationBanner = c.sceneHadIt;
+    MediationInitialization::position = 0;
+    w.Remote("UseMediationBanner0.6", c.remote ? "true" : "false");
+    w.Remote("IsMediationBottomBanner0.6", c.bottom ? "true" : "false");
+    w.StartLoader();
+    w.loader->ApplyRemoteSettings();
+    EXPECT_EQ(w.admob.UseMediationBanner, c.on);
+    EXPECT_EQ(MediationInitialization::position, c.position);
+    EXPECT_EQ(AdsManager::IsMediationBottomBanner, c.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MediationBannerSwitch,
+    ::testing::Values(MediationBannerCase{"Top", false, true, false, true, 1},
+                      MediationBannerCase{"Bottom", false, true, true, true, 2},
+                      MediationBannerCase{"SwitchedOff", false, false, true, false, 0},
+                      MediationBannerCase{"SceneHadIt", true, true, true, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemoteSettingLoader, TheReviewSwitchIsReadUnderTheNameTheSceneGives) {
+    for (const char* keyName : {"ReviewBuild", ""}) {
+        SCOPED_TRACE(keyName);
+        RemoteWorld w;
+        w.admob.ReviewBool = keyName;
+        w.Remote("ReviewBuild", "true");
+        w.Remote("", "true");
+        w.StartLoader();
+        w.loader->ApplyRemoteSettings();
+        EXPECT_EQ(AdmobAdsManager::Reviewbool, std::string(keyName) == "ReviewBuild");
+    }
+}
 
 }  // namespace
 }  // namespace cs

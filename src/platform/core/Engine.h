@@ -15,7 +15,7 @@
 // While the game is held (HoldGame, an advert on screen) a frame runs only starts, the
 // Input systems, end-of-frame destruction and the Render systems (with dt 0): scene time
 // stands still, so delayed calls, routines, tweens and physics resume exactly where they
-// were. RunTime counts held frames too; RunSeconds and the scenario driver wait by it.
+// were. RunTime counts held frames too; RunSeconds (and a script's `wait`) go by it.
 //
 // One engine is current at a time (Engine::Current); constructing one runs the reset
 // list so that class-wide game state starts clean.
