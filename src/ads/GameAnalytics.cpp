@@ -27,17 +27,17 @@ const SimulationSettings& Settings() {
 const char* ActionName(GAAdAction action) {
     switch (action) {
         case GAAdAction::Clicked:
-            return "Clicked";
+            return "clicked";
         case GAAdAction::Show:
-            return "Show";
+            return "show";
         case GAAdAction::FailedShow:
-            return "FailedShow";
+            return "failedshow";
         case GAAdAction::RewardReceived:
-            return "RewardReceived";
+            return "rewardreceived";
         case GAAdAction::Request:
-            return "Request";
+            return "request";
         case GAAdAction::Loaded:
-            return "Loaded";
+            return "loaded";
     }
     return "?";
 }
@@ -62,14 +62,12 @@ void GameAnalytics::NewProgressionEvent(GAProgressionStatus status,
 
 void GameAnalytics::NewAdEvent(GAAdAction action, GAAdType type, const std::string& network,
                                const std::string& placement) {
-    const char* typeText = type == GAAdType::RewardedVideo ? "RewardedVideo" : "Interstitial";
-    const std::string place = LowerCase(Trimmed(placement));
-    Sink().Record(kChannel, place,
-                  {{"type", "ad"},
-                   {"action", ActionName(action)},
-                   {"adType", typeText},
+    const char* format = type == GAAdType::RewardedVideo ? "rewardedvideo" : "interstitial";
+    Sink().Record(kChannel, kAdEvent,
+                  {{"action", ActionName(action)},
+                   {"format", format},
                    {"network", network},
-                   {"placement", place}});
+                   {"placement", LowerCase(Trimmed(placement))}});
 }
 
 void GameAnalytics::RemoteConfigsUpdated() {

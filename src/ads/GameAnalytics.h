@@ -1,8 +1,10 @@
 // The game-analytics service as the game calls it: design events with a string id,
 // progression events with a status and advert events. Each lands in the engine's analytics
-// log on the "gameanalytics" channel, with the parameter "type" ("design", "progression" or
-// "ad"); progression adds "status" ("Start" or "Complete"); an advert event adds "action",
-// "adType", "network" and "placement" (lower case, without surrounding blanks).
+// log on the "gameanalytics" channel: a design event with the parameter "type" "design", a
+// progression event with "type" "progression" and "status" ("Start" or "Complete"), an
+// advert event named "ad" with "action" (clicked, show, failedshow, rewardreceived, request,
+// loaded), "format" (rewardedvideo, interstitial), "network" and "placement" (lower case,
+// without surrounding blanks).
 //
 // Its remote configuration (a second source for the A/B tests) answers text values: the
 // tester's `remote ga.KEY VALUE`, else the default asked with. It is ready unless the
@@ -24,6 +26,7 @@ enum class GAAdType { RewardedVideo, Interstitial };
 class GameAnalytics {
 public:
     static constexpr const char* kChannel = "gameanalytics";
+    static constexpr const char* kAdEvent = "ad";
     static constexpr const char* kRemotePrefix = "ga.";  // the tester's keys for this service
 
     static void NewDesignEvent(const std::string& eventId);

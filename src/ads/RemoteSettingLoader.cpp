@@ -12,6 +12,7 @@
 #include "platform/core/Singleton.h"
 #include "platform/services/DeviceQueries.h"
 #include "platform/services/RemoteConfig.h"
+#include "platform/services/SimulationSettings.h"
 #include "state/GameManager.h"
 
 namespace cs {
@@ -54,7 +55,13 @@ void RemoteSettingLoader::OnStarted() {
     Handle<RemoteSettingLoader> self = this;
     engine.System<RemoteConfig>().Fetch([self](bool ok) {
         RemoteSettingLoader* me = self.Get();
-        if (ok && me) me->ApplyRemoteSettings();
+        if (!me) return;
+        // With no source to fetch from, a tester's `remote KEY VALUE` values are the document
+        // the service delivers; a source that fails leaves everything built in.
+        const SimulationSettings& settings = me->Object().GetEngine().System<SimulationSettings>();
+        const bool testerDocument =
+            settings.Config().remote.source.empty() && !settings.Remote().empty();
+        if (ok || testerDocument) me->ApplyRemoteSettings();
     });
 }
 

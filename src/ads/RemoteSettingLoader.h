@@ -3,8 +3,10 @@
 // completes, and for good when it fails, every value keeps its built-in one.
 //
 // When it starts (with a network, after the services' start and an anonymous sign-in) it
-// asks the remote configuration for the run's document. A fetch that succeeds is applied in
-// this order (a missing key gives the default):
+// asks the remote configuration for the run's document. A fetch that succeeds is applied;
+// so are a tester's `remote KEY VALUE` values when no source is set (they stand for the
+// delivered document); a source that cannot be read or does not hold a JSON object is not
+// applied at all. Applying reads, in this order (a missing key gives the default):
 //
 //   AdsTimerAB int 0, ABLvlToModTest int 0, the review switch named by
 //   AdmobAdsManager::ReviewBool bool false, AdTimer int 30 (at least 1 s), PingThreshold int

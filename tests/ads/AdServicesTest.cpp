@@ -282,10 +282,10 @@ TEST(GameAnalytics, AdvertEventsCarryTheirPlacementTrimmedInLowerCase) {
     GameAnalytics::NewAdEvent(GAAdAction::RewardReceived, GAAdType::RewardedVideo, "admob",
                               "  LevelScene_reward_doublecoins ");
     const AnalyticsEvent& e = world.engine().System<AnalyticsLog>().Events().back();
-    EXPECT_EQ(e.name, "levelscene_reward_doublecoins");
-    EXPECT_EQ(e.params, (EventParams{{"type", "ad"},
-                                     {"action", "RewardReceived"},
-                                     {"adType", "RewardedVideo"},
+    EXPECT_EQ(e.channel, GameAnalytics::kChannel);
+    EXPECT_EQ(e.name, GameAnalytics::kAdEvent);
+    EXPECT_EQ(e.params, (EventParams{{"action", "rewardreceived"},
+                                     {"format", "rewardedvideo"},
                                      {"network", "admob"},
                                      {"placement", "levelscene_reward_doublecoins"}}));
 }

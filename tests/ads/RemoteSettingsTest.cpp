@@ -94,8 +94,7 @@ TEST_P(IntervalTest, PicksTheArmAndStoresIt) {
     if (!c.ready) w.Remote("ga.ready", "false");
     int notified = 0;
     Subscription updated = GameAnalytics::OnRemoteConfigsUpdated.Add([&] { ++notified; });
-    w.StartLoader();
-    w.loader->ApplyRemoteSettings();
+    w.StartLoader();  // the tester's values stand for the fetched document
     EXPECT_EQ(w.ads.AdsTimerThreshold, c.seconds);
     EXPECT_EQ(w.Stored("AdsTimerAB"), c.stored);
     // The game analytics are asked only when neither the remote value nor the store decide.
@@ -137,8 +136,7 @@ TEST_P(SceneTest, StoresWhereTheFirstLevelLeadsTo) {
     if (c.storedBefore != kUnset) w.world.store().SetInt("ABLvlToModTest", c.storedBefore);
     if (c.arm) w.Remote("ga.ABLvlToModTest", c.arm);
     if (!c.ready) w.Remote("ga.ready", "false");
-    w.StartLoader();
-    w.loader->ApplyRemoteSettings();
+    w.StartLoader();  // the tester's values stand for the fetched document
     EXPECT_EQ(w.Stored("ABLvlToModTest"), c.stored);
     EXPECT_EQ(GameManager::ABLvlToModTest(), std::stoi(c.remote));
 }
@@ -167,8 +165,7 @@ TEST_P(BadRemoteValue, GivesTheDefaultAndSaysWhich) {
     w.Remote("AdsTimerAB", "1");
     w.Remote("ga.AdsTimerAB", "Sixty");  // leaves the AdTimer value in place
     w.Remote(GetParam().key, GetParam().value);
-    w.StartLoader();
-    w.loader->ApplyRemoteSettings();
+    w.StartLoader();  // the tester's values stand for the fetched document
     EXPECT_EQ(w.ads.AdsTimerThreshold, RemoteSettingLoader::kDefaultAdTimer);
     EXPECT_EQ(w.connectivity.ping, RemoteSettingLoader::kDefaultPingLimit);
     EXPECT_FALSE(w.game.IsInGameAdsOn());
@@ -266,8 +263,7 @@ TEST_P(MediationBannerSwitch, TakesTheTopOrBottomPlaceOnlyWhenTheSceneHadItOff) 
     MediationInitialization::position = 0;
     w.Remote("UseMediationBanner0.6", c.remote ? "true" : "false");
     w.Remote("IsMediationBottomBanner0.6", c.bottom ? "true" : "false");
-    w.StartLoader();
-    w.loader->ApplyRemoteSettings();
+    w.StartLoader();  // the tester's values stand for the fetched document
     EXPECT_EQ(w.admob.UseMediationBanner, c.on);
     EXPECT_EQ(MediationInitialization::position, c.position);
     EXPECT_EQ(AdsManager::IsMediationBottomBanner, c.bottom);
@@ -289,8 +285,27 @@ TEST(RemoteSettingLoader, TheReviewSwitchIsReadUnderTheNameTheSceneGives) {
         w.Remote("ReviewBuild", "true");
         w.Remote("", "true");
         w.StartLoader();
-        w.loader->ApplyRemoteSettings();
         EXPECT_EQ(AdmobAdsManager::Reviewbool, std::string(keyName) == "ReviewBuild");
+    }
+}
+
+}  // namespace
+}  // namespace cs
+
+namespace cs {
+namespace {
+
+TEST(RemoteSettingLoader, TheTestersValuesStandForTheDocumentOnlyWithoutASource) {
+    for (bool source : {false, true}) {
+        SCOPED_TRACE(source ? "a source that fails" : "no source");
+        RemoteWorld w;
+        if (source) w.Source(::testing::TempDir() + "remote_nowhere.json");
+        w.Remote("AdsTimerAB", "3");
+        w.Remote("IsInGameAdsOn", "true");
+        w.StartLoader();
+        EXPECT_EQ(w.ads.AdsTimerThreshold, source ? 30 : 45);
+        EXPECT_EQ(w.world.store().GetInt("AdsTimerAB", kUnset), source ? kUnset : 2);
+        EXPECT_EQ(w.game.IsInGameAdsOn(), !source);
     }
 }
 
