@@ -4,8 +4,9 @@
 // last touch). At 3 s left the countdown is armed; as soon as the interval allows adverts
 // (AdsManager::ShowAd) and AdMob or the mediation network has an interstitial, the idle panel
 // shows the digits 2, 1, 0 a second apart and then asks the facade for the in-game
-// interstitial "<scene>Idle_inter" (shown about a second later). A press, a finger held or
-// the space key puts the timer back to 30 s and ends a running idle countdown at once.
+// interstitial "<scene>Idle_inter" (shown about a second later). A press or a finger held
+// puts the timer back to 30 s and ends a running idle countdown at once (the engine reads no
+// keyboard keys besides the back key, so a desktop's space key does not).
 //
 // In-game: ShowTimerCountDownShort(placement) shows the fixed panel's digits 2, 1, 0 at
 // 0.8 s steps and then asks for the interstitial `placement`; it answers whether the
