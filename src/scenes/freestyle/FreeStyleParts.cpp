@@ -4,7 +4,6 @@
 #include "gestures/Dragobj.h"
 #include "level/Accesseries.h"
 #include "level/Stikers.h"
-#include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/Drawn.h"
 #include "scenes/freestyle/CaseStand.h"
+#include "scenes/level/Confetti.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/menus/MenuParts.h"
 
@@ -145,31 +145,10 @@ void BuildShelf(Engine& engine, SceneObject& panel, const std::vector<SpritePtr>
     }
 }
 
-void BuildConfetti(Engine& engine, SceneObject& confetti) {
-    auto& particles = confetti.Add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 2.5f;
-    particles.rateOverTime = 0;
-    particles.bursts = {{0, 70}, {0.35f, 50}};
-    particles.startLifetime = {1.6f, 2.6f};
-    particles.startSpeed = {3.0f, 6.5f};
-    particles.startSize = {0.09f, 0.18f};
-    particles.startRotation = {0, 360};
-    particles.rotationSpeed = {-360, 360};
-    particles.startColor = {Color::Hex("#FF6FA5"), Color::Hex("#7FD8FF")};
-    particles.gravity = 5;
-    particles.direction = 90;
-    particles.spread = 140;
-    particles.radius = 0.3f;
-    particles.endSizeScale = 0.6f;
-    particles.simulationSpace = SimulationSpace::World;
-    particles.sortingOrder = kConfettiOrder;
-}
-
 SceneObject& AddConfetti(Engine& engine, Transform* world) {
     SceneObject& confetti = engine.CreateObject("Particals", world);
     confetti.GetTransform().SetLocalPosition({kCaseCentre.x, kCaseCentre.y + 1.5f, 0});
-    BuildConfetti(engine, confetti);
+    AddConfettiShower(confetti);
     confetti.SetActive(false);
     return confetti;
 }

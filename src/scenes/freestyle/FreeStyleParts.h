@@ -25,7 +25,6 @@ inline constexpr float kTrayY = -850;  // the trays along the bottom
 inline constexpr Vec2 kTraySize{1040, 190};
 inline constexpr Vec2 kTopButtons{370, 820};  // Next / Done right, home left
 inline constexpr Vec2 kNextSize{300, 130};
-inline constexpr int kConfettiOrder = 40;  // sorting order of the end's confetti
 inline constexpr int kCanvasOrder = 10;
 inline constexpr int kExitCanvasOrder = 70;
 
@@ -65,9 +64,7 @@ struct DecorationPanels {
 DecorationPanels BuildDecorationPanels(Engine& engine, SceneObject& canvas, const LevelArt& art,
                                        SceneObject& decorations, Behaviour& controller);
 
-// The end's two bursts of confetti on `confetti`.
-void BuildConfetti(Engine& engine, SceneObject& confetti);
-// "Particals" above the case with the end's confetti, hidden until the end.
+// "Particals" above the case with the confetti shower, hidden until the end.
 SceneObject& AddConfetti(Engine& engine, Transform* world);
 
 // The home button (to `controller`'s FreeStyleTypebutton) on `canvas`, and the exit panel on
