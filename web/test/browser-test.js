@@ -400,7 +400,7 @@ async function tapCorners(browser, url, width, height, ratio) {
                                              hasTouch: true, isMobile: true });
   const game = new GamePage(await context.newPage(), `${width}x${height}@${ratio}`);
   await game.open(url);
-  await game.untilScene('Home', 15);
+  await game.untilScene('Home', 40);
   const accept = await game.untilActive('op:AccaptPrivacy', 5);
   await game.page.touchscreen.tap(accept.x, accept.y);
   await game.untilSetting('PrivacyPolicyAccapt', 1, 3);
@@ -424,7 +424,7 @@ async function tapCorners(browser, url, width, height, ratio) {
     on = await soundIsOn(game);
     await game.page.touchscreen.tap(x + dx * m, y + dy * m);
     const flipped = await game.until('the sound toggle', async () => (await soundIsOn(game)) !== on,
-                                     2).catch(() => false);
+                                     5).catch(() => false);
     if (flipped) inside++;
     else console.log(`    a tap ${m} px inside the ${name} corner missed the button`);
     await game.page.waitForTimeout(250);
@@ -476,8 +476,11 @@ async function main() {
   try {
     await playLevelOne(browser, url);
     console.log('== taps under the finger (touch) ==');
-    for (const [w, h] of [[360, 640], [390, 844], [1080, 1920]])
-      for (const ratio of [1, 2, 3]) await tapCorners(browser, url, w, h, ratio);
+    // The phone sizes three pages side by side; the large one (up to 3240 x 5760 device
+    // pixels, drawn without a GPU) one after the other.
+    for (const [w, h] of [[360, 640], [390, 844]])
+      await Promise.all([1, 2, 3].map((ratio) => tapCorners(browser, url, w, h, ratio)));
+    for (const ratio of [1, 2, 3]) await tapCorners(browser, url, 1080, 1920, ratio);
     await refusedStorage(browser, url);
   } catch (err) {
     check(false, `the run stopped: ${err.message}`);
