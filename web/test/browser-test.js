@@ -5,7 +5,8 @@
 //
 //   node browser-test.js [BUILD_DIR]        (scripts/test runs it after scripts/build-web)
 //
-// CHROMIUM names the browser (default: what `command -v chromium` finds).
+// CHROMIUM names the browser (default: what `command -v chromium` finds); with CS_WEB_SHOT set,
+// the page after the spray is saved there as a PNG (the picture in docs/).
 'use strict';
 
 const { chromium } = require('playwright-core');
@@ -290,6 +291,12 @@ async function playLevelOne(browser, url) {
       }
     };
   });
+  // Nothing leaves the loopback address: addresses elsewhere are noted and refused.
+  const outside = [];
+  await context.route((u) => !u.href.startsWith(url), (route) => {
+    outside.push(route.request().url());
+    return route.abort();
+  });
   const game = new GamePage(await context.newPage(), 'level 1');
   const firstFrame = await game.open(url);
   console.log(`  first frame after ${firstFrame.toFixed(0)} ms`);
@@ -344,6 +351,7 @@ async function playLevelOne(browser, url) {
     if ((await game.locate('name:GlueGun')).found) break;
   }
   const after = await game.screenshotOf(caseBox);
+  if (process.env.CS_WEB_SHOT) await game.page.screenshot({ path: process.env.CS_WEB_SHOT, scale: 'css' });
   const share = changedShare(before, after);
   check(share > 0.2, `spraying painted the case (${(share * 100).toFixed(0)} % of its pixels changed)`);
 
@@ -378,6 +386,19 @@ async function playLevelOne(browser, url) {
   await game.untilScene('Home', 15);
   await game.page.waitForTimeout(500);
   check(!(await game.locate('op:AccaptPrivacy')).found, 'the privacy notice does not come back');
+
+  // The settings menu's rate entry opens the store page in a new tab; the game stays.
+  const newTab = context.waitForEvent('page', { timeout: 15000 });
+  await game.click('op:MenuBtn');
+  await game.untilActive('op:RateUs', 5);
+  await game.page.waitForTimeout(700);
+  await game.click('op:RateUs');
+  const rateTab = await newTab.catch(() => null);
+  if (rateTab) await rateTab.waitForLoadState().catch(() => {});
+  check(rateTab !== null && outside.includes('https://casestudio.example/store') &&
+          !game.page.isClosed() && (await game.scene()) === 'Home',
+        `rate us opens the store page in a new tab (${outside.join(', ') || 'nothing opened'})`);
+  if (rateTab) await rateTab.close();
   const errors = game.takeErrors();
   await game.page.close();
   const tab = new GamePage(await context.newPage(), 'new tab');
@@ -420,13 +441,13 @@ async function tapCorners(browser, url, width, height, ratio) {
     await game.page.touchscreen.tap(x - dx * m, y - dy * m);
     await game.page.waitForTimeout(250);
     if ((await soundIsOn(game)) === on) outside++;
-    else console.log(`    a tap ${m} px outside the ${name} corner reached the button`);
+    else console.log(`    ${game.label}: a tap ${m} px outside the ${name} corner reached the button`);
     on = await soundIsOn(game);
     await game.page.touchscreen.tap(x + dx * m, y + dy * m);
     const flipped = await game.until('the sound toggle', async () => (await soundIsOn(game)) !== on,
                                      5).catch(() => false);
     if (flipped) inside++;
-    else console.log(`    a tap ${m} px inside the ${name} corner missed the button`);
+    else console.log(`    ${game.label}: a tap ${m} px inside the ${name} corner missed the button`);
     await game.page.waitForTimeout(250);
   }
   const errors = game.takeErrors();
@@ -437,24 +458,25 @@ async function tapCorners(browser, url, width, height, ratio) {
 }
 
 // ---- a browser that refuses to keep the data -------------------------------------------
-async function refusedStorage(browser, url) {
-  console.log('== the browser refuses to store ==');
+// `refuse` runs in the page before the game: it breaks the browser's storage one way. The game
+// must say so (an error naming the store, and "Progress could not be saved" on screen) and
+// play on.
+async function refusedStorage(browser, url, what, refuse, expected) {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
-  // Every write into IndexedDB fails, as in a full or locked-down storage.
-  await context.addInitScript(() => {
-    IDBObjectStore.prototype.put = function () {
-      throw new DOMException('the storage is full', 'QuotaExceededError');
-    };
-  });
-  const game = new GamePage(await context.newPage(), 'refused storage');
+  await context.addInitScript(refuse);
+  const game = new GamePage(await context.newPage(), what);
   await game.open(url);
   await game.untilScene('Home', 15);
   await game.click('op:AccaptPrivacy');
   await game.untilSetting('PrivacyPolicyAccapt', 1, 3);
   const reported = await game.until('the error', async () =>
-    game.errors.find((e) => e.includes('settings store') && e.includes('did not keep')), 5)
+    game.errors.find((e) => e.includes('settings store') && e.includes(expected)), 5)
     .catch(() => null);
-  check(!!reported, `a write the browser refuses is reported${reported ? ': "' + reported + '"' : ''}`);
+  const notice = await game.untilActive('name:SaveTroubleNotice', 3).catch(() => null);
+  const others = game.errors.filter((e) => e !== reported);
+  check(!!reported && !!notice && others.length === 0,
+        `${what}: reported${reported ? ' ("' + reported + '")' : ' NOT'}, the notice ` +
+          `${notice ? 'shows' : 'does NOT show'}${others.length ? '; other errors: ' + others.join(' | ') : ''}`);
   await context.close();
 }
 
@@ -481,7 +503,19 @@ async function main() {
     for (const [w, h] of [[360, 640], [390, 844]])
       await Promise.all([1, 2, 3].map((ratio) => tapCorners(browser, url, w, h, ratio)));
     for (const ratio of [1, 2, 3]) await tapCorners(browser, url, 1080, 1920, ratio);
-    await refusedStorage(browser, url);
+    console.log('== the browser refuses to store ==');
+    // Every write into IndexedDB fails, as in a full storage.
+    await refusedStorage(browser, url, 'a refused write', () => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('the storage is full', 'QuotaExceededError');
+      };
+    }, 'did not keep');
+    // No IndexedDB at all, as in some private windows.
+    await refusedStorage(browser, url, 'no storage', () => {
+      IDBFactory.prototype.open = function () {
+        throw new DOMException('no storage in this window', 'InvalidStateError');
+      };
+    }, 'keeps no saved data');
   } catch (err) {
     check(false, `the run stopped: ${err.message}`);
     if (lastPage && !lastPage.isClosed()) {
@@ -498,4 +532,4 @@ async function main() {
 }
 
 if (require.main === module) main();
-module.exports = { GamePage, serve, decodePng, changedShare, line };
+module.exports = { GamePage, serve, decodePng, changedShare, line, refusedStorage };
