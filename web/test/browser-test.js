@@ -404,6 +404,20 @@ async function playLevelOne(browser, url) {
   const tab = new GamePage(await context.newPage(), 'new tab');
   await tab.open(url);
   check((await tab.setting('Level2')) === 1, 'a new tab after closing the old one finds level 2 open');
+
+  // The back key (Escape) opens the exit panel; leaving ends the game and the page says so.
+  await tab.untilScene('Home', 15);
+  await tab.page.waitForTimeout(500);
+  await tab.click('op:movetonext');
+  await tab.untilScene('ModeSelection', 6);
+  await tab.page.keyboard.press('Escape');
+  await tab.untilActive('op:ExitGame', 3);
+  await tab.page.waitForTimeout(500);
+  await tab.click('op:ExitGame');
+  const ended = await tab.until('the page says the game ended', () => tab.page.evaluate(
+    () => document.getElementById('status').textContent.includes('Thanks for playing')), 5)
+    .catch(() => false);
+  check(ended, 'Escape opens the exit panel, and leaving ends the game with a line on the page');
   errors.push(...tab.takeErrors());
   check(errors.length === 0, `no console errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
   await context.close();
@@ -416,17 +430,9 @@ async function soundIsOn(game) {
   return (await game.locate('name:SoundOnBtn')).found;
 }
 
-async function tapCorners(browser, url, width, height, ratio) {
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
-                                             hasTouch: true, isMobile: true });
-  const game = new GamePage(await context.newPage(), `${width}x${height}@${ratio}`);
-  await game.open(url);
-  await game.untilScene('Home', 40);
-  const accept = await game.untilActive('op:AccaptPrivacy', 5);
-  await game.page.touchscreen.tap(accept.x, accept.y);
-  await game.untilSetting('PrivacyPolicyAccapt', 1, 3);
-  await game.page.waitForTimeout(300);
-
+// Taps 1 CSS pixel outside and then inside each corner of the sound button; returns how many
+// inside taps reached it and how many outside taps did not (4 and 4 when all is well).
+async function tapTheCorners(game) {
   const button = await game.untilActive('op:soundBtnFun', 5);
   const m = 1;  // CSS pixels inside or outside the button's edges
   const corners = [
@@ -450,10 +456,40 @@ async function tapCorners(browser, url, width, height, ratio) {
     else console.log(`    ${game.label}: a tap ${m} px inside the ${name} corner missed the button`);
     await game.page.waitForTimeout(250);
   }
-  const errors = game.takeErrors();
+  return [inside, outside];
+}
+
+// One page at a size and pixel ratio, touched; `turned` turns it (a phone on its side) and
+// taps again.
+async function tapCorners(browser, url, width, height, ratio, turned = false) {
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: ratio,
+                                             hasTouch: true, isMobile: true });
+  const game = new GamePage(await context.newPage(), `${width}x${height}@${ratio}`);
+  await game.open(url);
+  await game.untilScene('Home', 40);
+  const accept = await game.untilActive('op:AccaptPrivacy', 5);
+  await game.page.touchscreen.tap(accept.x, accept.y);
+  await game.untilSetting('PrivacyPolicyAccapt', 1, 3);
+  await game.page.waitForTimeout(300);
+
+  let [inside, outside] = await tapTheCorners(game);
+  let errors = game.takeErrors();
   check(inside === 4 && outside === 4 && errors.length === 0,
         `${game.label}: taps 1 px inside the sound button's corners reach it (${inside}/4), ` +
           `1 px outside do not (${outside}/4)${errors.length ? '; errors: ' + errors.join(' | ') : ''}`);
+  if (turned) {
+    await game.page.setViewportSize({ width: height, height: width });
+    game.label = `${width}x${height}@${ratio} turned to ${height}x${width}`;
+    const sized = await game.until('the canvas follows the page', async () => {
+      const p = await game.locate('op:soundBtnFun');
+      return p.found && p.canvas[0] === Math.round(height * ratio) && p.screen[0] === p.canvas[0] && p;
+    }, 5).catch(() => null);
+    [inside, outside] = sized ? await tapTheCorners(game) : [0, 0];
+    errors = game.takeErrors();
+    check(sized && sized.view.left > 0 && inside === 4 && outside === 4 && errors.length === 0,
+          `${game.label}: the picture stands between bars at the sides, and the corner taps ` +
+            `still land (${inside}/4 inside, ${outside}/4 outside)`);
+  }
   await context.close();
 }
 
@@ -501,7 +537,7 @@ async function main() {
     // The phone sizes three pages side by side; the large one (up to 3240 x 5760 device
     // pixels, drawn without a GPU) one after the other.
     for (const [w, h] of [[360, 640], [390, 844]])
-      await Promise.all([1, 2, 3].map((ratio) => tapCorners(browser, url, w, h, ratio)));
+      await Promise.all([1, 2, 3].map((ratio) => tapCorners(browser, url, w, h, ratio, ratio === 2)));
     for (const ratio of [1, 2, 3]) await tapCorners(browser, url, 1080, 1920, ratio);
     console.log('== the browser refuses to store ==');
     // Every write into IndexedDB fails, as in a full storage.

@@ -25,6 +25,9 @@ EM_JS(void, cs_console_error, (const char* text), { console.error(UTF8ToString(t
 EM_JS(void, cs_first_frame, (), {
     if (Module.csFirstFrame) Module.csFirstFrame();
 });
+EM_JS(void, cs_game_ended, (), {
+    if (Module.csGameEnded) Module.csGameEnded();
+});
 
 std::string Quoted(const std::string& text) {
     std::string out = "\"";
@@ -60,6 +63,10 @@ void NoteFrameShown() {
     if (g_frameShown) return;
     g_frameShown = true;
     cs_first_frame();
+}
+
+void NoteGameEnded() {
+    cs_game_ended();
 }
 
 }  // namespace cs
@@ -122,6 +129,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cs_page_setting(const char* key) {
 namespace cs {
 void OpenBrowserPage(Engine&) {}
 void NoteFrameShown() {}
+void NoteGameEnded() {}
 }  // namespace cs
 
 #endif

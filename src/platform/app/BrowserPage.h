@@ -14,5 +14,8 @@ void OpenBrowserPage(Engine& engine);
 
 // Tells the page a frame has been shown (the first one ends the page's loading notice).
 void NoteFrameShown();
+// Tells the page the game has ended (the player chose to quit): the page says so, since a
+// browser tab cannot close itself.
+void NoteGameEnded();
 
 }  // namespace cs

@@ -275,10 +275,11 @@ void BrowserFrame(void* loop) {
         emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
     }
     if (!frames->Running()) {
-        // The game asked to end: nothing closes a page, so the picture simply stops.
+        // The game asked to end: the frames stop and the page says so.
         emscripten_cancel_main_loop();
         g_windowOpen = false;
         delete frames;
+        NoteGameEnded();
         return;
     }
     frames->Frame();
