@@ -1,7 +1,8 @@
-// One frame of 2,000 sprites (500 of them inside a case mask), rendered headless on the GL ES 3
-// device into a 540 x 960 target: the CPU cost of building the frame (collect, sort, vertices,
-// batches) apart from the GPU's (the draw calls plus glFinish). On software GL (llvmpipe) the
-// GPU figure follows the number of cores.
+// One frame of 2,000 still sprites (500 of them inside a case mask), rendered headless on the
+// GL ES 3 device into a 540 x 960 target: the CPU cost of building the frame on the null device
+// (collecting what changed: nothing, so no order, vertices or batches are made) apart from the
+// GPU's (the draw calls plus glFinish). On software GL (llvmpipe) the GPU figure follows the
+// number of cores, and how busy they are.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Image.h"
 #include "platform/render/MaskInteraction.h"
 #include "platform/render/RenderDevice.h"
@@ -121,6 +123,100 @@ void BM_RemoveSprites(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RemoveSprites)->Arg(2000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
+// A spray-like scene: `count` sprites that never move (paint laid on a case) and 20 that move
+// every frame (the bottle and its drops). With `laying`, each frame also lays one new spot and
+// takes the oldest away, so the draw order changes every frame as it does while spraying.
+// On the null device (what headless runs use) one iteration is BuildFrame; on GL it is a whole
+// frame with the GPU finished.
+struct SprayScene {
+    std::unique_ptr<Engine> engine;
+    Renderer* renderer = nullptr;
+    RenderTargetPtr target;
+    SpritePtr spot;
+    std::vector<SceneObject*> moving;
+    std::vector<SceneObject*> laid;
+    size_t oldest = 0;
+    long frame = 0;
+
+    SprayScene(bool gl, int count) {
+        Log::SetOutputEnabled(false);
+        engine = std::make_unique<Engine>();
+        renderer = &engine->AddSystem<Renderer>(gl ? MakeGlRenderer(true) : MakeNullRenderer(),
+                                                {FrameStage::Render});
+        Camera::Main().SetScreenSize(540, 960);
+        target = renderer->GetTemporary(540, 960, false, true);
+        Image img;
+        img.width = img.height = 16;
+        img.rgba.assign(16 * 16 * 4, 200);
+        spot = std::make_shared<Sprite>();
+        spot->texture = renderer->CreateTexture(img);
+        spot->pixelSize = {6, 6};
+        for (int i = 0; i < count; ++i) Lay(i);
+        for (int i = 0; i < 20; ++i) {
+            auto& o = engine->CreateObject("drop");
+            o.Add<SpriteRenderer>(spot).sortingOrder = 10;
+            moving.push_back(&o);
+        }
+    }
+    void Lay(long i) {
+        auto& o = engine->CreateObject("spot");
+        o.GetTransform().SetPosition(
+            {-2.5f + (i % 120) * 0.042f, -4.5f + (i / 120 % 200) * 0.045f, 0});
+        auto& sr = o.Add<SpriteRenderer>(spot);
+        sr.color = {0.2f + (i % 7) * 0.1f, 0.5f, 0.8f, 1};
+        laid.push_back(&o);
+    }
+    void Step(bool laying) {
+        ++frame;
+        for (size_t k = 0; k < moving.size(); ++k)
+            moving[k]->GetTransform().SetPosition(
+                {-2 + 0.2f * k + 0.01f * (frame % 50), -1 + 0.03f * (frame % 30), 0});
+        if (laying) {
+            laid[oldest]->Get<SpriteRenderer>()->SetEnabled(false);
+            laid[oldest] = nullptr;
+            ++oldest;
+            Lay(static_cast<long>(laid.size()));
+        }
+    }
+};
+
+void BM_StillSpritesNull(benchmark::State& state) {
+    SprayScene s(false, static_cast<int>(state.range(0)));
+    const bool laying = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Step(laying);
+        state.ResumeTiming();
+        s.renderer->BuildFrame(s.target.get());
+    }
+}
+BENCHMARK(BM_StillSpritesNull)
+    ->Args({4000, 0})
+    ->Args({16000, 0})
+    ->Args({16000, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_StillSpritesGl(benchmark::State& state) {
+    SprayScene s(true, static_cast<int>(state.range(0)));
+    if (!s.renderer->HasGpu()) {
+        state.SkipWithError("no OpenGL ES 3 context");
+        return;
+    }
+    const bool laying = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.Step(laying);
+        state.ResumeTiming();
+        s.renderer->RenderFrame(s.target.get());
+        s.renderer->Device().Finish();
+    }
+}
+BENCHMARK(BM_StillSpritesGl)
+    ->Args({4000, 0})
+    ->Args({16000, 0})
+    ->Args({16000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cs

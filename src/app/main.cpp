@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     BootOptions boot;
     boot.headless = options.headless || !options.screenshot.empty();
     boot.nullBackends = options.headless && options.screenshot.empty() && !options.render;
+    boot.drawWithNullBackends = false;  // such a run shows nothing: no frame is built
     boot.dataDir = options.dataDir;
     boot.seed = options.seed;  // unset: a fresh one, which the scenario report gives
     boot.storeValues = options.storeValues;

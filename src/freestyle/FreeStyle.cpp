@@ -225,35 +225,20 @@ void FreeStyle::NextStiker() {
     if (SceneObject* panel = Entry(Panals, kStickerPanel, "Panals")) panel->SetActive(true);
 }
 
-bool FreeStyle::StartLeaving() {
-    if (leaving_) return false;
-    leaving_ = true;
-    return true;
-}
-
 void FreeStyle::MovetoShop() {
-    if (!StartLeaving()) return;
-    Dragobj::a = 0;
-    Dragobj::b = 0;
+    if (!exit_.Start()) return;
+    ClearDecorationCounts();
     ShowIfThere(Particals, true);
     Invoke("Shop", kShopDelay);
 }
 
 void FreeStyle::Shop() {
-    if (GameManager* game = GameManager::Instance.Get()) game->PackaAdd = true;
-    loadingScene::GoVia(Object().GetEngine(), "Shop");
+    LeaveForShop(Object().GetEngine());
 }
 
 void FreeStyle::FreeStyleTypebutton() {
-    if (!StartLeaving()) return;
-    Engine& engine = Object().GetEngine();
-    PlayTapAudio();
-    Dragobj::a = 0;
-    Dragobj::b = 0;
-    if (GameManager* game = GameManager::Instance.Get()) game->PackaAdd = true;
-    loadingScene::GoVia(engine, "FreeStyleSelection");
-    // The scene changes after this call, so both events still carry this scene's name.
-    LogScreenEvent(engine, "_home_btn_click");
+    if (!exit_.Start()) return;
+    LeaveForSelection(Object().GetEngine());
 }
 
 const OperationTable* FreeStyle::Operations() const {

@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "freestyle/SceneExits.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -76,7 +77,7 @@ public:
     // The case and the mode this scene plays (the stored ones, or 0 in their place).
     int CaseShown() const { return case_; }
     int ModeShown() const { return mode_; }
-    bool Leaving() const { return leaving_; }
+    bool Leaving() const { return exit_.Leaving(); }
 
     void RequireFields(RequiredFields& fields) const override;
     void OnEnabled() override;
@@ -92,14 +93,12 @@ private:
     SceneObject* Entry(const std::vector<Handle<SceneObject>>& list, int index, const char* field,
                        bool needed = true) const;
     bool Ready(const char* operation) const;  // the references every step uses are set
-    // Starts leaving the scene; false when it is already on its way out.
-    bool StartLeaving();
     void ShowFirstGlitterTool();
     Routine FirstGlitterToolLater();
 
     int case_ = 0;
     int mode_ = 0;
-    bool leaving_ = false;
+    SceneExit exit_;
 };
 
 }  // namespace cs

@@ -7,6 +7,8 @@
 #include "scenes/freestyle/FreeStyleScene.h"
 #include "scenes/freestyle/SelectionScene.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/patcut/PatCutScene.h"
+#include "scenes/shop/ShopScene.h"
 
 namespace cs {
 
@@ -17,6 +19,8 @@ void RegisterAllScenes(Engine& engine) {
     RegisterLevelCutScene(engine);
     RegisterFreeStyleScene(engine);
     RegisterFreeStyleSelection(engine);
+    RegisterShopScene(engine);
+    RegisterPatCutScene(engine);
 }
 
 void CreatePersistentObjects(Engine& engine) {

@@ -1,6 +1,6 @@
 // The scenes built so far, registered by name with the engine's scene manager: the front
 // door ("StartingSplash", "Splash", "Loading", "Home", "ModeSelection", "LevelSelection"),
-// "Demo" and "LevelScene".
+// "Demo", "LevelScene", "LevelCut" and "Shop".
 #pragma once
 
 #include "platform/core/Engine.h"

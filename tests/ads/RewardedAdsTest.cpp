@@ -16,10 +16,12 @@
 namespace cs {
 namespace {
 
+// The game's requests and what reached the screen (the networks' loads left out).
 std::vector<std::string> Records(TestWorld& world) {
     std::vector<std::string> out;
     for (const AdRecord& record : world.engine().System<AdLog>().Records())
-        out.push_back(record.action + " " + record.placement + " " + record.kind);
+        if (record.action == "request" || record.action == "show" || record.action == "fail")
+            out.push_back(record.action + " " + record.placement + " " + record.kind);
     return out;
 }
 
@@ -44,7 +46,7 @@ TEST_P(RewardedStandIn, DoesWhatTheTesterSet) {
 
     EXPECT_EQ(standIn.IsRewardedAvailable(), testCase.available);
     if (testCase.available) standIn.Show("Shop_reward_Case7");
-    world.Seconds(RewardedAdStandIn::kAdvertSeconds - 0.1);
+    world.Seconds(kTestAdvertSeconds - 0.1);
     EXPECT_EQ(earned, 0);
     world.Seconds(0.2);
     EXPECT_EQ(Records(world), testCase.records);
@@ -76,7 +78,7 @@ TEST(RewardedStandIn, AnUnknownSettingIsAnErrorAndNothingIsReady) {
 class Payee : public Behaviour, public RewardedCoinsTarget {
 public:
     std::vector<double> paidAt;
-    void PayRewardedCoins() override { paidAt.push_back(Object().GetEngine().Now()); }
+    void PayRewardedCoins(int) override { paidAt.push_back(Object().GetEngine().Now()); }
 };
 
 struct Facade {
@@ -121,9 +123,11 @@ TEST(AdsManagerRewarded, PaysOnceTwoTenthsOfASecondAfterTheReward) {
     EXPECT_TRUE(f.ads.CanAddShow);
     f.world.Seconds(3);
     ASSERT_EQ(f.payee.paidAt.size(), 1u);
-    // 0.5 s to the show, the advert, then 0.2 s (within a frame).
-    const double expected = asked + 0.5 + RewardedAdStandIn::kAdvertSeconds + 0.2;
-    EXPECT_NEAR(f.payee.paidAt[0], expected, 2 * kTestStep);
+    // 0.5 s to the show, a frame to load, then 0.2 s; the advert itself holds the game, so it
+    // takes no scene time.
+    const double expected = asked + 0.5 + 0.2;
+    EXPECT_NEAR(f.payee.paidAt[0], expected, 3 * kTestStep);
+    EXPECT_GE(f.world.engine().RunTime() - f.world.engine().Now(), kTestAdvertSeconds - 1e-6);
     EXPECT_FALSE(f.ads.CanAddShow);
 }
 

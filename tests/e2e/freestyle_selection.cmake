@@ -8,3 +8,11 @@ cs_scenario_test(freestyle_selection_spray_case3 freestyle/spray_case3_arrives.t
                         "\"name\": \"freestyleselection_select_cover\""
                         "\"placement\": \"freeStyleGameplay\"" "\"kind\": \"review\""
                         "\"name\": \"freeStyleGameplay\"")
+
+# The whole way: the choice screen, the free style scene with its stages, and the shop.
+cs_scenario_test(freestyle_selection_to_shop freestyle/selection_to_shop.txt
+                 EXPECT "\"ModeNumber\": 0" "\"CaseNumber\": 3"
+                        "\"name\": \"FreeStyleSelection_Spray\"" "\"name\": \"FreeStyleSelection_Select_cover\""
+                        "\"placement\": \"freeStyleGameplay\""
+                        "\"placement\": \"NextAsseccories_inter_freeStyleGameplay\""
+                        "\"name\": \"Shop\"")

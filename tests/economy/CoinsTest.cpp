@@ -17,10 +17,12 @@ namespace {
 
 constexpr int kCoins = RewardPanelRig::kLevelCoins;
 
+// The game's requests and what reached the screen (the networks' loads left out).
 std::vector<std::string> AdActions(TestWorld& world) {
     std::vector<std::string> actions;
     for (const AdRecord& record : world.engine().System<AdLog>().Records())
-        actions.push_back(record.action + " " + record.placement);
+        if (record.action == "request" || record.action == "show" || record.action == "fail")
+            actions.push_back(record.action + " " + record.placement);
     return actions;
 }
 

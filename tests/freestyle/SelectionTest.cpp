@@ -5,13 +5,16 @@
 
 #include "ads/AdsManager.h"
 #include "ads/GameAnalytics.h"
+#include "economy/BuyitemsFromCoins.h"
 #include "freestyle/FreeStyleSelection.h"
 #include "freestyle/SelectionMarks.h"
 #include "freestyle/SetThePrefabs.h"
 #include "menus/MenuWorld.h"
 #include "menus/loadingScene.h"
 #include "platform/services/AdLog.h"
+#include "platform/ui/Button.h"
 #include "scenes/freestyle/SelectionScene.h"
+#include "state/GameManager.h"
 
 namespace cs {
 namespace {
@@ -83,6 +86,9 @@ TEST(FreeStyleSelectionScreen, ModeButtonsStoreTheModeAndOnlySprayAndGlitterAreR
 
 TEST(FreeStyleSelectionScreen, CaseButtonsStoreTheirNumber) {
     SelectionWorld world;
+    // The coin-locked cases 4 and 5 bought in an earlier run.
+    world.store().SetInt("Case4", 1);
+    world.store().SetInt("Case5", 1);
     world.Open();
     for (int number : {4, 1, 5}) {
         ASSERT_TRUE(world.Tap("name:Case" + std::to_string(number)));
@@ -165,6 +171,90 @@ TEST(FreeStyleSelectionScreen, AStoredChoiceWithNoButtonFallsBackToTheFirstAndSa
         EXPECT_EQ(world.store().GetInt(testCase.key), 0) << what;
         EXPECT_EQ(world.MarkedBy(testCase.mark), testCase.first) << what;
     }
+}
+
+// ---------------------------------------------------------------- the coin-locked cases
+
+struct LockedCase {
+    SceneObject* card = nullptr;
+    SceneObject* lock = nullptr;
+    SceneObject* glow = nullptr;  // the card's first child
+    bool Pressable() const { return card->Get<Button>()->Enabled(); }
+};
+
+LockedCase Locked(SelectionWorld& world, int number) {
+    LockedCase found;
+    const std::string name = "Case" + std::to_string(number);
+    found.card = world.Select("name:" + name);
+    if (!found.card) return found;
+    found.glow = found.card->Child(0);
+    for (Transform* child : found.card->GetTransform().Children())
+        if (child->Object().Name() == name + "Lock") found.lock = &child->Object();
+    return found;
+}
+
+TEST(FreeStyleSelectionLocks, OnlyCasesFourAndFiveAreLockedAndTakeNoChoice) {
+    SelectionWorld world;
+    world.Open();
+    for (int number = 0; number < 6; ++number) {
+        LockedCase shown = Locked(world, number);
+        ASSERT_NE(shown.card, nullptr) << number;
+        const bool locked = number >= 4;
+        EXPECT_EQ(shown.card->Get<BuyitemsFromCoins>() != nullptr, locked) << number;
+        EXPECT_EQ(shown.lock != nullptr && shown.lock->ActiveInHierarchy(), locked) << number;
+        EXPECT_EQ(shown.Pressable(), !locked) << number;
+    }
+    ASSERT_TRUE(world.Tap("name:Case5"));
+    world.Frames(1);
+    EXPECT_EQ(world.store().GetInt("CaseNumber"), 0) << "a locked case is not chosen";
+    EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+}
+
+TEST(FreeStyleSelectionLocks, ThePriceBuysTheCaseOnlyWithEnoughCoinsAndRevealsItsGlow) {
+    struct Case {
+        int number, coins;
+        bool bought;
+        int left;
+    };
+    for (const Case& c : {Case{5, 600, true, 0}, Case{5, 599, false, 599}, Case{4, 1000, true, 700},
+                          Case{4, 299, false, 299}}) {
+        SelectionWorld world;
+        world.Open();
+        world.store().SetInt("coins", c.coins);  // the saved balance is what is spent
+        const std::string name = "Case" + std::to_string(c.number);
+        LockedCase shown = Locked(world, c.number);
+        ASSERT_NE(shown.glow, nullptr);
+        EXPECT_FALSE(shown.glow->ActiveSelf());
+        ASSERT_TRUE(world.Tap("name:" + name + "Price")) << name;
+        world.Frames(1);
+        EXPECT_EQ(GameManager::Instance->Coins(), c.left) << name << " with " << c.coins;
+        EXPECT_EQ(world.store().GetInt(name), c.bought ? 1 : 0);
+        EXPECT_EQ(shown.glow->ActiveSelf(), c.bought);
+        EXPECT_EQ(shown.lock->ActiveSelf(), !c.bought);
+        EXPECT_EQ(shown.Pressable(), c.bought);
+        EXPECT_EQ(world.store().GetInt("CaseNumber"), 0) << "buying does not choose the case";
+        if (c.bought) {
+            ASSERT_TRUE(world.Tap("name:" + name));
+            world.Frames(1);
+            EXPECT_EQ(world.store().GetInt("CaseNumber"), c.number);
+        }
+        EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
+    }
+}
+
+TEST(FreeStyleSelectionLocks, ACaseBoughtBeforeOpensFreeWithoutTheGlow) {
+    SelectionWorld world;
+    world.store().SetInt("Case4", 1);
+    world.Open();
+    world.store().SetInt("coins", 500);
+    GameManager::Instance->SetCoins(500);
+    LockedCase shown = Locked(world, 4);
+    ASSERT_NE(shown.card, nullptr);
+    EXPECT_TRUE(shown.Pressable());
+    EXPECT_FALSE(shown.lock->ActiveSelf());
+    EXPECT_FALSE(shown.glow->ActiveSelf()) << "the glow greets a purchase, not a later visit";
+    EXPECT_EQ(GameManager::Instance->Coins(), 500);
+    EXPECT_TRUE(Locked(world, 5).lock->ActiveSelf());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/app/ScenarioScript.h"
 #include "platform/services/AnalyticsLog.h"
+#include "platform/services/SimulationSettings.h"
 
 namespace cs {
 
@@ -10,6 +11,9 @@ TestWorld::TestWorld() : engine_(std::make_unique<Engine>()) {
     options.memoryStore = true;
     options.seed = kSeed;
     InstallSystems(*engine_, options);
+    ServicesConfig services;
+    services.ads.interstitialSeconds = services.ads.rewardedSeconds = kTestAdvertSeconds;
+    engine_->System<SimulationSettings>().SetConfig(services);
     Log::SetOutputEnabled(false);
     listener_ = Log::AddListener([this](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error) errors_.push_back(message);

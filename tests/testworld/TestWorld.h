@@ -21,6 +21,8 @@
 namespace cs {
 
 inline constexpr float kTestStep = 1.0f / 60;  // seconds, the test world's fixed step
+// Seconds a simulated advert plays in the test world (the settings file's are longer).
+inline constexpr double kTestAdvertSeconds = 0.5;
 // Screen pixels per world unit on the reference screen (the test world's window size).
 inline constexpr float kScreenPixelsPerUnit = Camera::kReferenceHeight / (2 * Camera::kHalfHeight);
 

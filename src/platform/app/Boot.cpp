@@ -4,6 +4,7 @@
 
 #include "platform/anim/AnimationSystem.h"
 #include "platform/anim/draw/ParticleDrawing.h"
+#include "platform/app/AdvertScreen.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 #include "platform/core/Random.h"
@@ -119,10 +120,13 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
     engine.AddSystem<Tweens>(std::make_unique<Tweens>(), {FrameStage::Tweens});
     engine.AddSystem<PhysicsWorld>(std::make_unique<PhysicsWorld>(), {FrameStage::Physics});
     InstallServices(engine, options.memoryStore ? "" : dir);
-    engine.AddSystem<Renderer>(
-        options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless),
-        {FrameStage::Render});
-    InstallUi(engine);  // after the input and the renderer: links to both
+    auto renderer = options.nullBackends ? MakeNullRenderer() : MakeGlRenderer(options.headless);
+    if (!options.nullBackends || options.drawWithNullBackends)
+        engine.AddSystem<Renderer>(std::move(renderer), {FrameStage::Render});
+    else
+        engine.AddSystem<Renderer>(std::move(renderer));  // in place, but no frame is built
+    InstallUi(engine);            // after the input and the renderer: links to both
+    InstallAdvertScreen(engine);  // the adverts over every scene
     InstallAudio(engine, options.nullBackends);
     InstallAnimation(engine);        // tween stage, after the tweens
     InstallParticleDrawing(engine);  // after the renderer and the animation system

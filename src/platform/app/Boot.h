@@ -17,7 +17,10 @@ struct BootOptions {
     bool headless = true;      // fixed step, no window
     bool memoryStore = false;  // tests: settings kept in memory only
     bool nullBackends = true;  // no GL, no sound device
-    std::string dataDir;       // where the store and logs live; empty: DefaultDataDir()
+    // With the null backends nothing is shown: false leaves the renderer out of the frame
+    // (a headless game run without --render). Tests keep it, to check what would be drawn.
+    bool drawWithNullBackends = true;
+    std::string dataDir;  // where the store and logs live; empty: DefaultDataDir()
     // Random numbers: this seed replays a run exactly; unset, each boot draws a fresh one
     // (Random::FreshSeed), which Random::CurrentSeed and the scenario report then give.
     std::optional<uint64_t> seed;

@@ -79,8 +79,12 @@ Json ScenarioReport::ToJson() const {
 
     j["ads"] = Json::array();
     for (auto& a : engine_.System<AdLog>().Records())
-        j["ads"].push_back(
-            {{"time", a.time}, {"action", a.action}, {"placement", a.placement}, {"kind", a.kind}});
+        j["ads"].push_back({{"time", a.time},
+                            {"action", a.action},
+                            {"placement", a.placement},
+                            {"kind", a.kind},
+                            {"network", a.network},
+                            {"tier", a.tier}});
 
     j["errors"] = Json::array();
     for (auto& e : errors_) j["errors"].push_back({{"time", e.time}, {"message", e.message}});

@@ -17,11 +17,13 @@
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceQueries.h"
 #include "platform/services/SimulationSettings.h"
+#include "platform/services/WallClock.h"
 #include "platform/store/SettingsStore.h"
 
 namespace cs {
 namespace {
 constexpr double kTimeSlack = 1e-9;  // seconds; float steps never quite add up
+constexpr double kLongestHold = 60;  // seconds an advert may hold an `until` beyond its time
 
 // 0 -> 0, 1 -> 1, 2 -> 0, ...
 float Triangle(float u) {
@@ -134,6 +136,23 @@ public:
                 Frame();
                 Frame();
                 return true;
+            case CommandKind::Focus:
+                // A phone sends both: the focus moves, and the app pauses or resumes.
+                e_.SendFocus(c.value.number != 0);
+                e_.SendPause(c.value.number == 0);
+                return true;
+            case CommandKind::WallClock:
+                e_.System<WallClock>().Advance(c.seconds);
+                return true;
+            case CommandKind::UntilEvent:
+                return Until(
+                    c,
+                    [&] {
+                        for (const AnalyticsEvent& e : e_.System<AnalyticsLog>().Events())
+                            if (e.name == c.name) return true;
+                        return false;
+                    },
+                    "the analytics event '" + c.name + "'");
             case CommandKind::Device:
                 e_.System<DeviceQueries>().SetInternetReachable(c.value.number != 0);
                 return true;
@@ -224,11 +243,16 @@ private:
         held_ = false;
     }
 
+    // S counts the game's own time: an advert holding the game does not use it up, so a
+    // script stays right whatever the adverts' length. A card nobody closes (`ads close
+    // manual`) cannot hold the wait for more than kLongestHold beyond S.
     bool Until(const Command& c, const std::function<bool()>& done, const std::string& what) {
-        double end = e_.Now() + c.seconds;
+        const double end = e_.Now() + c.seconds;
+        const double runEnd = e_.RunTime() + c.seconds + kLongestHold;
         while (!done()) {
-            if (e_.Now() >= end - kTimeSlack)
-                return Fail(c, Str("timed out after ", c.seconds, " s waiting for ", what));
+            if (e_.Now() >= end - kTimeSlack || e_.RunTime() >= runEnd)
+                return Fail(c, Str("timed out after ", c.seconds, " s waiting for ", what,
+                                   e_.GameHeld() ? " (an advert is on screen)" : ""));
             if (e_.QuitRequested()) return Fail(c, "the game quit while waiting for " + what);
             Frame();
         }

@@ -8,6 +8,10 @@
 // InstallQuitSignals) stops the run at the next frame; the report is written with a
 // failure "interrupted by SIGTERM" at the line that was running.
 //
+// Time: `wait S` runs S seconds of play (Engine::RunTime, an advert on screen included);
+// `until ... within S` allows S seconds of the game's own time (Engine::Now), which stands
+// still under an advert, plus at most a minute more while an advert holds the game.
+//
 // Pointer commands use finger 0 and go through Input like a real finger, so a press
 // lands on whatever the hit testers report at that point (an interface element over
 // the object wins, as it would for the player). Moves are spread evenly over the frames

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 
 #include "platform/app/AppOptions.h"
@@ -133,13 +134,28 @@ public:
         if (w == "remote" || w == "ads") {
             cmd_.kind = w == "remote" ? CommandKind::Remote : CommandKind::Ads;
             bool ok = Words(3, w + " KEY VALUE") && Key(1);
-            if (ok && w == "ads" && cmd_.name == "rewarded") ok = RewardedAnswer(2);
+            if (ok && w == "ads") ok = AdsValue(2);
             if (ok) cmd_.value = ScriptValue{true, 0, t_[2].text};
             return Done(ok);
         }
         if (w == "key") {
             cmd_.kind = CommandKind::Key;
             return Done(Words(2, "key NAME") && DeviceKey(1));
+        }
+        if (w == "focus") {
+            cmd_.kind = CommandKind::Focus;
+            bool ok = Words(2, "focus lost|gained") &&
+                      Among(1, {"lost", "gained"}, "focus: expected lost or gained");
+            if (ok) cmd_.value = ScriptValue{false, t_[1].text == "gained" ? 1 : 0, t_[1].text};
+            return Done(ok);
+        }
+        if (w == "clock") {
+            cmd_.kind = CommandKind::WallClock;
+            if (!Words(2, "clock +S")) return Done(false);
+            if (t_[1].quoted || t_[1].text.size() < 2 || t_[1].text[0] != '+')
+                return Done(Fail("expected 'clock +S', found '" + t_[1].text + "'"));
+            t_[1].text.erase(0, 1);
+            return Done(Seconds(1));
         }
         if (w == "device") {
             cmd_.kind = CommandKind::Device;
@@ -223,13 +239,60 @@ private:
         cmd_.value = ScriptValue{false, v == "on" ? 1 : 0, v};
         return true;
     }
-    bool RewardedAnswer(size_t i) {
-        const std::string& v = t_[i].text;
-        return v == "grant" || v == "fail" || v == "none" ||
-               Fail("ads rewarded: expected grant, fail or none, found '" + v + "'");
+    bool Among(size_t i, std::initializer_list<const char*> words, const std::string& usage) {
+        if (!t_[i].quoted)
+            for (const char* word : words)
+                if (t_[i].text == word) return true;
+        return Fail(usage + ", found '" + t_[i].text + "'");
+    }
+    // The checked `ads` keys (see the header); any other key takes any text.
+    bool AdsValue(size_t i) {
+        const std::string& key = cmd_.name;
+        if (key == "rewarded")
+            return Among(i, {"grant", "fail", "none"},
+                         "ads rewarded: expected grant, fail or none");
+        if (key == "length" || key == "latency") {
+            float unused = 0;
+            return Number(i, NumberKind::Duration, unused);
+        }
+        if (key == "banners") return Among(i, {"on", "off"}, "ads banners: expected on or off");
+        if (key == "close")
+            return Among(i, {"manual", "auto"}, "ads close: expected manual or auto");
+        if (key == "consent")
+            return Among(i, {"granted", "denied"}, "ads consent: expected granted or denied");
+        if (key == "review")
+            return Among(i, {"rate", "dismiss"}, "ads review: expected rate or dismiss");
+        if (key.find('.') == std::string::npos && key != "admob" && key != "mediation") return true;
+        return AdUnit(key) &&
+               Among(i, {"ok", "fail", "none"}, "ads " + key + ": expected ok, fail or none");
+    }
+    // NETWORK.FORMAT[.TIER]
+    bool AdUnit(const std::string& key) {
+        std::vector<std::string> parts;
+        size_t from = 0;
+        for (size_t dot; (dot = key.find('.', from)) != std::string::npos; from = dot + 1)
+            parts.push_back(key.substr(from, dot - from));
+        parts.push_back(key.substr(from));
+        auto in = [](const std::string& v, std::initializer_list<const char*> set) {
+            for (const char* s : set)
+                if (v == s) return true;
+            return false;
+        };
+        const bool admob = parts[0] == "admob";
+        if (parts.size() > 3 || !in(parts[0], {"admob", "mediation"}))
+            return Fail("unknown ad unit '" + key +
+                        "': NETWORK.FORMAT[.TIER], network admob or mediation");
+        if (parts.size() < 2 ||
+            !(admob ? in(parts[1], {"banner", "big-banner", "interstitial", "rewarded", "app-open"})
+                    : in(parts[1], {"banner", "interstitial", "rewarded"})))
+            return Fail("unknown ad unit '" + key + "': " + parts[0] + " has no format '" +
+                        (parts.size() < 2 ? "" : parts[1]) + "'");
+        if (parts.size() == 3 && (!admob || !in(parts[2], {"high", "medium", "all"})))
+            return Fail("unknown ad unit '" + key + "': tiers are admob's high, medium or all");
+        return true;
     }
     bool Until() {
-        if (t_.size() < 2) return Fail("expected 'until scene|active|key ... within S'");
+        if (t_.size() < 2) return Fail("expected 'until scene|active|key|event ... within S'");
         const std::string& what = t_[1].text;
         if (what == "scene") {
             cmd_.kind = CommandKind::UntilScene;
@@ -241,12 +304,17 @@ private:
             return Words(5, "until active SEL within S") && Sel(2, cmd_.first) &&
                    Keyword(3, "within") && Seconds(4);
         }
+        if (what == "event") {
+            cmd_.kind = CommandKind::UntilEvent;
+            return Words(5, "until event NAME within S") && Key(2) && Keyword(3, "within") &&
+                   Seconds(4);
+        }
         if (what == "key") {
             cmd_.kind = CommandKind::UntilKey;
             return Words(6, "until key KEY VALUE within S") && Key(2) && Value(3) &&
                    Keyword(4, "within") && Seconds(5);
         }
-        return Fail("unknown condition '" + what + "': scene, active or key");
+        return Fail("unknown condition '" + what + "': scene, active, key or event");
     }
     bool Move() {
         float x = 0;

@@ -9,12 +9,22 @@
 //   move X Y [over S] | release | drag SEL to SEL over S | scrub SEL over SEL for S
 //   swipe DX DY over S | set KEY VALUE | remote KEY VALUE | ads KEY VALUE
 //   key NAME | device internet on|off | absent SEL | screenshot FILE.png
+//   focus lost|gained | clock +S | until event NAME within S
 //
 // `key` presses and releases a device key: Escape or Back (both the back key). `device
-// internet off` makes the device report no internet reachability (DeviceQueries). `ads
-// rewarded` takes grant, fail or none (what the rewarded-video stand-in answers); other
-// `ads` and `remote` keys take any text. `absent SEL` fails the run when SEL names an active
-// object at that moment.
+// internet off` makes the device report no internet reachability (DeviceQueries). `absent
+// SEL` fails the run when SEL names an active object at that moment. `focus lost|gained`:
+// the app loses or gets the focus (the focus and pause hooks of every behaviour). `clock +S`
+// moves the wall clock S seconds on (WallClock). `until event NAME` waits for an analytics
+// event of that name in the log.
+//
+// `ads` keys with checked values (the simulated advert networks, SimulationSettings.h):
+//   ads rewarded grant|fail|none        ads length S        ads latency S
+//   ads close manual|auto               ads consent granted|denied
+//   ads review rate|dismiss             ads NETWORK.FORMAT[.TIER] ok|fail|none
+//   ads banners on|off (the game's banners, off unless a scene turns them on)
+// (NETWORK admob or mediation; FORMAT banner, big-banner, interstitial, rewarded, app-open;
+// TIER high, medium or all, AdMob only). Other `ads` keys and `remote` keys take any text.
 //
 // S (wait, within, over, for) is simulated seconds from 0 to 86400, one simulated day; X Y
 // and DX DY lie within +-1000000. Numbers are decimal (no nan, inf or hexadecimal).
@@ -76,17 +86,22 @@ enum class CommandKind {
     Key,
     Device,
     Absent,
+    Focus,
+    WallClock,
+    UntilEvent,
 };
 
 struct Command {
     CommandKind kind = CommandKind::Wait;
     int line = 0;
     std::string source;  // the line as written, trimmed
-    std::string name;    // scene name, store key, device key ("Back") or device query
+    // scene name, store key, device key ("Back"), device query or analytics event
+    std::string name;
     Selector first, second;
-    float seconds = 0;  // wait, within, over, for
+    float seconds = 0;  // wait, within, over, for, clock +S
     Vec2 vector;        // move X Y (world units); swipe DX DY (pixels)
-    ScriptValue value;  // set, until key, remote, ads (as text); device: number 1 on, 0 off
+    // set, until key, remote, ads (as text); device: number 1 on, 0 off; focus: 1 gained
+    ScriptValue value;
 };
 
 struct ScriptError {

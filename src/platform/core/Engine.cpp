@@ -46,6 +46,16 @@ void Engine::RunStage(FrameStage s, float dt) {
 }
 
 void Engine::Frame() {
+    if (held_) {
+        float dt = clock_.Hold();
+        heldSeconds_ += dt;
+        RunPendingStarts();
+        RunStage(FrameStage::Input, dt);
+        RunPendingStarts();
+        ProcessDestroyQueue();
+        RunStage(FrameStage::Render, 0);
+        return;
+    }
     float dt = clock_.Advance();
     RunPendingStarts();
     RunStage(FrameStage::Input, dt);
@@ -66,8 +76,8 @@ void Engine::RunFrames(int n) {
 }
 
 void Engine::RunSeconds(double seconds) {
-    double end = clock_.Now() + seconds - 1e-9;
-    while (clock_.Now() < end && !quit_) Frame();
+    double end = RunTime() + seconds - 1e-9;
+    while (RunTime() < end && !quit_) Frame();
 }
 
 void Engine::RunPendingStarts() {

@@ -12,6 +12,11 @@
 //   8. Render systems
 //   9. routines waiting for the end of the frame
 //
+// While the game is held (HoldGame, an advert on screen) a frame runs only starts, the
+// Input systems, end-of-frame destruction and the Render systems (with dt 0): scene time
+// stands still, so delayed calls, routines, tweens and physics resume exactly where they
+// were. RunTime counts held frames too; RunSeconds (and a script's `wait`) go by it.
+//
 // One engine is current at a time (Engine::Current); constructing one runs the reset
 // list so that class-wide game state starts clean.
 #pragma once
@@ -59,13 +64,17 @@ public:
     Clock& GetClock() { return clock_; }
     float DeltaTime() const { return clock_.Delta(); }
     double Now() const { return clock_.Now(); }
+    // Seconds the engine has run, held frames included (Now plus the time held).
+    double RunTime() const { return clock_.Now() + heldSeconds_; }
+    void HoldGame(bool held) { held_ = held; }
+    bool GameHeld() const { return held_; }
     DelayedCalls& Calls() { return calls_; }
     RoutineRunner& Routines() { return routines_; }
 
     // ---- frames ----
     void Frame();
     void RunFrames(int n);
-    // Runs whole frames until `seconds` of clock time have passed.
+    // Runs whole frames until `seconds` of run time (RunTime) have passed.
     void RunSeconds(double seconds);
 
     // ---- objects ----
@@ -179,6 +188,8 @@ private:
     int batchDepth_ = 0;
     std::vector<SceneObject*> batch_;
     bool quit_ = false;
+    bool held_ = false;
+    double heldSeconds_ = 0;
     int targetFrameRate_ = kDefaultFrameRate;
     bool screenSleep_ = true;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -6,6 +6,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -55,14 +57,14 @@ public:
     template <class T>
     T* Get() const {
         for (auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsDestroyed()) return t;
+            if (auto* t = As<T>(b.get()); t && !b->IsDestroyed()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (auto& b : behaviours_)
-            if (auto* t = dynamic_cast<T*>(b.get()); t && !b->IsDestroyed()) out.push_back(t);
+            if (auto* t = As<T>(b.get()); t && !b->IsDestroyed()) out.push_back(t);
         return out;
     }
     // This object or a descendant, depth first.
@@ -90,6 +92,17 @@ public:
     void OnParentChanged();
 
 private:
+    // A final class has no subclasses: comparing the exact type is enough, and much cheaper
+    // than a cast through the hierarchy (layout asks for RectTransform and Canvas at every
+    // level of a tree).
+    template <class T>
+    static T* As(Behaviour* b) {
+        if constexpr (std::is_final_v<T>)
+            return typeid(*b) == typeid(T) ? static_cast<T*>(b) : nullptr;
+        else
+            return dynamic_cast<T*>(b);
+    }
+
     friend class Engine;
     friend class Behaviour;
     void Attach(std::unique_ptr<Behaviour> b);

@@ -28,7 +28,7 @@ struct CutLine {
     bool Below(Vec2 p) const { return p.y < a * p.x + b; }
 };
 
-// An outline cut in two: `first` holds the part below the line, `second` the rest, each in
+// An outline cut in two: `first` holds what lies below the line, `second` the rest, each in
 // the outline's own order. `crossings` counts the edges whose ends lie on different sides: a
 // convex outline has 0 or 2.
 struct OutlineSplit {

@@ -1,5 +1,5 @@
 // The line cut of a sprite object: the infinite line through two world points splits the
-// object's picture and its colliders. The object keeps the part below the line (side 1) and a
+// object's picture and its colliders. The object keeps what lies below the line (side 1) and a
 // new root object takes the rest (side 2).
 //
 // What is cut:

@@ -25,7 +25,7 @@ constexpr float kMinRadius = 1.0e-4f;                            // world units
 constexpr float kPointProbe = 1.0e-4f;  // half size of the box a point query asks for
 // Ground colliders one step builds before the rest wait for later steps; a level's whole
 // scene joins below it.
-constexpr size_t kGroundBuildsPerStep = 1024;
+constexpr size_t kGroundBuildsPerStep = 512;
 // World units around a waiting collider's bounds: more than Box2D's fattening of both
 // proxies, so a waiting collider is built before Box2D could pair it with anything.
 constexpr float kWaitMargin = 4 * b2_aabbExtension + b2_polygonRadius;
@@ -133,10 +133,12 @@ void SendTo(Collider* c, F&& hook) {
 
 PhysicsImpl::PhysicsImpl() : groundBudget_(kGroundBuildsPerStep) {
     world.SetContactListener(this);
+    world.SetContactFilter(this);
 }
 
 PhysicsImpl::~PhysicsImpl() {
     world.SetContactListener(nullptr);
+    world.SetContactFilter(nullptr);
     for (auto& [t, tr] : tracks_) {
         for (auto* cr : tr.colliders) {
             cr->collider->rec_ = nullptr;
@@ -270,6 +272,54 @@ Affine2 PhysicsImpl::Placement(const BodyRec* home, const Transform* t) const {
     return rigid.Inverse() * t->WorldMatrix();
 }
 
+namespace {
+
+// A collider's outline as Box2D shapes in its home body's space: one circle, or a convex
+// polygon fanned into pieces of at most b2_maxPolygonVertices corners. Empty when the
+// outline is too small to make a shape.
+struct Pieces {
+    bool circle = false;
+    b2CircleShape round;
+    std::vector<b2PolygonShape> polygons;
+    size_t Count() const { return circle ? 1 : polygons.size(); }
+};
+
+Pieces PiecesOf(const Collider& c, const Affine2& m) {
+    Pieces out;
+    ColliderShape shape = c.LocalShape();
+    if (shape.circle) {
+        float sx = std::sqrt(m.a * m.a + m.b * m.b);
+        float sy = std::sqrt(m.c * m.c + m.d * m.d);
+        out.round.m_p = B2(m.Apply(shape.center));
+        out.round.m_radius = shape.radius * std::max(sx, sy);
+        out.circle = out.round.m_radius >= kMinRadius;
+        return out;
+    }
+    std::vector<Vec2> pts;
+    pts.reserve(shape.points.size());
+    for (Vec2 p : shape.points) pts.push_back(m.Apply(p));
+    std::vector<Vec2> hull = ConvexHull(std::move(pts));
+    if (hull.size() < 3 || Area(hull) < kMinShapeArea) return out;
+    // Fan the hull into pieces that share its first corner.
+    const size_t n = hull.size();
+    const size_t step = b2_maxPolygonVertices - 2;
+    for (size_t i = 1; i + 1 < n; i += step) {
+        std::vector<Vec2> piece{hull[0]};
+        for (size_t j = i; j <= std::min(i + step, n - 1); ++j) piece.push_back(hull[j]);
+        if (piece.size() < 3 || Area(piece) < kMinShapeArea) continue;
+        b2Vec2 v[b2_maxPolygonVertices];
+        for (size_t j = 0; j < piece.size(); ++j) v[j] = B2(piece[j]);
+        b2PolygonShape poly;
+        poly.Set(v, static_cast<int>(piece.size()));
+        // Triggers overlap exactly; the skin only helps solid stacking.
+        if (c.IsTrigger()) poly.m_radius = 0;
+        out.polygons.push_back(poly);
+    }
+    return out;
+}
+
+}  // namespace
+
 void PhysicsImpl::Build(ColliderRec* cr, BodyRec* home) {
     if (cr->home != home) {
         if (cr->home) Detach(cr);
@@ -280,50 +330,48 @@ void PhysicsImpl::Build(ColliderRec* cr, BodyRec* home) {
     const Affine2 m = Placement(home, cr->transform);
     cr->baked = m;
     const Collider& c = *cr->collider;
-    ColliderShape shape = c.LocalShape();
+    Pieces pieces = PiecesOf(c, m);
     b2FixtureDef fd;
     fd.isSensor = c.IsTrigger();
     fd.friction = kFriction;
     fd.density = home->role == Role::Dynamic ? 1.0f : 0.0f;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(cr);
-    if (shape.circle) {
-        float sx = std::sqrt(m.a * m.a + m.b * m.b);
-        float sy = std::sqrt(m.c * m.c + m.d * m.d);
-        b2CircleShape circle;
-        circle.m_p = B2(m.Apply(shape.center));
-        circle.m_radius = shape.radius * std::max(sx, sy);
-        if (circle.m_radius >= kMinRadius) {
-            fd.shape = &circle;
-            cr->fixtures.push_back(home->body->CreateFixture(&fd));
-        }
-    } else {
-        std::vector<Vec2> pts;
-        pts.reserve(shape.points.size());
-        for (Vec2 p : shape.points) pts.push_back(m.Apply(p));
-        std::vector<Vec2> hull = ConvexHull(std::move(pts));
-        if (hull.size() >= 3 && Area(hull) >= kMinShapeArea) {
-            // Box2D takes at most b2_maxPolygonVertices corners: fan the hull into pieces
-            // that share its first corner.
-            const size_t n = hull.size();
-            const size_t step = b2_maxPolygonVertices - 2;
-            for (size_t i = 1; i + 1 < n; i += step) {
-                std::vector<Vec2> piece{hull[0]};
-                for (size_t j = i; j <= std::min(i + step, n - 1); ++j) piece.push_back(hull[j]);
-                if (piece.size() < 3 || Area(piece) < kMinShapeArea) continue;
-                b2Vec2 v[b2_maxPolygonVertices];
-                for (size_t j = 0; j < piece.size(); ++j) v[j] = B2(piece[j]);
-                b2PolygonShape poly;
-                poly.Set(v, static_cast<int>(piece.size()));
-                // Triggers overlap exactly; the skin only helps solid stacking.
-                if (fd.isSensor) poly.m_radius = 0;
-                fd.shape = &poly;
-                cr->fixtures.push_back(home->body->CreateFixture(&fd));
-            }
-        }
+    for (size_t i = 0; i < pieces.Count(); ++i) {
+        fd.shape = pieces.circle ? static_cast<const b2Shape*>(&pieces.round)
+                                 : static_cast<const b2Shape*>(&pieces.polygons[i]);
+        cr->fixtures.push_back(home->body->CreateFixture(&fd));
+        builtSinceStep_ = true;
     }
     if (!home->dead &&
         (home->role == Role::Proxy || home->role == Role::Kinematic || home->role == Role::Dynamic))
         RefreshMass(home);
+}
+
+// A collider on a proxy that only changed size or outline on it: its fixtures take the new
+// shapes where they are, keeping their contacts, instead of being made again (a case shrinking
+// onto the phone reshapes every cell on it each frame). A proxy's mass does not follow its
+// shapes. False, and nothing changed, when the pieces do not match the fixtures one to one.
+bool PhysicsImpl::Reshape(ColliderRec* cr) {
+    BodyRec* home = cr->home;
+    if (!home || home->role != Role::Proxy) return false;
+    const Affine2 m = Placement(home, cr->transform);
+    Pieces pieces = PiecesOf(*cr->collider, m);
+    if (pieces.Count() != cr->fixtures.size() || pieces.Count() == 0) return false;
+    const b2Shape::Type type = pieces.circle ? b2Shape::e_circle : b2Shape::e_polygon;
+    for (b2Fixture* f : cr->fixtures)
+        if (f->GetType() != type) return false;
+    for (size_t i = 0; i < pieces.Count(); ++i) {
+        b2Shape* target = cr->fixtures[i]->GetShape();
+        if (pieces.circle)
+            *static_cast<b2CircleShape*>(target) = pieces.round;
+        else
+            *static_cast<b2PolygonShape*>(target) = pieces.polygons[i];
+    }
+    cr->baked = m;
+    // Placing the body again brings the fixtures' bounds up to date and has Box2D look for
+    // new pairs at the next step, as it does for a fixture just made.
+    home->body->SetTransform(home->body->GetPosition(), home->body->GetAngle());
+    return true;
 }
 
 void PhysicsImpl::DestroyFixtures(ColliderRec* cr, bool keepContacts) {
@@ -792,7 +840,8 @@ void PhysicsImpl::ProcessMoved() {
                     if (!Near(t->WorldMatrix(), cr->baked)) Move(cr, EnsureProxy(t, tr));
                     break;
                 case Role::Proxy:
-                    if (!Near(Placement(cr->home, t), cr->baked)) Move(cr, cr->home);
+                    if (!Near(Placement(cr->home, t), cr->baked) && !Reshape(cr))
+                        Move(cr, cr->home);
                     break;
                 default:  // it left its body (re-parented)
                     Move(cr, BodylessHome(t));
@@ -852,7 +901,17 @@ void PhysicsImpl::StepWorld(float dt) {
     BuildWaitingNearMovers();
     BuildWaitingInTurn();
     PreStep();
-    world.Step(std::clamp(dt, 0.0f, kMaxStepSeconds), kVelocityIterations, kPositionIterations);
+    // With only static bodies no contact can start or end, and a world without fixtures new
+    // since the last step has no pairs to find either.
+    if (!proxies_.empty() || !movers_.empty() || builtSinceStep_) {
+        // Sweeping between poses only matters for bodies the solver moves; proxies and
+        // kinematic bodies are placed, and their contacts with the ground are never solved.
+        bool solved = false;
+        for (const BodyRec* r : movers_) solved = solved || r->role == Role::Dynamic;
+        world.SetContinuousPhysics(solved);
+        world.Step(std::clamp(dt, 0.0f, kMaxStepSeconds), kVelocityIterations, kPositionIterations);
+        builtSinceStep_ = false;
+    }
     groundBudget_ = kGroundBuildsPerStep;
     WriteBack();
     ResolveLimbo();
@@ -937,6 +996,12 @@ void PhysicsImpl::EndContact(b2Contact* contact) {
     }
     if (p.trigger) events_.push_back(EndEvent(p));
     pairs_.erase(it);
+}
+
+bool PhysicsImpl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    if (!b2ContactFilter::ShouldCollide(a, b)) return false;
+    if (a->IsSensor() || b->IsSensor()) return true;
+    return RecOf(a->GetBody())->role == Role::Dynamic || RecOf(b->GetBody())->role == Role::Dynamic;
 }
 
 void PhysicsImpl::PreSolve(b2Contact* contact, const b2Manifold*) {

@@ -11,6 +11,8 @@
 // Moving a fixture between bodies (and rebuilding it for a new scale or outline) keeps
 // its contacts: the ends Box2D reports on the way are held back until after the next
 // step, and a start for the same pair in that step cancels them.
+// On a proxy a new scale or outline is taken in place when it makes as many pieces as
+// before, and its contacts simply stay.
 //
 // Many colliders joining the ground at once (a case covered in thousands of paint cells)
 // would cost one frame Box2D's insertion and first pair search for every one of them. A
@@ -105,7 +107,7 @@ struct ContactEvent {
     Vec2 velocityA, velocityB;
 };
 
-class PhysicsImpl : public b2ContactListener {
+class PhysicsImpl : public b2ContactListener, public b2ContactFilter {
 public:
     PhysicsImpl();
     ~PhysicsImpl() override;
@@ -142,6 +144,12 @@ public:
     void EndContact(b2Contact* contact) override;
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
+    // ---- b2ContactFilter ----
+    // Two solid fixtures of which neither is on a user dynamic body never push each other
+    // and send no hook: Box2D makes no contact for them, so a moving proxy that rests
+    // among solid colliders returns to the ground and nothing steps it.
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
 private:
     Track& TrackOf(Transform* t);
     void DropTrackIfEmpty(Transform* t);
@@ -159,6 +167,7 @@ private:
     void DestroyFixtures(ColliderRec* cr, bool keepContacts);
     void Detach(ColliderRec* cr);
     void Move(ColliderRec* cr, BodyRec* home);
+    bool Reshape(ColliderRec* cr);
     bool TryBuildOnGround(ColliderRec* cr);
     void Wait(ColliderRec* cr);
     void StopWaiting(ColliderRec* cr);
@@ -201,6 +210,7 @@ private:
     bool keepContacts_ = false;  // ends reported now come from moving a fixture
     bool dispatching_ = false;
     bool syncing_ = false;
+    bool builtSinceStep_ = false;  // fixtures made since Box2D last stepped
     uint64_t step_ = 0;
 };
 

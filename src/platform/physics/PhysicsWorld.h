@@ -11,7 +11,9 @@
 //    contacting static colliders, triggers and bodies. Two colliders without bodies that
 //    have both stayed where they were made (for half a second) are static: they make no
 //    contact with each other, as a dynamic pair would. A panel whose many children move
-//    with it should carry a kinematic Body, so that they ride on one body.
+//    with it should carry a kinematic Body, so that they ride on one body. Two solid
+//    colliders of which neither is on a dynamic body make no contact at all (nobody would
+//    hear of it), so a moved collider resting among solid ones soon counts as still again.
 //  - Disabling a collider or its object ends its contacts: the ends are sent in the next
 //    Physics stage, or at once when the collider or its object is being destroyed.
 //    Switching it on again while overlapping gives a new start.
@@ -23,7 +25,7 @@
 // Cost follows what moved and the contacts, not the number of static colliders.
 //
 // Many colliders: when thousands of colliders without a body join in one frame, a step
-// builds about a thousand of them and the rest join over the next steps; any of them that
+// builds about five hundred of them and the rest join over the next steps; any of them that
 // a moving collider comes near, or that a query reaches, is built before it is needed, so
 // contacts start in the same step and queries give the same answers as if all had joined
 // together. Within one step Box2D's pair search decides the order of the starts.

@@ -25,7 +25,6 @@ namespace {
 
 constexpr float kMinRasterScale = 1.0f / 64;  // texture pixels per design pixel
 constexpr float kMaxRasterScale = 4.0f;
-constexpr int kNullDeviceMaxTexels = 16;    // without a GPU a sprite is only checked, not kept
 constexpr float kPlaceholderSize = 100.0f;  // design pixels
 
 std::string g_root;
@@ -181,6 +180,26 @@ bool Assets::LoadImage(const std::string& path, float scale, Image& out, Vec2* d
     return true;
 }
 
+// Without a GPU the pixels are never shown, and rasterising the art was most of a headless
+// run's start: an SVG is read for its design size only and stands for one white texel. The
+// errors are those LoadImage gives.
+bool Assets::SvgSizeOnly(const std::string& path, Image& out, Vec2& design) {
+    const std::string full = Resolve(path);
+    bool ok = false;
+    const std::string text = ReadFile(full, ok);
+    if (!ok) {
+        Log::Error(Str("asset '", full, "': cannot open the file"));
+        return false;
+    }
+    if (!SvgDesignSize(text, design)) {
+        Log::Error(Str("asset '", full, "': not an SVG with a width/height or viewBox"));
+        return false;
+    }
+    out.width = out.height = 1;
+    out.rgba.assign(4, 255);
+    return true;
+}
+
 SpritePtr Assets::Placeholder(const std::string& path, const SpriteOptions& o) {
     constexpr int kChecks = 8;  // texels per side
     Image img;
@@ -221,17 +240,10 @@ SpritePtr Assets::LoadSprite(const std::string& path, const SpriteOptions& o) {
 
     Image img;
     Vec2 design;
-    float rasterScale = scale;
-    if (isSvg && !renderer_.HasGpu()) {
-        // Without a GPU the pixels are never shown: rasterise tiny, only to check the file.
-        bool ok = false;
-        std::string text = ReadFile(Resolve(path), ok);
-        Vec2 size{1, 1};
-        if (ok && SvgDesignSize(text, size))
-            rasterScale = std::min(1.0f, kNullDeviceMaxTexels / std::max(size.x, size.y));
-    }
+    const bool loaded = isSvg && !renderer_.HasGpu() ? SvgSizeOnly(path, img, design)
+                                                     : LoadImage(path, scale, img, &design);
     SpritePtr s;
-    if (!LoadImage(path, rasterScale, img, &design)) {
+    if (!loaded) {
         s = Placeholder(path, o);
     } else {
         s = std::make_shared<Sprite>();

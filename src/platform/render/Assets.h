@@ -76,6 +76,7 @@ public:
 
 private:
     SpritePtr Placeholder(const std::string& path, const SpriteOptions& o);
+    static bool SvgSizeOnly(const std::string& path, Image& out, Vec2& design);
 
     Renderer& renderer_;
     std::map<std::string, SpritePtr> sprites_;

@@ -27,6 +27,8 @@ struct DrawParams {
     bool clipped = false;  // draw only inside clipRect (axis aligned, in the space's units)
     Rect clipRect{};
     const void* owner = nullptr;  // the scene object, for LastFrame() and messages
+
+    constexpr bool operator==(const DrawParams&) const = default;
 };
 
 }  // namespace cs

@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -82,23 +83,8 @@ GLuint Compile(GLenum type, const std::string& src, const std::string& what) {
 class GlDevice : public RenderDevice {
 public:
     GlDevice(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
-        glGenVertexArrays(1, &vao_);
-        glGenBuffers(1, &vbo_);
-        glGenBuffers(1, &ibo_);
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glEnableVertexAttribArray(0);
-        glEnableVertexAttribArray(1);
-        glEnableVertexAttribArray(2);
-        auto stride = static_cast<GLsizei>(sizeof(FrameVertex));
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(FrameVertex, x)));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(FrameVertex, u)));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              reinterpret_cast<void*>(offsetof(FrameVertex, r)));
-        glBindVertexArray(0);
+        MakeVertexArray(vao_, vbo_, ibo_);
+        MakeVertexArray(frameVao_, frameVbo_, frameIbo_);
         uint8_t white[4] = {255, 255, 255, 255};
         whiteTex_ = CreateTexture(1, 1, white, false);
         sprite_ = Build("Sprites/Default", kSpritesDefaultFragment);
@@ -120,6 +106,9 @@ public:
         glDeleteBuffers(1, &vbo_);
         glDeleteBuffers(1, &ibo_);
         glDeleteVertexArrays(1, &vao_);
+        glDeleteBuffers(1, &frameVbo_);
+        glDeleteBuffers(1, &frameIbo_);
+        glDeleteVertexArrays(1, &frameVao_);
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -203,17 +192,13 @@ public:
         glClearColor(clear.r * clear.a, clear.g * clear.a, clear.b * clear.a, clear.a);
         glClear(GL_COLOR_BUFFER_BIT);
         glViewport(view.x, view.y, view.w, view.h);
-        if (frame.batches.empty()) return;
-
-        glBindVertexArray(vao_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(frame.vertices.size() * sizeof(FrameVertex)),
-                     frame.vertices.data(), GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(frame.indices.size() * sizeof(uint32_t)),
-                     frame.indices.data(), GL_STREAM_DRAW);
+        // Sent even when nothing is drawn: the changes are not handed over twice.
+        glBindVertexArray(frameVao_);
+        Upload(frame);
+        if (frame.batches.empty()) {
+            glBindVertexArray(0);
+            return;
+        }
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glActiveTexture(GL_TEXTURE0);
@@ -393,9 +378,65 @@ private:
         glActiveTexture(GL_TEXTURE0);
     }
 
+    static void MakeVertexArray(GLuint& vao, GLuint& vbo, GLuint& ibo) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glGenBuffers(1, &ibo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        glEnableVertexAttribArray(0);
+        glEnableVertexAttribArray(1);
+        glEnableVertexAttribArray(2);
+        auto stride = static_cast<GLsizei>(sizeof(FrameVertex));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(FrameVertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(FrameVertex, u)));
+        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(FrameVertex, r)));
+        glBindVertexArray(0);
+    }
+
+    // The frame's buffers live on between frames: only what the renderer marked changed is
+    // sent, unless the buffer must grow (then it grows by half again, so a scene that keeps
+    // adding drawings does not send everything each time).
+    void Upload(const FrameData& frame) {
+        constexpr size_t kVertex = sizeof(FrameVertex);
+        const size_t count = frame.vertices.size();
+        glBindBuffer(GL_ARRAY_BUFFER, frameVbo_);
+        if (count > vboCapacity_) {
+            vboCapacity_ = std::max<size_t>(count + count / 2, 1024);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_ * kVertex), nullptr,
+                         GL_DYNAMIC_DRAW);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * kVertex),
+                            frame.vertices.data());
+        } else if (frame.allVerticesChanged) {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * kVertex),
+                            frame.vertices.data());
+        } else {
+            for (const auto& [first, n] : frame.changedVertices) {
+                if (first >= count) continue;
+                size_t len = std::min<size_t>(n, count - first);
+                glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * kVertex),
+                                static_cast<GLsizeiptr>(len * kVertex), &frame.vertices[first]);
+            }
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, frameIbo_);
+        if (frame.indicesChanged || !indicesSent_) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(frame.indices.size() * sizeof(uint32_t)),
+                         frame.indices.data(), GL_DYNAMIC_DRAW);
+            indicesSent_ = true;
+        }
+    }
+
     SDL_Window* window_;
     SDL_GLContext context_;
-    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, whiteTex_ = 0;
+    GLuint vao_ = 0, vbo_ = 0, ibo_ = 0, whiteTex_ = 0;  // blits
+    GLuint frameVao_ = 0, frameVbo_ = 0, frameIbo_ = 0;  // the renderer's kept frame
+    size_t vboCapacity_ = 0;                             // vertices
+    bool indicesSent_ = false;
     Program sprite_, copy_, mask_;
     std::map<const Shader*, Program> programs_;
     std::map<uint32_t, Fbo> targets_;

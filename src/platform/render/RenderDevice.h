@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -36,10 +37,17 @@ struct FrameBatch {
     uint32_t firstIndex = 0, indexCount = 0;
 };
 
+// The renderer keeps this from frame to frame: every drawing keeps its place in `vertices`
+// while it lives, `indices` put them in draw order. The change marks say what differs from the
+// frame last handed to the device, so a device that keeps buffers sends only that.
 struct FrameData {
     std::vector<FrameVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<FrameBatch> batches;  // masks first
+
+    std::vector<std::pair<uint32_t, uint32_t>> changedVertices;  // (first, count), ascending
+    bool allVerticesChanged = true;
+    bool indicesChanged = true;
 };
 
 struct PixelRect {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/render/Assets.h"
@@ -11,56 +13,509 @@
 
 namespace cs {
 
-// ---------------------------------------------------------------- the frame
+// ---------------------------------------------------------------- the kept frame
 
 namespace {
 
+constexpr uint16_t kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+// One submission kept from frame to frame: a drawable's n-th submission stays the same item
+// while the drawable keeps submitting, so an unchanged one costs a comparison.
 struct Item {
     DrawParams p;
     DrawRecord::Kind kind = DrawRecord::Quad;
-    uint32_t firstVertex = 0, vertexCount = 0;  // into Frame::points
-    uint32_t firstIndex = 0, indexCount = 0;    // into Frame::localIndices (vertex-relative)
-    uint32_t seq = 0;
     float alphaCutoff = 0;  // masks
+    uint64_t seq = 0;       // ties in draw order: the drawable's number, then its submission
+    uint32_t firstVertex = 0, vertexCount = 0;  // into Frame::points, uvs and data.vertices
+    uint32_t firstIndex = 0, indexCount = 0;    // into Frame::localIndices (vertex-relative)
+    uint32_t changedIn = 0;                     // the last frame that changed it
+    bool live = false;
+    bool fresh = false;  // made this frame, nothing put in it yet
+    bool stale = false;  // on Frame::stale: its vertices are to be emitted
+    bool moved = false;  // on Frame::moved: its place in the draw order is to be found
+};
+
+bool SortsBefore(const Item& a, const Item& b) {
+    if (a.p.space != b.p.space) return a.p.space < b.p.space;
+    if (a.p.sortingLayer != b.p.sortingLayer) return a.p.sortingLayer < b.p.sortingLayer;
+    if (a.p.sortingOrder != b.p.sortingOrder) return a.p.sortingOrder < b.p.sortingOrder;
+    if (a.p.depth != b.p.depth) return a.p.depth > b.p.depth;
+    return a.seq < b.seq;
+}
+
+bool SameSorting(const DrawParams& a, const DrawParams& b) {
+    return a.space == b.space && a.sortingLayer == b.sortingLayer &&
+           a.sortingOrder == b.sortingOrder && a.depth == b.depth;
+}
+
+bool SameBatching(const DrawParams& a, const DrawParams& b) {
+    return a.texture == b.texture && a.material == b.material && a.mask == b.mask &&
+           a.maskGroup == b.maskGroup && a.clipped == b.clipped && a.clipRect == b.clipRect;
+}
+
+// Copies n values over dst; true when any differed.
+template <class T>
+bool CopyChanged(T* dst, const T* src, size_t n) {
+    bool changed = false;
+    for (size_t i = 0; i < n; ++i)
+        if (!(dst[i] == src[i])) {
+            dst[i] = src[i];
+            changed = true;
+        }
+    return changed;
+}
+
+// Places in a growing array, handed out and taken back. A freed run is reused by the next
+// request of the same length: quads are all four vertices, so they nearly always find one.
+class Runs {
+public:
+    uint32_t Take(uint32_t n) {
+        if (n == 0) return 0;
+        auto it = free_.find(n);
+        if (it != free_.end() && !it->second.empty()) {
+            uint32_t at = it->second.back();
+            it->second.pop_back();
+            freeCount_ -= n;
+            return at;
+        }
+        uint32_t at = end_;
+        end_ += n;
+        return at;
+    }
+    void Give(uint32_t at, uint32_t n) {
+        if (n == 0) return;
+        free_[n].push_back(at);
+        freeCount_ += n;
+    }
+    void Reset() {
+        free_.clear();
+        end_ = freeCount_ = 0;
+    }
+    uint32_t End() const { return end_; }
+    uint32_t FreeCount() const { return freeCount_; }
+
+private:
+    std::unordered_map<uint32_t, std::vector<uint32_t>> free_;
+    uint32_t end_ = 0, freeCount_ = 0;
+};
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
+
+// What vertices (the camera) and batches (the camera and the target's view) are made for.
+struct FrameView {
+    PixelRect px;
+    float camX = 0, camY = 0, halfW = 1, halfH = 1;
+
+    bool SameCamera(const FrameView& o) const {
+        return camX == o.camX && camY == o.camY && halfW == o.halfW && halfH == o.halfH;
+    }
+    bool operator==(const FrameView& o) const {
+        return SameCamera(o) && px.x == o.px.x && px.y == o.px.y && px.w == o.px.w &&
+               px.h == o.px.h;
+    }
+    Vec2 ToNdc(DrawSpace s, Vec2 p) const {
+        if (s == DrawSpace::World) return {(p.x - camX) / halfW, (p.y - camY) / halfH};
+        return {p.x / Camera::kReferenceWidth * 2 - 1, p.y / Camera::kReferenceHeight * 2 - 1};
+    }
 };
 
 }  // namespace
 
 struct Renderer::Frame {
     std::vector<Item> items;
-    std::vector<Item> masks;
-    std::vector<Vec2> points;  // in the item's space units
+    std::vector<uint32_t> freeItems;
+    Runs vertexRuns, indexRuns;
+    std::vector<Vec2> points;  // by vertex place, in the item's space units
     std::vector<Vec2> uvs;
     std::vector<uint16_t> localIndices;
-    std::vector<uint32_t> order;
-    FrameData data;
-    uint32_t seq = 0;
 
-    void Clear() {
-        items.clear();
-        masks.clear();
-        points.clear();
-        uvs.clear();
-        localIndices.clear();
-        seq = 0;
+    // Submitted outside Draw: drawn in the next frame only, before every drawable.
+    struct Pending {
+        DrawParams p;
+        DrawRecord::Kind kind;
+        float alphaCutoff;
+        uint32_t firstVertex, vertexCount, firstIndex, indexCount;
+    };
+    std::vector<Pending> pending;
+    std::vector<Vec2> pendingPoints, pendingUvs;
+    std::vector<uint16_t> pendingIndices;
+    std::vector<uint32_t> direct;    // the items they became in the last frame
+    std::vector<uint32_t> released;  // items of drawables removed since the last frame
+
+    std::vector<uint32_t> moved, stale;
+    std::vector<uint32_t> order;      // quads and meshes in draw order
+    std::vector<uint32_t> maskOrder;  // masks in submission order
+    std::vector<uint32_t> kept, added;
+    std::vector<Vec2> meshPoints;  // a mesh's vertices on their way in
+    bool orderDirty = false, batchesDirty = true, recordsDirty = true;
+    bool batchesHaveIndices = false, allStale = true, haveVertexView = false;
+    FrameView view, batchView, vertexView;
+    uint32_t number = 0;  // frames built
+    FrameData data;
+    std::vector<DrawRecord> records;
+    FrameChanges* changes = nullptr;
+    const Texture* white = nullptr;
+
+    uint32_t NewItem(uint64_t seq) {
+        uint32_t id;
+        if (!freeItems.empty()) {
+            id = freeItems.back();
+            freeItems.pop_back();
+        } else {
+            id = static_cast<uint32_t>(items.size());
+            items.emplace_back();
+        }
+        Item& it = items[id];
+        it.live = it.fresh = true;
+        it.seq = seq;
+        it.firstVertex = it.vertexCount = it.firstIndex = it.indexCount = 0;
+        it.changedIn = 0;
+        return id;
     }
 
-    void AddQuad(Item& it, const Affine2& t, Rect local, Rect uv) {
-        it.firstVertex = static_cast<uint32_t>(points.size());
-        it.vertexCount = 4;
-        // bottom left, bottom right, top right, top left
-        points.push_back(t.Apply({local.x, local.y}));
-        points.push_back(t.Apply({local.x + local.w, local.y}));
-        points.push_back(t.Apply({local.x + local.w, local.y + local.h}));
-        points.push_back(t.Apply({local.x, local.y + local.h}));
-        uvs.push_back({uv.x, uv.y});
-        uvs.push_back({uv.x + uv.w, uv.y});
-        uvs.push_back({uv.x + uv.w, uv.y + uv.h});
-        uvs.push_back({uv.x, uv.y + uv.h});
-        static constexpr uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
-        it.firstIndex = static_cast<uint32_t>(localIndices.size());
-        it.indexCount = 6;
-        localIndices.insert(localIndices.end(), kQuad, kQuad + 6);
+    void Release(uint32_t id) {
+        Item& it = items[id];
+        CS_ASSERT(it.live, "renderer item ", id, " released twice");
+        it.live = false;
+        vertexRuns.Give(it.firstVertex, it.vertexCount);
+        indexRuns.Give(it.firstIndex, it.indexCount);
+        it.vertexCount = it.indexCount = 0;
+        freeItems.push_back(id);
+        orderDirty = batchesDirty = recordsDirty = true;
+        ++changes->dropped;
+        changes->reordered = true;
+    }
+
+    void MarkMoved(uint32_t id) {
+        Item& it = items[id];
+        if (!it.moved) {
+            it.moved = true;
+            moved.push_back(id);
+        }
+        orderDirty = true;
+        changes->reordered = true;
+    }
+
+    void MarkStale(uint32_t id) {
+        Item& it = items[id];
+        if (!it.stale) {
+            it.stale = true;
+            stale.push_back(id);
+        }
+    }
+
+    void NoteChanged(uint32_t id) {
+        Item& it = items[id];
+        if (it.changedIn != number) {
+            it.changedIn = number;
+            changes->changed.push_back(it.p.owner);
+        }
+    }
+
+    // Puts a submission into item `id`, marking only what differs from what it held.
+    void Put(uint32_t id, const DrawParams& p, DrawRecord::Kind kind, float cutoff, const Vec2* pts,
+             const Vec2* uv, uint32_t nv, const uint16_t* idx, uint32_t ni) {
+        Item& it = items[id];
+        const bool fresh = it.fresh;
+        it.fresh = false;
+        const bool sameKind = !fresh && kind == it.kind;
+        if (!sameKind || !SameSorting(p, it.p)) MarkMoved(id);
+        if (!sameKind || !SameBatching(p, it.p) || cutoff != it.alphaCutoff) batchesDirty = true;
+        bool changed = !sameKind || !(p == it.p) || cutoff != it.alphaCutoff;
+        if (changed) recordsDirty = true;
+        bool stalePoints = !sameKind || !(p.color == it.p.color) || p.space != it.p.space;
+        it.p = p;
+        it.kind = kind;
+        it.alphaCutoff = cutoff;
+        if (nv != it.vertexCount) {
+            vertexRuns.Give(it.firstVertex, it.vertexCount);
+            it.firstVertex = vertexRuns.Take(nv);
+            it.vertexCount = nv;
+            if (points.size() < vertexRuns.End()) {
+                points.resize(vertexRuns.End());
+                uvs.resize(vertexRuns.End());
+            }
+            std::copy(pts, pts + nv, points.begin() + it.firstVertex);
+            std::copy(uv, uv + nv, uvs.begin() + it.firstVertex);
+            batchesDirty = recordsDirty = stalePoints = true;
+        } else {
+            // Both copies must run: no short cut.
+            bool a = CopyChanged(points.data() + it.firstVertex, pts, nv);
+            bool b = CopyChanged(uvs.data() + it.firstVertex, uv, nv);
+            stalePoints = stalePoints || a || b;
+        }
+        if (ni != it.indexCount) {
+            indexRuns.Give(it.firstIndex, it.indexCount);
+            it.firstIndex = indexRuns.Take(ni);
+            it.indexCount = ni;
+            if (localIndices.size() < indexRuns.End()) localIndices.resize(indexRuns.End());
+            std::copy(idx, idx + ni, localIndices.begin() + it.firstIndex);
+            batchesDirty = changed = true;
+        } else if (CopyChanged(localIndices.data() + it.firstIndex, idx, ni)) {
+            batchesDirty = changed = true;
+        }
+        if (stalePoints) MarkStale(id);
+        if (changed || stalePoints) NoteChanged(id);
+    }
+
+    void AddPending(const DrawParams& p, DrawRecord::Kind kind, float cutoff, const Vec2* pts,
+                    const Vec2* uv, uint32_t nv, const uint16_t* idx, uint32_t ni) {
+        pending.push_back({p, kind, cutoff, static_cast<uint32_t>(pendingPoints.size()), nv,
+                           static_cast<uint32_t>(pendingIndices.size()), ni});
+        pendingPoints.insert(pendingPoints.end(), pts, pts + nv);
+        pendingUvs.insert(pendingUvs.end(), uv, uv + nv);
+        pendingIndices.insert(pendingIndices.end(), idx, idx + ni);
+    }
+
+    // Last frame's direct submissions and removed drawables go; this frame's direct ones come.
+    void TakeDirect() {
+        for (uint32_t id : released) Release(id);
+        released.clear();
+        for (uint32_t id : direct) Release(id);
+        direct.clear();
+        for (size_t k = 0; k < pending.size(); ++k) {
+            const Pending& q = pending[k];
+            uint32_t id = NewItem(k);
+            Put(id, q.p, q.kind, q.alphaCutoff, pendingPoints.data() + q.firstVertex,
+                pendingUvs.data() + q.firstVertex, q.vertexCount,
+                pendingIndices.data() + q.firstIndex, q.indexCount);
+            direct.push_back(id);
+        }
+        pending.clear();
+        pendingPoints.clear();
+        pendingUvs.clear();
+        pendingIndices.clear();
+    }
+
+    // When more than half the vertex places are holes, everything moves together again.
+    void MaybeCompact() {
+        constexpr uint32_t kSmall = 4096;
+        if (vertexRuns.FreeCount() < kSmall || vertexRuns.FreeCount() * 2 < vertexRuns.End())
+            return;
+        std::vector<Vec2> newPoints, newUvs;
+        std::vector<uint16_t> newIndices;
+        vertexRuns.Reset();
+        indexRuns.Reset();
+        for (Item& it : items) {
+            if (!it.live) continue;
+            uint32_t v = vertexRuns.Take(it.vertexCount), i = indexRuns.Take(it.indexCount);
+            newPoints.insert(newPoints.end(), points.begin() + it.firstVertex,
+                             points.begin() + it.firstVertex + it.vertexCount);
+            newUvs.insert(newUvs.end(), uvs.begin() + it.firstVertex,
+                          uvs.begin() + it.firstVertex + it.vertexCount);
+            newIndices.insert(newIndices.end(), localIndices.begin() + it.firstIndex,
+                              localIndices.begin() + it.firstIndex + it.indexCount);
+            it.firstVertex = v;
+            it.firstIndex = i;
+        }
+        points = std::move(newPoints);
+        uvs = std::move(newUvs);
+        localIndices = std::move(newIndices);
+        allStale = batchesDirty = true;
+    }
+
+    // The draw order: what kept its sorting keeps its place, what came or changed is sorted
+    // on its own and merged in.
+    void EnsureOrder() {
+        if (!orderDirty) return;
+        auto keep = [&](uint32_t id) { return items[id].live && !items[id].moved; };
+        auto before = [&](uint32_t a, uint32_t b) { return SortsBefore(items[a], items[b]); };
+        auto bySeq = [&](uint32_t a, uint32_t b) { return items[a].seq < items[b].seq; };
+        auto mergeInto = [&](std::vector<uint32_t>& into, std::vector<uint32_t>& add, auto less) {
+            kept.clear();
+            for (uint32_t id : into)
+                if (keep(id)) kept.push_back(id);
+            std::sort(add.begin(), add.end(), less);
+            into.resize(kept.size() + add.size());
+            std::merge(kept.begin(), kept.end(), add.begin(), add.end(), into.begin(), less);
+        };
+        std::vector<uint32_t> addMasks;
+        added.clear();
+        for (uint32_t id : moved) {
+            const Item& it = items[id];
+            if (!it.live) continue;
+            (it.kind == DrawRecord::Mask ? addMasks : added).push_back(id);
+        }
+        mergeInto(order, added, before);
+        mergeInto(maskOrder, addMasks, bySeq);
+        for (uint32_t id : moved) items[id].moved = false;
+        moved.clear();
+        orderDirty = false;
+        batchesDirty = recordsDirty = true;
+    }
+
+    void ClipPixels(const DrawParams& p, int out[4]) const {
+        const PixelRect& v = view.px;
+        Vec2 a = view.ToNdc(p.space, {p.clipRect.x, p.clipRect.y});
+        Vec2 b = view.ToNdc(p.space, {p.clipRect.x + p.clipRect.w, p.clipRect.y + p.clipRect.h});
+        float x0 = v.x + (std::min(a.x, b.x) + 1) * 0.5f * v.w;
+        float x1 = v.x + (std::max(a.x, b.x) + 1) * 0.5f * v.w;
+        float y0 = v.y + (std::min(a.y, b.y) + 1) * 0.5f * v.h;
+        float y1 = v.y + (std::max(a.y, b.y) + 1) * 0.5f * v.h;
+        out[0] = static_cast<int>(std::floor(x0));
+        out[1] = static_cast<int>(std::floor(y0));
+        out[2] = std::max(0, static_cast<int>(std::ceil(x1)) - out[0]);
+        out[3] = std::max(0, static_cast<int>(std::ceil(y1)) - out[1]);
+    }
+
+    // Batches (and, for a device, the indices in draw order), made again only when the order,
+    // a batch's state, an item's index run or the view changed.
+    void EnsureBatches(bool withIndices) {
+        EnsureOrder();
+        const bool sameView = batchView == view;
+        if (!batchesDirty && sameView && (batchesHaveIndices || !withIndices)) return;
+        auto& d = data;
+        d.batches.clear();
+        if (withIndices) d.indices.clear();
+        uint32_t total = 0;
+        auto addIndices = [&](const Item& it) {
+            if (withIndices)
+                for (uint32_t i = 0; i < it.indexCount; ++i)
+                    d.indices.push_back(it.firstVertex + localIndices[it.firstIndex + i]);
+            total += it.indexCount;
+        };
+        for (uint32_t id : maskOrder) {
+            const Item& m = items[id];
+            const Texture* tex = m.p.texture ? m.p.texture : white;
+            FrameBatch* last = d.batches.empty() ? nullptr : &d.batches.back();
+            if (!last || last->texture != tex || last->maskGroup != m.p.maskGroup ||
+                last->alphaCutoff != m.alphaCutoff) {
+                FrameBatch b;
+                b.isMask = true;
+                b.texture = tex;
+                b.maskGroup = m.p.maskGroup;
+                b.alphaCutoff = m.alphaCutoff;
+                b.firstIndex = total;
+                d.batches.push_back(b);
+                last = &d.batches.back();
+            }
+            addIndices(m);
+            last->indexCount = total - last->firstIndex;
+        }
+        const size_t maskBatches = d.batches.size();
+        for (uint32_t id : order) {
+            const Item& it = items[id];
+            const DrawParams& p = it.p;
+            const Texture* tex = p.texture ? p.texture : white;
+            int group =
+                p.mask == MaskInteraction::None ? 0 : std::clamp(p.maskGroup, 0, kMaskGroups - 1);
+            int clip[4] = {0, 0, 0, 0};
+            if (p.clipped) ClipPixels(p, clip);
+            FrameBatch* last = d.batches.size() > maskBatches ? &d.batches.back() : nullptr;
+            bool same = last && last->texture == tex && last->material == p.material &&
+                        last->mask == p.mask && last->maskGroup == group &&
+                        last->clipped == p.clipped &&
+                        (!p.clipped || std::equal(clip, clip + 4, last->clip));
+            if (!same) {
+                FrameBatch b;
+                b.texture = tex;
+                b.material = p.material;
+                b.mask = p.mask;
+                b.maskGroup = group;
+                b.clipped = p.clipped;
+                std::copy(clip, clip + 4, b.clip);
+                b.firstIndex = total;
+                d.batches.push_back(b);
+                last = &d.batches.back();
+            }
+            addIndices(it);
+            last->indexCount = total - last->firstIndex;
+        }
+        batchView = view;
+        batchesDirty = false;
+        batchesHaveIndices = withIndices;
+        if (withIndices) d.indicesChanged = true;
+    }
+
+    void Emit(const Item& it) {
+        Color c = it.kind == DrawRecord::Mask ? Color{1, 1, 1, 1} : it.p.color;
+        uint8_t r = ToByte(c.r * c.a), g = ToByte(c.g * c.a), b = ToByte(c.b * c.a),
+                a = ToByte(c.a);
+        for (uint32_t v = it.firstVertex; v < it.firstVertex + it.vertexCount; ++v) {
+            Vec2 n = vertexView.ToNdc(it.p.space, points[v]);
+            data.vertices[v] = {n.x, n.y, uvs[v].x, uvs[v].y, r, g, b, a};
+        }
+        changes->emitted += static_cast<int>(it.vertexCount);
+    }
+
+    // Vertices of what changed (of everything when the camera moved), with the runs changed.
+    void EnsureVertices() {
+        if (!haveVertexView || !vertexView.SameCamera(view)) {
+            vertexView = view;
+            haveVertexView = true;
+            allStale = true;
+        }
+        auto& d = data;
+        if (d.vertices.size() != vertexRuns.End()) d.vertices.resize(vertexRuns.End());
+        if (allStale) {
+            for (const Item& it : items)
+                if (it.live) Emit(it);
+            d.allVerticesChanged = true;
+            d.changedVertices.clear();
+        } else {
+            for (uint32_t id : stale) {
+                const Item& it = items[id];
+                if (!it.live || it.vertexCount == 0) continue;
+                Emit(it);
+                d.changedVertices.push_back({it.firstVertex, it.vertexCount});
+            }
+            auto& runs = d.changedVertices;
+            std::sort(runs.begin(), runs.end());
+            size_t out = 0;
+            for (size_t i = 0; i < runs.size(); ++i) {
+                if (out > 0 && runs[out - 1].first + runs[out - 1].second >= runs[i].first) {
+                    uint32_t end = std::max(runs[out - 1].first + runs[out - 1].second,
+                                            runs[i].first + runs[i].second);
+                    runs[out - 1].second = end - runs[out - 1].first;
+                } else {
+                    runs[out++] = runs[i];
+                }
+            }
+            runs.resize(out);
+        }
+        for (uint32_t id : stale) items[id].stale = false;
+        stale.clear();
+        allStale = false;
+    }
+
+    void EnsureRecords() {
+        EnsureOrder();
+        if (!recordsDirty) return;
+        records.clear();
+        records.reserve(maskOrder.size() + order.size());
+        for (uint32_t id : maskOrder) {
+            const Item& m = items[id];
+            DrawRecord rec;
+            rec.kind = DrawRecord::Mask;
+            rec.owner = m.p.owner;
+            rec.texture = m.p.texture;
+            rec.space = m.p.space;
+            rec.maskGroup = m.p.maskGroup;
+            rec.vertexCount = static_cast<int>(m.vertexCount);
+            records.push_back(rec);
+        }
+        for (uint32_t id : order) {
+            const Item& it = items[id];
+            const DrawParams& p = it.p;
+            DrawRecord rec;
+            rec.kind = it.kind;
+            rec.owner = p.owner;
+            rec.texture = p.texture;
+            rec.material = p.material;
+            rec.space = p.space;
+            rec.sortingLayer = p.sortingLayer;
+            rec.sortingOrder = p.sortingOrder;
+            rec.depth = p.depth;
+            rec.mask = p.mask;
+            rec.maskGroup =
+                p.mask == MaskInteraction::None ? 0 : std::clamp(p.maskGroup, 0, kMaskGroups - 1);
+            rec.color = p.color;
+            rec.vertexCount = static_cast<int>(it.vertexCount);
+            records.push_back(rec);
+        }
+        recordsDirty = false;
     }
 };
 
@@ -75,6 +530,8 @@ Renderer::Renderer(std::shared_ptr<RenderDevice> device)
     white.width = white.height = 4;
     white.rgba.assign(4 * 4 * 4, 255);
     white_ = CreateTexture(white, false);
+    frame_->white = white_.get();
+    frame_->changes = &changes_;
 }
 
 Renderer::~Renderer() {
@@ -118,56 +575,92 @@ TexturePtr Renderer::WhiteTexture() {
 // ---------------------------------------------------------------- submission
 
 void Renderer::SubmitQuad(const DrawParams& p, const Affine2& transform, Rect local, Rect uv) {
-    Item it;
-    it.p = p;
-    it.kind = DrawRecord::Quad;
-    it.seq = frame_->seq++;
-    frame_->AddQuad(it, transform, local, uv);
-    frame_->items.push_back(it);
+    // bottom left, bottom right, top right, top left
+    const Vec2 points[4] = {transform.Apply({local.x, local.y}),
+                            transform.Apply({local.x + local.w, local.y}),
+                            transform.Apply({local.x + local.w, local.y + local.h}),
+                            transform.Apply({local.x, local.y + local.h})};
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    auto& f = *frame_;
+    if (!drawing_) {
+        f.AddPending(p, DrawRecord::Quad, 0, points, uvs, 4, kQuadIndices, 6);
+        return;
+    }
+    f.Put(NextItem(), p, DrawRecord::Quad, 0, points, uvs, 4, kQuadIndices, 6);
 }
 
 void Renderer::SubmitMesh(const DrawParams& p, const Affine2& transform,
                           std::span<const MeshVertex> vertices, std::span<const uint16_t> indices) {
     if (vertices.empty() || indices.size() < 3) return;
-    Item it;
-    it.p = p;
-    it.kind = DrawRecord::Mesh;
-    it.seq = frame_->seq++;
-    auto& f = *frame_;
-    it.firstVertex = static_cast<uint32_t>(f.points.size());
-    it.vertexCount = static_cast<uint32_t>(vertices.size());
-    for (const auto& v : vertices) {
-        f.points.push_back(transform.Apply(v.position));
-        f.uvs.push_back(v.uv);
-    }
-    it.firstIndex = static_cast<uint32_t>(f.localIndices.size());
-    size_t usable = indices.size() - indices.size() % 3;
+    const size_t usable = indices.size() - indices.size() % 3;
     for (size_t i = 0; i < usable; ++i) {
         if (indices[i] >= vertices.size()) {
             Log::Error(Str("mesh index ", indices[i], " is past its ", vertices.size(),
                            " vertices; mesh not drawn"));
-            f.points.resize(it.firstVertex);
-            f.uvs.resize(it.firstVertex);
-            f.localIndices.resize(it.firstIndex);
             return;
         }
-        f.localIndices.push_back(indices[i]);
     }
-    it.indexCount = static_cast<uint32_t>(usable);
-    f.items.push_back(it);
+    auto& f = *frame_;
+    const size_t n = vertices.size();
+    f.meshPoints.resize(2 * n);  // positions, then uvs
+    for (size_t v = 0; v < n; ++v) {
+        f.meshPoints[v] = transform.Apply(vertices[v].position);
+        f.meshPoints[n + v] = vertices[v].uv;
+    }
+    const auto nv = static_cast<uint32_t>(n), ni = static_cast<uint32_t>(usable);
+    if (!drawing_) {
+        f.AddPending(p, DrawRecord::Mesh, 0, f.meshPoints.data(), f.meshPoints.data() + n, nv,
+                     indices.data(), ni);
+        return;
+    }
+    f.Put(NextItem(), p, DrawRecord::Mesh, 0, f.meshPoints.data(), f.meshPoints.data() + n, nv,
+          indices.data(), ni);
 }
 
 void Renderer::SubmitMask(const MaskParams& m) {
-    Item it;
-    it.p.texture = m.texture;
-    it.p.space = m.space;
-    it.p.maskGroup = std::clamp(m.maskGroup, 0, kMaskGroups - 1);
-    it.p.owner = m.owner;
-    it.kind = DrawRecord::Mask;
-    it.alphaCutoff = m.alphaCutoff;
-    it.seq = frame_->seq++;
-    frame_->AddQuad(it, m.transform, m.local, m.uv);
-    frame_->masks.push_back(it);
+    DrawParams p;
+    p.texture = m.texture;
+    p.space = m.space;
+    p.maskGroup = std::clamp(m.maskGroup, 0, kMaskGroups - 1);
+    p.owner = m.owner;
+    const Affine2& t = m.transform;
+    const Rect& l = m.local;
+    const Rect& uv = m.uv;
+    const Vec2 points[4] = {t.Apply({l.x, l.y}), t.Apply({l.x + l.w, l.y}),
+                            t.Apply({l.x + l.w, l.y + l.h}), t.Apply({l.x, l.y + l.h})};
+    const Vec2 uvs[4] = {
+        {uv.x, uv.y}, {uv.x + uv.w, uv.y}, {uv.x + uv.w, uv.y + uv.h}, {uv.x, uv.y + uv.h}};
+    auto& f = *frame_;
+    if (!drawing_) {
+        f.AddPending(p, DrawRecord::Mask, m.alphaCutoff, points, uvs, 4, kQuadIndices, 6);
+        return;
+    }
+    f.Put(NextItem(), p, DrawRecord::Mask, m.alphaCutoff, points, uvs, 4, kQuadIndices, 6);
+}
+
+uint32_t Renderer::NextItem() {
+    Drawable& d = *drawing_;
+    const uint32_t sub = drawCursor_++;
+    if (sub < d.rendererItems_.size()) return d.rendererItems_[sub];
+    uint32_t id = frame_->NewItem((static_cast<uint64_t>(d.rendererNumber_) << 32) | sub);
+    d.rendererItems_.push_back(id);
+    return id;
+}
+
+void Renderer::FinishDrawing(Drawable& d) {
+    auto& f = *frame_;
+    if (!HasDrawable(&d)) {
+        // It took itself away while drawing: what it submitted after that goes too.
+        for (uint32_t id : d.rendererItems_) f.released.push_back(id);
+        d.rendererItems_.clear();
+        return;
+    }
+    while (d.rendererItems_.size() > drawCursor_) {
+        f.Release(d.rendererItems_.back());
+        d.rendererItems_.pop_back();
+    }
+    d.rendererDrawn_ = true;
 }
 
 bool Renderer::HasDrawable(const Drawable* d) const {
@@ -177,7 +670,11 @@ bool Renderer::HasDrawable(const Drawable* d) const {
 
 void Renderer::AddDrawable(Drawable* d) {
     if (!d || HasDrawable(d)) return;
+    // Anything it still lists belongs to a renderer that is gone without taking it away.
+    d->rendererItems_.clear();
     d->rendererSlot_ = drawables_.size();
+    d->rendererNumber_ = nextNumber_++;
+    d->rendererDrawn_ = false;
     drawables_.push_back(d);
 }
 
@@ -186,6 +683,11 @@ void Renderer::RemoveDrawable(Drawable* d) {
     drawables_[d->rendererSlot_] = nullptr;
     d->rendererSlot_ = Drawable::kNoSlot;
     ++drawableHoles_;
+    // Its drawings stay in the last frame (LastFrame) and go when the next one is built.
+    auto& f = *frame_;
+    f.released.insert(f.released.end(), d->rendererItems_.begin(), d->rendererItems_.end());
+    d->rendererItems_.clear();
+    d->rendererDrawn_ = false;
 }
 
 // ---------------------------------------------------------------- shaders, targets
@@ -292,10 +794,6 @@ void Renderer::TargetSize(RenderTarget* target, int& w, int& h) const {
 
 namespace {
 
-uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
-}
-
 // The camera's letterboxed view scaled to a target of this size.
 PixelRect ViewFor(int w, int h) {
     const Camera& cam = Camera::Main();
@@ -312,143 +810,61 @@ PixelRect ViewFor(int w, int h) {
 
 void Renderer::BuildFrame(RenderTarget* target) {
     auto& f = *frame_;
-    // Drawables submit first; holes left by removals are closed before they are asked.
-    if (drawableHoles_ > 0) {
+    ++f.number;
+    changes_.changed.clear();
+    changes_.dropped = 0;
+    changes_.reordered = false;
+    changes_.emitted = 0;
+    f.TakeDirect();
+    // Holes left by removals are skipped, and closed once there are many.
+    if (drawableHoles_ > 0 && drawableHoles_ * 8 >= drawables_.size()) {
         drawables_.erase(std::remove(drawables_.begin(), drawables_.end(), nullptr),
                          drawables_.end());
         for (size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->rendererSlot_ = i;
         drawableHoles_ = 0;
     }
-    for (size_t i = 0; i < drawables_.size(); ++i)
-        if (drawables_[i]) drawables_[i]->Draw(*this);
-
-    f.order.resize(f.items.size());
-    for (uint32_t i = 0; i < f.order.size(); ++i) f.order[i] = i;
-    std::sort(f.order.begin(), f.order.end(), [&](uint32_t ia, uint32_t ib) {
-        const Item& a = f.items[ia];
-        const Item& b = f.items[ib];
-        if (a.p.space != b.p.space) return a.p.space < b.p.space;
-        if (a.p.sortingLayer != b.p.sortingLayer) return a.p.sortingLayer < b.p.sortingLayer;
-        if (a.p.sortingOrder != b.p.sortingOrder) return a.p.sortingOrder < b.p.sortingOrder;
-        if (a.p.depth != b.p.depth) return a.p.depth > b.p.depth;
-        return a.seq < b.seq;
-    });
+    for (size_t i = 0; i < drawables_.size(); ++i) {
+        Drawable* d = drawables_[i];
+        if (!d) continue;
+        drawing_ = d;
+        drawCursor_ = 0;
+        d->Draw(*this);
+        drawing_ = nullptr;
+        // Kept as it was (a drawable taking itself away is never drawn-and-kept).
+        if (d->rendererDrawn_ && drawCursor_ == d->rendererItems_.size()) continue;
+        FinishDrawing(*d);
+    }
+    f.MaybeCompact();
 
     int tw = 0, th = 0;
     TargetSize(target, tw, th);
-    PixelRect view = ViewFor(tw, th);
     const Camera& cam = Camera::Main();
-    const Vec3 camPos = cam.Position();
-    const float halfW = cam.HalfWidth(), halfH = cam.HalfHeight();
-
-    auto toNdc = [&](DrawSpace s, Vec2 p) -> Vec2 {
-        if (s == DrawSpace::World) return {(p.x - camPos.x) / halfW, (p.y - camPos.y) / halfH};
-        return {p.x / Camera::kReferenceWidth * 2 - 1, p.y / Camera::kReferenceHeight * 2 - 1};
-    };
-    auto clipPixels = [&](const DrawParams& p, int out[4]) {
-        Vec2 a = toNdc(p.space, {p.clipRect.x, p.clipRect.y});
-        Vec2 b = toNdc(p.space, {p.clipRect.x + p.clipRect.w, p.clipRect.y + p.clipRect.h});
-        float x0 = view.x + (std::min(a.x, b.x) + 1) * 0.5f * view.w;
-        float x1 = view.x + (std::max(a.x, b.x) + 1) * 0.5f * view.w;
-        float y0 = view.y + (std::min(a.y, b.y) + 1) * 0.5f * view.h;
-        float y1 = view.y + (std::max(a.y, b.y) + 1) * 0.5f * view.h;
-        out[0] = static_cast<int>(std::floor(x0));
-        out[1] = static_cast<int>(std::floor(y0));
-        out[2] = std::max(0, static_cast<int>(std::ceil(x1)) - out[0]);
-        out[3] = std::max(0, static_cast<int>(std::ceil(y1)) - out[1]);
-    };
-
-    auto& d = f.data;
-    d.vertices.clear();
-    d.indices.clear();
-    d.batches.clear();
-    lastFrame_.clear();
-    lastFrame_.reserve(f.masks.size() + f.items.size());
-
-    auto emit = [&](const Item& it, Color c) {
-        uint32_t base = static_cast<uint32_t>(d.vertices.size());
-        uint8_t r = ToByte(c.r * c.a), g = ToByte(c.g * c.a), b = ToByte(c.b * c.a),
-                a = ToByte(c.a);
-        for (uint32_t v = 0; v < it.vertexCount; ++v) {
-            Vec2 n = toNdc(it.p.space, f.points[it.firstVertex + v]);
-            Vec2 uv = f.uvs[it.firstVertex + v];
-            d.vertices.push_back({n.x, n.y, uv.x, uv.y, r, g, b, a});
-        }
-        for (uint32_t i = 0; i < it.indexCount; ++i)
-            d.indices.push_back(base + f.localIndices[it.firstIndex + i]);
-    };
-
-    for (const Item& m : f.masks) {
-        const Texture* tex = m.p.texture ? m.p.texture : white_.get();
-        FrameBatch* last = d.batches.empty() ? nullptr : &d.batches.back();
-        if (!last || last->texture != tex || last->maskGroup != m.p.maskGroup ||
-            last->alphaCutoff != m.alphaCutoff) {
-            FrameBatch b;
-            b.isMask = true;
-            b.texture = tex;
-            b.maskGroup = m.p.maskGroup;
-            b.alphaCutoff = m.alphaCutoff;
-            b.firstIndex = static_cast<uint32_t>(d.indices.size());
-            d.batches.push_back(b);
-            last = &d.batches.back();
-        }
-        emit(m, Color{1, 1, 1, 1});
-        last->indexCount = static_cast<uint32_t>(d.indices.size()) - last->firstIndex;
-        DrawRecord rec;
-        rec.kind = DrawRecord::Mask;
-        rec.owner = m.p.owner;
-        rec.texture = m.p.texture;
-        rec.space = m.p.space;
-        rec.maskGroup = m.p.maskGroup;
-        rec.vertexCount = static_cast<int>(m.vertexCount);
-        lastFrame_.push_back(rec);
+    f.view.px = ViewFor(tw, th);
+    f.view.camX = cam.Position().x;
+    f.view.camY = cam.Position().y;
+    f.view.halfW = cam.HalfWidth();
+    f.view.halfH = cam.HalfHeight();
+    // The null device never draws: its order, batches and records are made when asked.
+    if (device_->IsGpu()) {
+        f.EnsureBatches(true);
+        f.EnsureVertices();
     }
-    const size_t maskBatches = d.batches.size();
+}
 
-    for (uint32_t idx : f.order) {
-        const Item& it = f.items[idx];
-        const DrawParams& p = it.p;
-        const Texture* tex = p.texture ? p.texture : white_.get();
-        int group =
-            p.mask == MaskInteraction::None ? 0 : std::clamp(p.maskGroup, 0, kMaskGroups - 1);
-        int clip[4] = {0, 0, 0, 0};
-        if (p.clipped) clipPixels(p, clip);
-        FrameBatch* last = d.batches.size() > maskBatches ? &d.batches.back() : nullptr;
-        bool same = last && last->texture == tex && last->material == p.material &&
-                    last->mask == p.mask && last->maskGroup == group &&
-                    last->clipped == p.clipped &&
-                    (!p.clipped || std::equal(clip, clip + 4, last->clip));
-        if (!same) {
-            FrameBatch b;
-            b.texture = tex;
-            b.material = p.material;
-            b.mask = p.mask;
-            b.maskGroup = group;
-            b.clipped = p.clipped;
-            std::copy(clip, clip + 4, b.clip);
-            b.firstIndex = static_cast<uint32_t>(d.indices.size());
-            d.batches.push_back(b);
-            last = &d.batches.back();
-        }
-        emit(it, p.color);
-        last->indexCount = static_cast<uint32_t>(d.indices.size()) - last->firstIndex;
-        DrawRecord rec;
-        rec.kind = it.kind;
-        rec.owner = p.owner;
-        rec.texture = p.texture;
-        rec.material = p.material;
-        rec.space = p.space;
-        rec.sortingLayer = p.sortingLayer;
-        rec.sortingOrder = p.sortingOrder;
-        rec.depth = p.depth;
-        rec.mask = p.mask;
-        rec.maskGroup = group;
-        rec.color = p.color;
-        rec.vertexCount = static_cast<int>(it.vertexCount);
-        lastFrame_.push_back(rec);
-    }
-    lastBatches_ = static_cast<int>(d.batches.size());
-    f.Clear();
+const std::vector<DrawRecord>& Renderer::LastFrame() const {
+    frame_->EnsureRecords();
+    return frame_->records;
+}
+
+int Renderer::LastFrameBatches() const {
+    frame_->EnsureBatches(false);
+    return static_cast<int>(frame_->data.batches.size());
+}
+
+const FrameData& Renderer::BuiltFrameData() const {
+    frame_->EnsureBatches(true);
+    frame_->EnsureVertices();
+    return frame_->data;
 }
 
 void Renderer::RunLists(CameraEvent event, RenderTargetPtr& current) {
@@ -503,6 +919,19 @@ void Renderer::RunLists(CameraEvent event, RenderTargetPtr& current) {
 }
 
 void Renderer::DrawBuiltFrame(RenderTarget* target) {
+    auto& f = *frame_;
+    if (device_->IsGpu()) {
+        f.EnsureBatches(true);
+        f.EnsureVertices();
+    }
+    DrawOnDevice(target);
+    // The device has what changed now.
+    f.data.changedVertices.clear();
+    f.data.allVerticesChanged = false;
+    f.data.indicesChanged = false;
+}
+
+void Renderer::DrawOnDevice(RenderTarget* target) {
     int tw = 0, th = 0;
     TargetSize(target, tw, th);
     PixelRect view = ViewFor(tw, th);

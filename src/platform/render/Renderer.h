@@ -17,6 +17,11 @@
 //    nothing but LastFrame() still lists what would have been drawn, in order.
 //  - Drawable::Draw runs at the start of the Render stage and may submit anything; it must not
 //    add or remove drawables.
+//  - What a frame costs follows what changed: submissions are kept from frame to frame, and a
+//    drawing that comes back the same (or whose drawable calls KeepLast) keeps its vertices and
+//    its place in the draw order. The order is found again only when a drawing comes, goes or
+//    changes its sorting; vertices are emitted only for drawings that changed, and only when a
+//    device draws them or someone asks for them (the null device never does).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
 #include "platform/render/CommandList.h"
@@ -39,13 +45,13 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshVertex.h"
 #include "platform/render/Rect.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
 namespace cs {
 
-class RenderDevice;
 class Assets;
 class Camera;
 
@@ -76,6 +82,17 @@ public:
     void AddDrawable(Drawable* d);
     void RemoveDrawable(Drawable* d);  // constant time; a drawable not added is ignored
     bool HasDrawable(const Drawable* d) const;
+    // Inside Drawable::Draw, before submitting anything: keep everything this drawable
+    // submitted in its last Draw, as it was. False (and nothing kept) when there is nothing to
+    // keep because the drawable was added since: then it must submit. The textures and
+    // materials of what it keeps must still be alive.
+    bool KeepLast() {
+        CS_ASSERT(drawing_, "KeepLast is called from Drawable::Draw");
+        CS_ASSERT(drawCursor_ == 0, "KeepLast is called before submitting anything");
+        if (!drawing_->rendererDrawn_) return false;
+        drawCursor_ = static_cast<uint32_t>(drawing_->rendererItems_.size());
+        return true;
+    }
 
     // ---- shaders and materials ----
     // Built in: "Sprites/Default", "Hidden/BlitCopy", "Custom/AlphaDilate".
@@ -108,27 +125,51 @@ public:
     void RenderFrame(RenderTarget* target = nullptr);
     // Reads a target back (top row first, straight alpha). False without a GPU.
     bool ReadPixels(RenderTarget& target, Image& out);
-    // The last drawn frame, in draw order: masks first, then quads and meshes.
-    const std::vector<DrawRecord>& LastFrame() const { return lastFrame_; }
+    // The last drawn frame, in draw order: masks first, then quads and meshes. Made when asked.
+    const std::vector<DrawRecord>& LastFrame() const;
     // Draw calls the last frame took (batches of one texture, material, mask and clip).
-    int LastFrameBatches() const { return lastBatches_; }
+    int LastFrameBatches() const;
+    // What the last frame changed of what the renderer keeps.
+    struct FrameChanges {
+        // Owners of the drawings that came or changed (moved, recoloured, another picture,
+        // sorting, mask...), once each, in the order they were submitted.
+        std::vector<const void*> changed;
+        int dropped = 0;         // drawings gone since the frame before
+        bool reordered = false;  // the draw order is to be found again
+        // Vertices written since the frame began: for the device, or for BuiltFrameData (the
+        // null device writes none unless asked).
+        int emitted = 0;
+    };
+    const FrameChanges& LastFrameChanges() const { return changes_; }
+    // The last frame as a device gets it (vertices, draw-order indices, batches); made when
+    // asked on the null device.
+    const FrameData& BuiltFrameData() const;
 
-    // Split of RenderFrame for benchmarks: BuildFrame does the CPU work (collect, sort,
-    // vertices, batches), DrawBuiltFrame hands it to the device.
+    // Split of RenderFrame for benchmarks: BuildFrame does the CPU work (collect what changed;
+    // for a GPU also the order, batches and vertices that changed), DrawBuiltFrame hands it to
+    // the device.
     void BuildFrame(RenderTarget* target);
     void DrawBuiltFrame(RenderTarget* target);
 
     struct Frame;  // internal: submitted items, vertices, batches
 
 private:
+    void DrawOnDevice(RenderTarget* target);
     void RunLists(CameraEvent event, RenderTargetPtr& current);
     void TargetSize(RenderTarget* target, int& w, int& h) const;
 
     std::shared_ptr<RenderDevice> device_;
     std::unique_ptr<Assets> assets_;
+    uint32_t NextItem();
+    void FinishDrawing(Drawable& d);
+
     std::unique_ptr<Frame> frame_;
     std::vector<Drawable*> drawables_;  // null: a hole left by RemoveDrawable
     size_t drawableHoles_ = 0;
+    uint32_t nextNumber_ = 1;      // drawables' numbers; 0 is for submissions outside Draw
+    Drawable* drawing_ = nullptr;  // whose Draw is running
+    uint32_t drawCursor_ = 0;      // its submissions so far
+    FrameChanges changes_;
     std::map<std::string, std::unique_ptr<Shader>> shaders_;
     std::vector<RenderTargetPtr> pool_;
     std::map<CameraEvent, std::vector<CommandListPtr>> lists_;
@@ -136,8 +177,6 @@ private:
     int nextEffect_ = 1;
     TexturePtr white_;
     Color clearColor_{0.0f, 0.0f, 0.0f, 1.0f};
-    std::vector<DrawRecord> lastFrame_;
-    int lastBatches_ = 0;
 };
 
 // A renderer with the null device (logic tests, servers).

@@ -31,8 +31,53 @@ Rect SpriteRenderer::WorldBounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+bool SpriteRenderer::SameAsDrawn() const {
+    // Checked every frame for every sprite: what moves most often first, nothing copied.
+    const Inputs& d = drawn_;
+    const Transform& t = GetTransform();
+    const Affine2& m = t.WorldMatrix();
+    if (m.tx != d.world.tx || m.ty != d.world.ty || m.a != d.world.a || m.b != d.world.b ||
+        m.c != d.world.c || m.d != d.world.d)
+        return false;
+    const Sprite& s = *sprite;
+    return sprite.get() == d.sprite && color == d.color && s.texture.get() == d.texture &&
+           s.uv == d.uv && s.pixelSize == d.pixelSize && s.pivot == d.pivot &&
+           s.pixelsPerUnit == d.pixelsPerUnit && sortingOrder == d.sortingOrder &&
+           sortingLayer == d.sortingLayer && maskInteraction == d.mask &&
+           maskGroup == d.maskGroup && material.get() == d.material && flipX == d.flipX &&
+           flipY == d.flipY && t.Position().z == d.depth;
+}
+
+SpriteRenderer::Inputs SpriteRenderer::CurrentInputs() const {
+    Inputs in;
+    in.sprite = sprite.get();
+    in.texture = sprite->texture.get();
+    in.material = material.get();
+    in.uv = sprite->uv;
+    in.pixelSize = sprite->pixelSize;
+    in.pivot = sprite->pivot;
+    in.pixelsPerUnit = sprite->pixelsPerUnit;
+    in.color = color;
+    in.sortingLayer = sortingLayer;
+    in.sortingOrder = sortingOrder;
+    in.maskGroup = maskGroup;
+    in.mask = maskInteraction;
+    in.flipX = flipX;
+    in.flipY = flipY;
+    const Transform& t = GetTransform();
+    in.world = t.WorldMatrix();
+    in.depth = t.Position().z;
+    return in;
+}
+
 void SpriteRenderer::Draw(Renderer& renderer) {
-    if (!sprite || color.a <= 0) return;
+    if (!sprite || color.a <= 0) {
+        drawnValid_ = false;
+        return;
+    }
+    // Most sprites of a scene stand still: those cost the renderer nothing.
+    if (drawnValid_ && SameAsDrawn() && renderer.KeepLast()) return;
+    const Inputs now = CurrentInputs();
     Rect uv = sprite->uv;
     // Flipping mirrors the picture about the pivot: mirror the rectangle and swap the uvs.
     if (flipX) {
@@ -46,7 +91,9 @@ void SpriteRenderer::Draw(Renderer& renderer) {
     Rect local = sprite->Bounds();
     if (flipX) local.x = -(local.x + local.w);
     if (flipY) local.y = -(local.y + local.h);
-    renderer.SubmitQuad(Params(sprite->texture.get()), GetTransform().WorldMatrix(), local, uv);
+    renderer.SubmitQuad(Params(sprite->texture.get()), now.world, local, uv);
+    drawn_ = now;
+    drawnValid_ = true;
 }
 
 }  // namespace cs

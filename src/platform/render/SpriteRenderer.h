@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "platform/core/Math.h"
+#include "platform/render/MaskInteraction.h"
 #include "platform/render/Rect.h"
 #include "platform/render/RendererBehaviour.h"
 #include "platform/render/Sprite.h"
@@ -27,6 +29,29 @@ public:
     // World-space axis-aligned box around the drawn sprite.
     Rect WorldBounds() const;
     void Draw(Renderer& renderer) override;
+
+private:
+    // What the last Draw was made of: when none of it changed, the renderer keeps what it
+    // submitted. Read straight from the fields (and the shared sprite, which may be changed in
+    // place), so a sprite that stands still costs a comparison.
+    struct Inputs {
+        const Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        const Material* material = nullptr;
+        Rect uv;
+        Vec2 pixelSize, pivot;
+        float pixelsPerUnit = 0;
+        Color color;
+        int sortingLayer = 0, sortingOrder = 0, maskGroup = 0;
+        MaskInteraction mask = MaskInteraction::None;
+        bool flipX = false, flipY = false;
+        Affine2 world;
+        float depth = 0;
+    };
+    Inputs CurrentInputs() const;
+    bool SameAsDrawn() const;
+    Inputs drawn_;
+    bool drawnValid_ = false;
 };
 
 }  // namespace cs

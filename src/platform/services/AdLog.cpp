@@ -2,9 +2,9 @@
 
 namespace cs {
 
-void AdLog::Record(const std::string& action, const std::string& placement,
-                   const std::string& kind) {
-    records_.push_back({engine_.Now(), action, placement, kind});
+void AdLog::Record(const std::string& action, const std::string& placement, const std::string& kind,
+                   const std::string& network, const std::string& tier) {
+    records_.push_back({engine_.Now(), action, placement, kind, network, tier});
 }
 
 }  // namespace cs

@@ -1,6 +1,6 @@
-// The advert log: every advert request and show, in order, with its simulated time, kept in
-// memory for tests and scenario reports. It only records: a caller must not expect it to show,
-// load or schedule an advert.
+// The advert log: every advert request, load and show, in order, with its simulated time,
+// kept in memory for tests and scenario reports. It only records: a caller must not expect it to
+// show, load or schedule an advert.
 #pragma once
 
 #include <string>
@@ -11,16 +11,22 @@
 namespace cs {
 
 struct AdRecord {
-    double time = 0;        // simulated seconds
-    std::string action;     // "request" or "show"
-    std::string placement;  // e.g. "LevelScene_inter"
-    std::string kind;       // "interstitial", "rewarded", "banner"
+    double time = 0;  // simulated seconds
+    // "request" (the game asked), "load", "loaded", "failed", "show", "close", "reward",
+    // "paid"; the rewarded stand-in's "fail" (a show that failed at once)
+    std::string action;
+    std::string placement;  // the name the game asked with, e.g. "LevelScene_inter"
+    // "banner", "big-banner", "interstitial", "rewarded", "app-open"
+    std::string kind;
+    std::string network;  // "admob", "mediation"; "" for the game's own requests
+    std::string tier;     // AdMob's "high", "medium", "all"; "" without tiers
 };
 
 class AdLog : public EngineSystem {
 public:
     explicit AdLog(Engine& engine) : engine_(engine) {}
-    void Record(const std::string& action, const std::string& placement, const std::string& kind);
+    void Record(const std::string& action, const std::string& placement, const std::string& kind,
+                const std::string& network = "", const std::string& tier = "");
     const std::vector<AdRecord>& Records() const { return records_; }
 
 private:

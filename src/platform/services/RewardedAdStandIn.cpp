@@ -1,62 +1,88 @@
 #include "platform/services/RewardedAdStandIn.h"
 
 #include "platform/base/Log.h"
-#include "platform/services/AdLog.h"
+#include "platform/services/AdNetworks.h"
 #include "platform/services/SimulationSettings.h"
 
 namespace cs {
 
 namespace {
-constexpr const char* kSetting = "rewarded";
-constexpr const char* kFinishCall = "rewarded advert ends";
+struct Unit {
+    const char* network;
+    const char* tier;
+};
+// Mediation first, AdMob's tiers as the fallback.
+constexpr Unit kOrder[] = {{AdNetworks::kMediation, ""},
+                           {AdNetworks::kAdmob, "high"},
+                           {AdNetworks::kAdmob, "medium"},
+                           {AdNetworks::kAdmob, "all"}};
 }  // namespace
 
 RewardedAdStandIn::~RewardedAdStandIn() {
-    engine_.Calls().CancelAll(this);
-}
-
-RewardedAdStandIn::Mode RewardedAdStandIn::CurrentMode() const {
-    const std::string value = engine_.System<SimulationSettings>().AdsValue(kSetting, "grant");
-    if (value == "grant") return Mode::Grant;
-    if (value == "fail") return Mode::Fail;
-    if (value != "none")
-        Log::Error(Str("rewarded advert: ads setting 'rewarded' is '", value,
-                       "' (grant, fail or none); nothing is ready"));
-    return Mode::None;
+    *self_ = nullptr;
 }
 
 bool RewardedAdStandIn::IsRewardedAvailable() const {
-    return CurrentMode() != Mode::None;
+    auto& settings = engine_.System<SimulationSettings>();
+    const std::string value = settings.AdsValue(kKind, "grant");
+    if (value != "grant" && value != "fail" && value != "none") {
+        Log::Error(Str("rewarded advert: ads setting 'rewarded' is '", value,
+                       "' (grant, fail or none); nothing is ready"));
+        return false;
+    }
+    for (const Unit& u : kOrder)
+        if (settings.Outcome(u.network, kKind, u.tier) != UnitOutcome::None &&
+            settings.Outcome(u.network, kKind, u.tier) != UnitOutcome::Fail)
+            return true;
+    return false;
 }
 
 void RewardedAdStandIn::Show(const std::string& placement) {
-    AdLog& log = engine_.System<AdLog>();
-    switch (CurrentMode()) {
-        case Mode::None:
-            Log::Error(
-                Str("rewarded advert: show for '", placement, "' with no advert ready; dropped"));
-            return;
-        case Mode::Fail:
-            log.Record("fail", placement, kKind);
-            OnClosed.Call();
-            return;
-        case Mode::Grant:
-            break;
+    if (!IsRewardedAvailable()) {
+        Log::Error(
+            Str("rewarded advert: show for '", placement, "' with no advert ready; dropped"));
+        return;
     }
     if (showing_) {
         Log::Error(
             Str("rewarded advert: show for '", placement, "' while another is on screen; dropped"));
         return;
     }
-    log.Record("show", placement, kKind);
     showing_ = true;
-    engine_.Calls().Schedule(
-        this, kFinishCall, [this] { Finish(); }, engine_.Now(), kAdvertSeconds);
+    Try(0, placement);
 }
 
-void RewardedAdStandIn::Finish() {
+void RewardedAdStandIn::Try(size_t next, const std::string& placement) {
+    if (next >= std::size(kOrder)) {
+        Closed();  // nothing loaded anywhere: the offer hears a close without a reward
+        return;
+    }
+    AdNetwork& network = *engine_.System<AdNetworks>().Find(kOrder[next].network);
+    const std::string tier = kOrder[next].tier;
+    std::weak_ptr<RewardedAdStandIn*> self = self_;
+    auto show = [self, next, placement, tier, &network](bool loaded, const std::string&) {
+        RewardedAdStandIn* me = self.lock() ? *self.lock() : nullptr;
+        if (!me) return;
+        if (!loaded) return me->Try(next + 1, placement);
+        AdShowEvents events;
+        events.rewarded = [self] {
+            if (auto me = self.lock(); me && *me) (*me)->OnRewardEarned.Call();
+        };
+        events.closed = [self] {
+            if (auto me = self.lock(); me && *me) (*me)->Closed();
+        };
+        // A show that fails (set to fail, or another advert on screen) ends the offer's wait.
+        events.failed = [closed = events.closed](const std::string&) { closed(); };
+        network.Show(AdFormat::Rewarded, tier, placement, events);
+    };
+    if (network.IsLoaded(AdFormat::Rewarded, tier))
+        show(true, "");
+    else
+        network.Load(AdFormat::Rewarded, tier, placement, show);
+}
+
+void RewardedAdStandIn::Closed() {
     showing_ = false;
-    OnRewardEarned.Call();
     OnClosed.Call();
 }
 

@@ -16,6 +16,15 @@ void SplineFollower::Reset() {
     Place();
 }
 
+void SplineFollower::SetPath(SplinePath* newPath) {
+    path = newPath;
+    distance_ = startOffset;
+    running_ = true;
+    completed_ = false;
+    placed_ = false;
+    reportedLost_ = false;
+}
+
 void SplineFollower::Place() {
     SplinePath* p = path.Get();
     if (!p || p->Points().size() < 2) return;
@@ -24,7 +33,7 @@ void SplineFollower::Place() {
 }
 
 void SplineFollower::RequireFields(RequiredFields& fields) const {
-    fields.Need("path", path);
+    if (!pathAtRunTime) fields.Need("path", path);
 }
 
 void SplineFollower::OnFrame() {

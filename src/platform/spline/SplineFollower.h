@@ -5,8 +5,8 @@
 //
 // Promises: the follower lands exactly on the last point at the end and is then completed;
 // a disabled follower stands still; Reset() puts it back at its start offset, running and not
-// completed. A scene that builds a follower without a path is reported (RequiredFields), and
-// so, once, is a path destroyed under a follower.
+// completed. A scene that builds a follower without a path is reported (RequiredFields) unless
+// it says the game assigns one at run time, and so, once, is a path destroyed under a follower.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -18,9 +18,13 @@ namespace cs {
 class SplineFollower : public Behaviour {
 public:
     Handle<SplinePath> path;
-    float speed = 0;        // world units per second along the path
-    float startOffset = 0;  // world units from the path start where a reset puts it
-    bool loop = false;      // wrap round at the end instead of stopping
+    float speed = 0;             // world units per second along the path
+    float startOffset = 0;       // world units from the path start where a reset puts it
+    bool loop = false;           // wrap round at the end instead of stopping
+    bool pathAtRunTime = false;  // the scene leaves `path` empty: the game gives it (SetPath)
+
+    // Rides `newPath` from its start offset, running and not completed, from the next frame.
+    void SetPath(SplinePath* newPath);
 
     // Back to the start offset, running and not completed; the object moves there now.
     void Reset();

@@ -63,6 +63,16 @@ void Clock::UseRealTime() {
     started_ = false;
 }
 
+float Clock::Hold() {
+    delta_ = 0;
+    if (fixed_) return step_;
+    auto t = std::chrono::steady_clock::now();
+    float held = started_ ? std::chrono::duration<float>(t - last_).count() : kDefaultStep;
+    last_ = t;
+    started_ = true;
+    return std::clamp(held, 0.0f, kMaxRealStep);
+}
+
 float Clock::Advance() {
     if (fixed_) {
         delta_ = step_;

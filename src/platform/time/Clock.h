@@ -29,6 +29,10 @@ public:
 
     // Moves the clock one frame on and returns that frame's delta in seconds.
     float Advance();
+    // A frame while the game is held (an advert over it): measures the frame as Advance
+    // would and returns its length, but scene time stands still (Now and Frame keep their
+    // values, Delta reads 0).
+    float Hold();
 
     float Delta() const { return delta_; }
     double Now() const { return now_; }  // simulated seconds since the engine started

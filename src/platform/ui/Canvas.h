@@ -18,7 +18,7 @@ namespace cs {
 
 class SceneObject;
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
 public:
     enum class Mode { Screen, World };
 

@@ -23,7 +23,7 @@
 
 namespace cs {
 
-class RectTransform : public Behaviour {
+class RectTransform final : public Behaviour {
 public:
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }

@@ -1,10 +1,13 @@
-// The free style scene "freeStyleGameplay": the six cases with their outline masks and spray
-// cells, the spray bottle waiting beside a scrolling list of colours, the glitter tools, the
-// accessory and sticker shelves, the Next buttons, the home button and the celebration. The
-// level scene's art and spray pieces are reused; the cases are loaded larger, because the
-// controller shows a case at the scale 0.4 (0.45 high, which the case stand evens out).
+// The free style scene "freeStyleGameplay": the six cases with their outline masks, spray
+// cells and glitter cells, the spray bottle waiting beside a scrolling list of colours, the
+// glitter shaker with its choice of six glitters, the accessory and sticker shelves, the Next
+// buttons, the home button and the celebration. The level scene's art and spray pieces are
+// reused; the cases are loaded larger, because the controller shows a case at the scale 0.4
+// (0.45 high, which the case stand evens out).
 #include "scenes/freestyle/FreeStyleScene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,15 +16,22 @@
 #include "gestures/CrossBtn.h"
 #include "gestures/Dragobj.h"
 #include "level/Accesseries.h"
+#include "level/DragGlitters.h"
 #include "level/DragScript.h"
+#include "level/GliterBehave.h"
+#include "level/GliterClick.h"
+#include "level/GliterGen.h"
 #include "level/Stikers.h"
 #include "level/collisionScript.h"
 #include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CircleCollider.h"
 #include "platform/render/Assets.h"
 #include "platform/render/MaskInteraction.h"
+#include "platform/render/Rect.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
@@ -35,6 +45,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
+#include "scenes/freestyle/FreeStyleParts.h"
 #include "scenes/level/LevelArt.h"
 #include "scenes/level/LevelBuild.h"
 #include "scenes/level/SprayParts.h"
@@ -43,8 +54,9 @@
 namespace cs {
 namespace {
 
+using namespace freestyle_parts;
+
 constexpr int kCases = 6;
-constexpr int kShelfItems = 6;  // accessories and stickers on each shelf
 
 // ---- layout, world units (the screen is 5.625 x 10 about the origin) ----
 constexpr Vec3 kCaseCentre{0, 0.9f, 0};
@@ -57,41 +69,57 @@ constexpr Vec3 kBottleInList{2.05f, -2.95f, 0};  // beside the colours, before t
 constexpr float kBottleInListScale = 0.28f;
 constexpr float kBottleBob = 0.02f;  // scale added at the top of the bob
 constexpr Vec3 kGlitterBottleRest{1.6f, -2.8f, 0};
-constexpr float kStickerPictureScale = 2.0f;  // picture drawn at 192 px a unit, placed at 0.5
-constexpr float kAccessoryPictureScale = 2.2f;
-constexpr Vec2 kItemBox{2.4f, 2.4f};  // local units of a placed item (1.2 world at 0.5)
-constexpr Vec2 kCrossOffset{0.9f, 0.9f};
-constexpr float kCrossScale = 0.7f;
+constexpr float kGlitterBottleScale = 0.4f;
+constexpr float kGlitterSprayRadius = 0.3f;  // the shaker's reach over the cells
+constexpr float kGlitterMistSize = 0.7f;
+// Behind the shaker's own press box, so a press on the cap still takes the shaker.
+constexpr float kGlitterNozzleDepth = 0.1f;
+constexpr int kGlitterCellsPerCase = 84;
+constexpr float kGlitterHeapSpan = 1.9f;  // a heap's width in cells: lit neighbours overlap
+constexpr float kGlitterCellDepth = 0.01f;
+constexpr float kTwinkleSize = 0.24f;  // world units
 
 // ---- sorting orders ----
 constexpr int kBaseOrder = -20;
 constexpr int kShelfOrder = -2;
 constexpr int kCaseOrder = 0;
+constexpr int kGlitterCellOrder = 2;
 constexpr int kPaintOrder = 3;
+constexpr int kTwinkleOrder = 4;
 constexpr int kCaseTopOrder = 5;
 constexpr int kToolOrder = 10;
-constexpr int kConfettiOrder = 40;
+constexpr int kGlitterMistOrder = 11;
 
 // ---- the interface, canvas units ----
 constexpr int kCanvasOrder = 10;
 constexpr int kExitCanvasOrder = 70;
-constexpr float kTrayY = -850;
-constexpr Vec2 kTraySize{1040, 190};
 constexpr float kSwatch = 124;
 constexpr float kSwatchStep = 150;
 constexpr Vec2 kListSize{880, 170};
-constexpr Vec2 kTopButtons{370, 820};
-constexpr Vec2 kNextSize{300, 130};
-constexpr Vec2 kShelfButton{140, 140};
-constexpr float kShelfStep = 160;
+constexpr Vec2 kGlitterChoiceSize{140, 140};
+constexpr float kGlitterChoiceStep = 160;
 
 const char* const kPaintColours[] = {"#FF4D6D", "#FF9F1C", "#FFD60A", "#06D6A0",
                                      "#118AB2", "#7B2CBF", "#F72585", "#FFFFFF"};
 
+// The six glitters, as the level's shakers (level/glitter/bottle<k>) and our glitter heaps
+// (freestyle/play/glitter<k>) draw them: the flakes' colour and their shine.
+struct GlitterLook {
+    const char* colour;
+    const char* shine;
+};
+const GlitterLook kGlitterLooks[] = {{"#FFC940", "#FFF3C4"}, {"#FF8FB1", "#FFFFFF"},
+                                     {"#7EC8FF", "#FFFFFF"}, {"#B9A2FF", "#FFFFFF"},
+                                     {"#06D6A0", "#E8FFF4"}, {"#F72585", "#FFD60A"}};
+constexpr int kGlitters = static_cast<int>(std::size(kGlitterLooks));
+const Color kTwinkleColour{1, 1, 1, 0.8f};
+
 struct FreeStyleArt {
     std::vector<CaseArt> cases;
     LevelArt level;
-    SpritePtr bottle, glitterBottle;
+    SpritePtr bottle;
+    std::vector<SpritePtr> glitterBottles, glitterHeaps, glitterChoices;  // by glitter
+    SpritePtr twinkle;
     std::vector<SpritePtr> stickers, accessories;
 };
 
@@ -99,6 +127,9 @@ FreeStyleArt LoadArt(Engine& engine) {
     FreeStyleArt art;
     art.level = LoadLevelArt(engine);
     art.cases.resize(kCases);
+    art.glitterBottles.resize(kGlitters);
+    art.glitterHeaps.resize(kGlitters);
+    art.glitterChoices.resize(kGlitters);
     auto* renderer = engine.GetSystem<Renderer>();
     if (!renderer) return art;
     Assets& assets = renderer->GetAssets();
@@ -115,36 +146,68 @@ FreeStyleArt LoadArt(Engine& engine) {
     SpriteOptions tool;
     tool.pixelsPerUnit = kToolPixelsPerUnit;
     art.bottle = assets.LoadSprite("level/tools/spray_bottle.svg", tool);
-    art.glitterBottle = assets.LoadSprite("level/glitter/bottle0.svg", tool);
+    for (int k = 0; k < kGlitters; ++k) {
+        const std::string number = std::to_string(k);
+        const auto at = static_cast<size_t>(k);
+        art.glitterBottles[at] = assets.LoadSprite("level/glitter/bottle" + number + ".svg", tool);
+        art.glitterHeaps[at] = assets.LoadSprite("freestyle/play/glitter" + number + ".svg");
+        art.glitterChoices[at] =
+            Kit::LoadUiSprite(engine, "freestyle/play/choice" + number + ".svg");
+    }
+    art.twinkle = assets.LoadSprite("freestyle/play/twinkle.svg");
     art.stickers = art.level.stickers;
     art.accessories = art.level.accessories;
     return art;
 }
 
-// A round or pill button on the interface bound to `operation` of `target`.
-Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name,
-                    const std::string& label, const std::string& icon, Vec2 position, Vec2 size,
-                    ButtonStyle style, Behaviour& target, const std::string& operation) {
-    ButtonDef def;
-    def.name = name;
-    def.label = label;
-    def.icon = icon;
-    def.position = position;
-    def.size = size;
-    def.style = style;
-    def.target = &target;
-    def.operation = operation;
-    return MakeButton(engine, parent, def);
-}
-
-SceneObject& PanelOn(Engine& engine, SceneObject& canvas, const std::string& name) {
-    SceneObject& panel = CreateUiElement(engine, canvas, Stretched(name));
-    Kit::MakeRoundedRect(engine, panel, "Tray", {0, kTrayY}, kTraySize, 60, Color{1, 1, 1, 0.92f});
-    panel.SetActive(false);
-    return panel;
-}
-
 // ---- the cases ----
+
+// The glitter cells over `phone` (its child "GlitterCells"): a grid of glitter heaps, clear
+// until the shaker passes over them, each larger than its cell so that lit neighbours join
+// into one coat; the outline mask trims them to the case. Each cell's box collider (solid:
+// the shaker's spray collider is the trigger) is added to `colliders`.
+void AddGlitterCells(Engine& engine, SceneObject& phone, const SpritePtr& heap,
+                     std::vector<Handle<BoxCollider>>& colliders) {
+    auto* body = phone.Get<SpriteRenderer>();
+    const Rect bounds = body ? body->LocalBounds() : Rect{};
+    if (bounds.w <= 0 || bounds.h <= 0) {
+        Log::Error(Str("free style case '", phone.Name(),
+                       "' has no picture to lay glitter cells over; it takes no glitter"));
+        return;
+    }
+    const int cols = std::max(
+        1, static_cast<int>(std::lround(std::sqrt(kGlitterCellsPerCase * bounds.w / bounds.h))));
+    const int rows =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(kGlitterCellsPerCase) / cols)));
+    const float stepX = bounds.w / cols, stepY = bounds.h / rows;
+
+    float heapScale = 1;
+    if (heap) {
+        const Vec2 drawn = heap->Size();
+        const float side = std::max(drawn.x, drawn.y);
+        if (side > 0) heapScale = kGlitterHeapSpan * std::max(stepX, stepY) / side;
+    }
+
+    SceneObject& holder = engine.CreateObject("GlitterCells", &phone.GetTransform());
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            SceneObject& cell =
+                engine.CreateObject("Glitter" + std::to_string(row) + "_" + std::to_string(col),
+                                    &holder.GetTransform());
+            cell.SetTag(GliterBehave::kCellTag);
+            cell.GetTransform().SetLocalPosition({bounds.x + stepX * (col + 0.5f),
+                                                  bounds.y + stepY * (row + 0.5f),
+                                                  kGlitterCellDepth});
+            cell.GetTransform().SetLocalScale({heapScale, heapScale, 1});
+            auto& renderer = cell.Add<SpriteRenderer>(heap);
+            renderer.color.a = 0;
+            renderer.sortingOrder = kGlitterCellOrder;
+            renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
+            auto& box = cell.Add<BoxCollider>();
+            box.SetSize({stepX / heapScale, stepY / heapScale});
+            colliders.emplace_back(&box);
+        }
+}
 
 struct Cases {
     std::vector<SceneObject*> cases;
@@ -169,10 +232,11 @@ Cases BuildCases(Engine& engine, Transform* world, const FreeStyleArt& art, Free
         SceneObject& phone =
             Drawn(engine, "Case" + std::to_string(i), &stand.GetTransform(), look.body, kCaseOrder);
         phone.GetTransform().SetLocalScale(FreeStyle::kCaseScale);
-        // Child 0 the camera and rim above the paint; child 1 the cells, put away with the
-        // spray when the accessories come.
+        // Child 0 the camera and rim above the paint; child 1 the spray's cells, put away
+        // when the accessories come; child 2 the glitter, which stays.
         Drawn(engine, "CaseTop", &phone.GetTransform(), look.top, kCaseTopOrder);
         AddCells(engine, phone);
+        AddGlitterCells(engine, phone, art.glitterHeaps[0], controller.GlitterObjs);
         phone.SetActive(false);
         controller.Cases.push_back(&phone);
         controller.CasesMasks.push_back(look.mask);
@@ -281,98 +345,139 @@ void BuildColourList(Engine& engine, SceneObject& panel, const Spray& spray,
     }
 }
 
-// ---- accessories and stickers ----
+// ---- the glitter: the shaker, its spray contact and the choice of glitters ----
 
-Template StickerTemplate(SpritePtr frame, SpritePtr cross) {
-    return Template{
-        "PlacedSticker", [frame, cross](Engine& engine) -> SceneObject& {
-            SceneObject& item = engine.CreateObject("PlacedSticker");
-            item.Add<BoxCollider>().SetSize(kItemBox);
-            SceneObject& cage = engine.CreateObject(Dragobj::kFrameName, &item.GetTransform());
-            auto& outline = cage.Add<SpriteRenderer>(frame);
-            outline.color = Color{1, 1, 1, 0.6f};
-            outline.sortingOrder = Dragobj::kRestingOrder - 1;
-            cage.GetTransform().SetLocalScale({2.6f, 2.6f, 1});
-            SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
-            picture.GetTransform().SetLocalScale({kStickerPictureScale, kStickerPictureScale, 1});
-            auto& drawn = picture.Add<SpriteRenderer>();
-            drawn.sortingOrder = Dragobj::kRestingOrder;
-            SceneObject& remove = engine.CreateObject("Cross", &cage.GetTransform());
-            remove.GetTransform().SetLocalPosition(
-                {kCrossOffset.x / 2.6f, kCrossOffset.y / 2.6f, 0});
-            remove.GetTransform().SetLocalScale({kCrossScale / 2.6f, kCrossScale / 2.6f, 1});
-            remove.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder + 1;
-            remove.Add<BoxCollider>().SetSize({1, 1});
-            remove.Add<CrossBtn>().StickerCase = &item;
-            cage.SetActive(false);
-            auto& drag = item.Add<Dragobj>();
-            drag.Cage = &cage;
-            drag.spriteRenderer = &drawn;
-            return item;
-        }};
-}
+struct Glitter {
+    SceneObject* shaker = nullptr;
+    DragGlitters* drag = nullptr;
+    GliterBehave* laying = nullptr;
+    std::vector<ParticleSystem*> particles;  // by glitter, on the nozzle
+};
 
-Template AccessoryTemplate(SpritePtr cross) {
-    return Template{"PlacedAccessory", [cross](Engine& engine) -> SceneObject& {
-                        SceneObject& item = engine.CreateObject("PlacedAccessory");
-                        item.Add<BoxCollider>().SetSize(kItemBox);
-                        SceneObject& mark = engine.CreateObject("Cross", &item.GetTransform());
-                        mark.GetTransform().SetLocalPosition({kCrossOffset.x, kCrossOffset.y, 0});
-                        mark.GetTransform().SetLocalScale({kCrossScale, kCrossScale, 1});
-                        mark.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder;
-                        mark.SetActive(false);
-                        SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
-                        picture.Add<SpriteRenderer>().sortingOrder = Dragobj::kRestingOrder;
-                        item.Add<Accesseries>().Cross = &mark;
-                        return item;
+// A twinkle the shaker leaves over the glitter: white, trimmed to the case.
+Template TwinkleTemplate(SpritePtr picture) {
+    return Template{"Twinkle", [picture](Engine& engine) -> SceneObject& {
+                        SceneObject& twinkle = engine.CreateObject("Twinkle");
+                        auto& renderer = twinkle.Add<SpriteRenderer>(picture);
+                        renderer.color = kTwinkleColour;
+                        renderer.sortingOrder = kTwinkleOrder;
+                        renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
+                        const Vec2 size = picture ? picture->Size() : Vec2{};
+                        const float side = std::max(size.x, size.y);
+                        const float fit = side > 0 ? kTwinkleSize / side : 1;
+                        twinkle.GetTransform().SetLocalScale({fit, fit, 1});
+                        return twinkle;
                     }};
 }
 
-void BuildShelf(Engine& engine, SceneObject& panel, const std::vector<SpritePtr>& pictures,
-                bool accessories, const Template& item, SceneObject& decorations) {
-    AudioSource& sound = SoundOn(engine, engine.CreateObject("ShelfSound", &panel.GetTransform()),
-                                 "sounds/sparkle.wav");
-    const std::string kind = accessories ? "Accessory" : "Sticker";
-    for (int i = 0; i < kShelfItems && i < static_cast<int>(pictures.size()); ++i) {
-        SceneObject& holder =
-            engine.CreateObject(kind + "Choice" + std::to_string(i), &panel.GetTransform());
-        auto& choice = holder.Add<Stikers>();
-        choice.prefab = item;
-        choice.PP = &decorations;
-        choice.img = pictures[static_cast<size_t>(i)];
-        choice.scalevalue = kAccessoryPictureScale;
-        choice.Appling = &sound;
-        const Vec2 at{-kShelfStep * 2.5f + kShelfStep * i, kTrayY};
-        Button& button =
-            SceneButton(engine, panel, kind + std::to_string(i), "", "", at, kShelfButton,
-                        ButtonStyle::White, choice, accessories ? "InstanAccess" : "InstanObj");
-        UiElementDef iconDef;
-        iconDef.name = "Item";
-        iconDef.sizeDelta = {kShelfButton.x * 0.7f, kShelfButton.y * 0.7f};
-        SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
-        icon.Add<UiImage>(pictures[static_cast<size_t>(i)]).raycastTarget = false;
+// The shaker under `parent` at its rest place, holding glitter 0: its press box, the nozzle
+// above the cap with the spray collider that lights the glitter cells (GliterBehave) and
+// leaves twinkles over the spray's cells (GliterGen), the mist, a particle system for each
+// glitter (only glitter 0's shown) and the spray sound.
+Glitter BuildGlitterShaker(Engine& engine, SceneObject& parent, Transform* world,
+                           const FreeStyleArt& art) {
+    Glitter built;
+    SceneObject& shaker =
+        Drawn(engine, "GlitterBottle", &parent.GetTransform(), art.glitterBottles[0], kToolOrder);
+    shaker.GetTransform().SetLocalPosition(kGlitterBottleRest);
+    shaker.GetTransform().SetLocalScale({kGlitterBottleScale, kGlitterBottleScale, 1});
+    const Rect bounds = shaker.Get<SpriteRenderer>()->LocalBounds();
+    auto& press = shaker.Add<BoxCollider>();
+    press.SetSize({bounds.w, bounds.h});
+    press.SetOffset({bounds.x + bounds.w / 2, bounds.y + bounds.h / 2});
+
+    SceneObject& nozzle = engine.CreateObject("Nozzle", &shaker.GetTransform());
+    const float perLocal = kGlitterBottleScale;  // world units per local unit
+    nozzle.GetTransform().SetLocalPosition(
+        {bounds.x + bounds.w * (0.5f + kGlitterSpray.share.x) + kGlitterSpray.reach.x / perLocal,
+         bounds.y + bounds.h * (0.5f + kGlitterSpray.share.y) + kGlitterSpray.reach.y / perLocal,
+         kGlitterNozzleDepth});
+    auto& spray = nozzle.Add<CircleCollider>();
+    spray.SetRadius(kGlitterSprayRadius / perLocal);
+    spray.SetTrigger(true);
+
+    SceneObject& mist =
+        Drawn(engine, "GlitterMist", &nozzle.GetTransform(), art.level.hintGlow, kGlitterMistOrder);
+    auto& mistRenderer = *mist.Get<SpriteRenderer>();
+    mistRenderer.color.a = 0;
+    const Rect mistBounds = mistRenderer.LocalBounds();
+    const float mistSide = std::max(mistBounds.w, mistBounds.h);
+    const float mistScale = (mistSide > 0 ? kGlitterMistSize / mistSide : 1) / perLocal;
+    mist.GetTransform().SetLocalScale({mistScale, mistScale, 1});
+    mist.SetActive(false);
+
+    for (int k = 0; k < kGlitters; ++k) {
+        const GlitterLook& look = kGlitterLooks[k];
+        SceneObject& dots =
+            engine.CreateObject("GlitterParticles" + std::to_string(k), &nozzle.GetTransform());
+        built.particles.push_back(&SprayParticles(
+            dots.Add<ParticleSystem>(), ColorRange(Color::Hex(look.colour), Color::Hex(look.shine)),
+            kGlitterSpray.direction));
+        dots.SetActive(k == 0);
     }
+
+    AudioSource& sound =
+        SoundOn(engine, engine.CreateObject("GlitterSound", &shaker.GetTransform()),
+                "sounds/spray_hiss.wav");
+    sound.loop = true;
+
+    auto& laying = nozzle.Add<GliterBehave>();
+    laying.Pic = art.glitterHeaps[0];
+    auto& twinkles = nozzle.Add<GliterGen>();
+    twinkles.colorPrefab = TwinkleTemplate(art.twinkle);
+    twinkles.spraySpot = &nozzle;
+    twinkles.PP = &engine.CreateObject("GlitterTwinkles", world);
+
+    auto& drag = shaker.Add<DragGlitters>();
+    drag.ps = built.particles[0];
+    drag.spot = &mistRenderer;
+    drag.SpraySound = &sound;
+
+    shaker.SetActive(false);
+    built.shaker = &shaker;
+    built.drag = &drag;
+    built.laying = &laying;
+    return built;
 }
 
-void BuildConfetti(Engine& engine, SceneObject& confetti) {
-    auto& particles = confetti.Add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 2.5f;
-    particles.rateOverTime = 0;
-    particles.bursts = {{0, 70}, {0.35f, 50}};
-    particles.startLifetime = {1.6f, 2.6f};
-    particles.startSpeed = {3.0f, 6.5f};
-    particles.startSize = {0.09f, 0.18f};
-    particles.startRotation = {0, 360};
-    particles.rotationSpeed = {-360, 360};
-    particles.startColor = {Color::Hex("#FF6FA5"), Color::Hex("#7FD8FF")};
-    particles.gravity = 5;
-    particles.direction = 90;
-    particles.spread = 140;
-    particles.radius = 0.3f;
-    particles.endSizeScale = 0.6f;
-    particles.simulationSpace = SimulationSpace::World;
-    particles.sortingOrder = kConfettiOrder;
+// The glitter choices in the panel's tray: a button for each glitter, which pops the row
+// (GliterBox) and hands the shaker that glitter's picture, particles and heaps.
+void BuildGlitterChoices(Engine& engine, SceneObject& panel, const Glitter& glitter,
+                         const FreeStyleArt& art) {
+    UiElementDef rowDef;
+    rowDef.name = "GlitterChoices";
+    rowDef.anchoredPosition = {0, kTrayY};
+    rowDef.sizeDelta = {kGlitterChoiceStep * kGlitters, kGlitterChoiceSize.y};
+    SceneObject& row = CreateUiElement(engine, panel, rowDef);
+
+    AudioSource& sound = SoundOn(
+        engine, engine.CreateObject("GlitterChoiceSound", &panel.GetTransform()), "sounds/pop.wav");
+    std::vector<Handle<SceneObject>> particleObjects;
+    for (ParticleSystem* particles : glitter.particles)
+        particleObjects.emplace_back(&particles->Object());
+    for (int k = 0; k < kGlitters; ++k) {
+        const auto at = static_cast<size_t>(k);
+        SceneObject& holder =
+            engine.CreateObject("GlitterChoice" + std::to_string(k), &row.GetTransform());
+        auto& choice = holder.Add<GliterClick>();
+        choice.target = glitter.shaker;
+        choice.Collider = glitter.laying;
+        choice.photo = art.glitterBottles[at];
+        choice.SprayColor = glitter.particles[at];
+        choice.Sprays = particleObjects;
+        choice.PrefabImg = art.glitterHeaps[at];
+        choice.touch = &sound;
+        choice.GliterBox = &row;
+        const Vec2 place{-kGlitterChoiceStep * (kGlitters - 1) / 2.0f + kGlitterChoiceStep * k, 0};
+        Button& button = SceneButton(engine, row, "Glitter" + std::to_string(k), "", "", place,
+                                     kGlitterChoiceSize, ButtonStyle::White, choice, "ChangeScale");
+        button.Bind(choice, "changeimage");
+        UiElementDef iconDef;
+        iconDef.name = "Swatch";
+        iconDef.sizeDelta = {kGlitterChoiceSize.x * 0.8f, kGlitterChoiceSize.y * 0.8f};
+        SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
+        icon.Add<UiImage>(art.glitterChoices[at]).raycastTarget = false;
+    }
 }
 
 }  // namespace
@@ -421,11 +526,7 @@ void BuildFreeStyleGameplay(Engine& engine) {
     SceneObject& glitters = engine.CreateObject("GlittersPerant", world);
     glitters.SetActive(false);
     controller.GlittersPerant = &glitters;
-    SceneObject& shaker =
-        Drawn(engine, "GlitterBottle", &glitters.GetTransform(), art.glitterBottle, kToolOrder);
-    shaker.GetTransform().SetLocalPosition(kGlitterBottleRest);
-    shaker.GetTransform().SetLocalScale({0.4f, 0.4f, 1});
-    shaker.SetActive(false);
+    const Glitter glitter = BuildGlitterShaker(engine, glitters, world, art);
 
     // Placed accessories and stickers live here, centred on the case.
     SceneObject& decorations = engine.CreateObject("Decorations", world);
@@ -437,7 +538,7 @@ void BuildFreeStyleGameplay(Engine& engine) {
     confetti.SetActive(false);
     controller.Particals = &confetti;
 
-    controller.FirstSteps = {spray.bottle, &shaker};
+    controller.FirstSteps = {spray.bottle, glitter.shaker};
 
     // ---- the interface ----
     Canvas& canvasBehaviour = CreateCanvas(engine, "FreeStyleCanvas", kCanvasOrder);
@@ -462,22 +563,17 @@ void BuildFreeStyleGameplay(Engine& engine) {
     spray.drag->Nextbtn = &sprayNext.Object();
 
     SceneObject& glitterPanel = PanelOn(engine, canvas, "GlitterPanal");
-    SceneButton(engine, glitterPanel, "NextGlitter", "Next", "", kTopButtons, kNextSize,
-                ButtonStyle::Green, controller, "NextAsseccories");
+    BuildGlitterChoices(engine, glitterPanel, glitter, art);
+    Button& glitterNext = SceneButton(engine, glitterPanel, "NextGlitter", "Next", "", kTopButtons,
+                                      kNextSize, ButtonStyle::Green, controller, "NextAsseccories");
+    glitterNext.Object().SetActive(false);
+    glitter.drag->Next = &glitterNext.Object();
     SceneObject& patternPanel = PanelOn(engine, canvas, "PatternPanal");
 
-    const SpritePtr cross = Kit::LoadUiSprite(engine, "ui/close.svg");
-    SceneObject& accessoryPanel = PanelOn(engine, canvas, "AccessoryPanal");
-    BuildShelf(engine, accessoryPanel, art.accessories, true, AccessoryTemplate(cross),
-               decorations);
-    SceneButton(engine, accessoryPanel, "NextAccessories", "Next", "", kTopButtons, kNextSize,
-                ButtonStyle::Green, controller, "NextStiker");
-    SceneObject& stickerPanel = PanelOn(engine, canvas, "StikerPanal");
-    BuildShelf(engine, stickerPanel, art.stickers, false,
-               StickerTemplate(art.level.hintGlow, cross), decorations);
-    SceneButton(engine, stickerPanel, "Done", "Done", "", kTopButtons, kNextSize, ButtonStyle::Pink,
-                controller, "MovetoShop");
-    controller.Panals = {&sprayPanel, &glitterPanel, &patternPanel, &accessoryPanel, &stickerPanel};
+    const DecorationPanels shelves =
+        BuildDecorationPanels(engine, canvas, art.level, decorations, controller);
+    controller.Panals = {&sprayPanel, &glitterPanel, &patternPanel, shelves.accessories,
+                         shelves.stickers};
 
     SceneButton(engine, canvas, "HomeButton", "", "ui/home.svg", {-kTopButtons.x, kTopButtons.y},
                 {menu_parts::kRoundButton, menu_parts::kRoundButton}, ButtonStyle::Violet,

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "economy/BuyitemsFromCoins.h"
 #include "freestyle/FreeStyleSelection.h"
 #include "freestyle/SelectionMarks.h"
 #include "freestyle/SetThePrefabs.h"
+#include "menus/CoinsText.h"
 #include "menus/SmallBehaviours.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KitButton.h"
+#include "platform/ui/KitCounter.h"
 #include "platform/ui/KitPanel.h"
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/KitStyle.h"
@@ -34,6 +37,21 @@ constexpr float kCaseRowStep = 420;
 constexpr float kCasePictureHeight = 320;  // the case inside its card
 constexpr float kMarkMargin = 28;          // the ring around a chosen card
 constexpr float kSelectY = -800;
+constexpr Vec2 kPriceSize{210, 96};
+constexpr float kPriceY = -105;
+
+// The cases the player buys with coins, and their prices; the others are free.
+struct CasePrice {
+    int number;
+    int coins;
+};
+constexpr CasePrice kCasePrices[] = {{4, 300}, {5, 600}};
+
+int PriceOf(int number) {
+    for (const CasePrice& price : kCasePrices)
+        if (price.number == number) return price.coins;
+    return 0;
+}
 
 struct ModeCard {
     const char* name;
@@ -89,6 +107,41 @@ SceneObject& MakeCaseCard(Engine& engine, SceneObject& grid, int number) {
     store.PrefabKey = number;
     card.Add<Button>().Bind(store, "setPrefabs");
     return card;
+}
+
+// Locks a case card behind `price` coins. The card's first child is the gold halo its
+// purchase reveals; the lock over the card (a veil, the padlock and the price, whose button
+// buys the case) goes with the purchase. The unlock is kept under the card's name.
+void LockCaseCard(Engine& engine, SceneObject& card, int price) {
+    UiImage& glow = Kit::MakePicture(engine, card, "UnlockGlow", "freestyle/play/unlock_glow.svg",
+                                     {0, 0}, {kCaseCard.x + 100, kCaseCard.y + 100});
+    glow.Object().GetTransform().SetAsFirstSibling();
+    glow.Object().SetActive(false);
+
+    auto& unlock = card.Add<BuyitemsFromCoins>();
+    unlock.RequiredCoins = price;
+    UiElementDef lockDef;
+    lockDef.name = card.Name() + "Lock";
+    lockDef.sizeDelta = kCaseCard;
+    SceneObject& lock = CreateUiElement(engine, card, lockDef);
+    Kit::MakeRoundedRect(engine, lock, "Veil", {0, 0}, kCaseCard, Kit::kCardRadius,
+                         {Kit::Locked.r, Kit::Locked.g, Kit::Locked.b, 0.62f});
+    Kit::MakePicture(engine, lock, "LockIcon", "ui/lock.svg", {0, 45}, {110, 110});
+    Button& pill = MakeButton(engine, lock, [&] {
+        ButtonDef d;
+        d.name = card.Name() + "Price";
+        d.label = "0";
+        d.icon = "ui/coin.svg";
+        d.position = {0, kPriceY};
+        d.size = kPriceSize;
+        d.style = ButtonStyle::Gold;
+        d.target = &unlock;
+        d.operation = "BuyItemThroughCoins";
+        return d;
+    }());
+    if (SceneObject* label = pill.Object().FindChild("Label"))
+        unlock.CoinsText = label->Get<UiText>();
+    unlock.CoinsIcon = &lock;
 }
 
 SceneObject& MakeMark(Engine& engine, SceneObject& parent, const char* name, const char* picture,
@@ -153,6 +206,15 @@ void BuildFreeStyleSelection(Engine& engine) {
         return d;
     }());
 
+    CounterParts coins = MakeCounter(engine, canvas, [&] {
+        CounterDef d;
+        d.name = "Coins";
+        d.icon = "ui/coin.svg";
+        d.position = {kHalfWidth - 360, kTopBarY};
+        return d;
+    }());
+    coins.root->Add<CoinsText>().text = coins.text;
+
     MakeText(engine, canvas, "PickTool", "Pick a tool", {0, 600}, {700, 70}, Kit::kButtonTextSize,
              Kit::Ink);
     SceneObject& modeRow = Group(engine, canvas, "Modes", {0, kModeY});
@@ -164,8 +226,11 @@ void BuildFreeStyleSelection(Engine& engine) {
              Kit::Ink);
     SceneObject& caseGrid = Group(engine, canvas, "Cases", {0, 0});
     marks.caseMark = &MakeMark(engine, caseGrid, "CaseMark", "freestyle/mark_case.svg", kCaseCard);
-    for (int number = 0; number < kCases; ++number)
-        marks.caseButtons.emplace_back(&MakeCaseCard(engine, caseGrid, number));
+    for (int number = 0; number < kCases; ++number) {
+        SceneObject& card = MakeCaseCard(engine, caseGrid, number);
+        if (const int price = PriceOf(number); price > 0) LockCaseCard(engine, card, price);
+        marks.caseButtons.emplace_back(&card);
+    }
 
     SetThePrefabs& select = canvas.Add<SetThePrefabs>();
     MakeButton(engine, canvas, [&] {

@@ -12,10 +12,12 @@
 #include "platform/input/OperationBound.h"
 #include "platform/input/SwipeStep.h"
 #include "platform/input/ToolDrag.h"
+#include "platform/services/AdNetworks.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceQueries.h"
 #include "platform/services/SimulationSettings.h"
 #include "platform/services/UrlService.h"
+#include "platform/services/WallClock.h"
 #include "testworld/TestWorld.h"
 
 using namespace cs;
@@ -344,4 +346,51 @@ TEST_F(ScenarioRun, KeyDeviceAndAdsCommandsReachTheirSystems) {
     EXPECT_EQ(j["adsSettings"]["rewarded"], "fail");
     EXPECT_EQ(j["urls"],
               Json::array({"https://example.com/privacy", "https://example.com/store?id=1"}));
+}
+
+namespace {
+// Counts the application hooks a script sends.
+struct AppHooks : Behaviour {
+    std::vector<std::string> seen;
+    void OnFocus(bool has) override { seen.push_back(has ? "focus" : "no focus"); }
+    void OnPause(bool paused) override { seen.push_back(paused ? "paused" : "resumed"); }
+};
+}  // namespace
+
+TEST_F(ScenarioRun, FocusClockAndEventCommandsReachTheGame) {
+    auto& hooks = w.Create("Hooks").Add<AppHooks>();
+    w.Frames(1);
+    const double wall = w.engine().System<WallClock>().Now();
+    w.engine().Calls().Schedule(
+        nullptr, "later", [this] { w.engine().System<AnalyticsLog>().Record("test", "Ping"); },
+        w.engine().Now(), 0.5);
+    std::string report = TempPath("focus.json");
+    ASSERT_EQ(
+        RunText("focus lost\nfocus gained\nclock +14400\nuntil event Ping within 1\n", report), 0);
+    EXPECT_EQ(hooks.seen, (std::vector<std::string>{"no focus", "paused", "focus", "resumed"}));
+    EXPECT_NEAR(w.engine().System<WallClock>().Now() - wall, 14400.5, 0.1);
+    EXPECT_EQ(RunText("until event Pong within 0.5\n", report), 1);
+    EXPECT_NE(ReadJson(report)["failures"][0]["message"].get<std::string>().find("'Pong'"),
+              std::string::npos);
+}
+
+TEST_F(ScenarioRun, AnAdvertClosedByHandWaitsForItsCloseButton) {
+    auto& networks = w.engine().System<AdNetworks>();
+    networks.Admob().Load(AdFormat::Interstitial, "high", "Fixture_inter");
+    std::string report = TempPath("card.json");
+    ASSERT_EQ(RunText("load Fixture\nads close manual\nwait 0.1\n", report), 0);
+    ASSERT_TRUE(networks.Admob().Show(AdFormat::Interstitial, "high", "Fixture_inter", {}));
+    // Long after its length the card is still up, and the press lands on it, not the tool.
+    ASSERT_EQ(RunText("wait 6\ntap name:Tool\nuntil active op:CloseAd within 1\n", report), 0);
+    EXPECT_EQ(Tool().began, 0);
+    EXPECT_TRUE(networks.CardShowing());
+    ASSERT_EQ(RunText("tap op:CloseAd\nabsent op:CloseAd\n", report), 0);
+    EXPECT_FALSE(networks.CardShowing());
+    EXPECT_FALSE(w.engine().GameHeld());
+    Json ads = ReadJson(report)["ads"];
+    ASSERT_FALSE(ads.empty());
+    EXPECT_EQ(ads.back()["action"], "close");
+    EXPECT_EQ(ads.back()["network"], "admob");
+    EXPECT_EQ(ads.back()["tier"], "high");
+    EXPECT_EQ(ads.back()["kind"], "interstitial");
 }

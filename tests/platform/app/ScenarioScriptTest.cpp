@@ -55,6 +55,20 @@ TEST(ScenarioParse, GoodLines) {
         {"key Back", K::Key, "Back", S::Name, "", 0},
         {"device internet off", K::Device, "internet", S::Name, "", 0},
         {"absent name:OfferPopup", K::Absent, "", S::Name, "OfferPopup", 0},
+        {"focus lost", K::Focus, "", S::Name, "", 0},
+        {"focus gained", K::Focus, "", S::Name, "", 0},
+        {"clock +14400.5", K::WallClock, "", S::Name, "", 14400.5f},
+        {"until event interstitial within 6", K::UntilEvent, "interstitial", S::Name, "", 6},
+        {"ads length 2.5", K::Ads, "length", S::Name, "", 0},
+        {"ads latency 0", K::Ads, "latency", S::Name, "", 0},
+        {"ads close manual", K::Ads, "close", S::Name, "", 0},
+        {"ads close auto", K::Ads, "close", S::Name, "", 0},
+        {"ads consent denied", K::Ads, "consent", S::Name, "", 0},
+        {"ads review rate", K::Ads, "review", S::Name, "", 0},
+        {"ads banners on", K::Ads, "banners", S::Name, "", 0},
+        {"ads admob.interstitial fail", K::Ads, "admob.interstitial", S::Name, "", 0},
+        {"ads admob.app-open.high none", K::Ads, "admob.app-open.high", S::Name, "", 0},
+        {"ads mediation.rewarded ok", K::Ads, "mediation.rewarded", S::Name, "", 0},
     };
     for (auto& c : cases) {
         Command cmd = ParseOne(c.line);
@@ -89,6 +103,9 @@ TEST(ScenarioParse, ValuesPointsAndSecondSelectors) {
     EXPECT_EQ(ParseOne("device internet on").value.number, 1);
     EXPECT_EQ(ParseOne("device internet off").value.number, 0);
     EXPECT_EQ(ParseOne("ads rewarded fail").value.text, "fail");
+    EXPECT_EQ(ParseOne("ads admob.big-banner.all none").value.text, "none");
+    EXPECT_EQ(ParseOne("focus gained").value.number, 1);
+    EXPECT_EQ(ParseOne("focus lost").value.number, 0);
 }
 
 TEST(ScenarioParse, BadLinesNameTheirLine) {
@@ -127,6 +144,26 @@ TEST(ScenarioParse, BadLinesNameTheirLine) {
         {"device internet maybe", "expected 'on' or 'off', found 'maybe'"},
         {"ads rewarded yes", "ads rewarded: expected grant, fail or none, found 'yes'"},
         {"\"load\" Home", "cannot be quoted"},
+        {"focus", "expected 'focus lost|gained'"},
+        {"focus away", "focus: expected lost or gained, found 'away'"},
+        {"clock 30", "expected 'clock +S', found '30'"},
+        {"clock +", "expected 'clock +S', found '+'"},
+        {"clock +-5", "negative duration '-5'"},
+        {"clock +1e6", "bad number '1e6': out of range"},
+        {"until event within 3", "expected 'until event NAME within S'"},
+        {"until event Home after 3", "expected 'within', found 'after'"},
+        {"ads length soon", "bad number 'soon'"},
+        {"ads latency -1", "negative duration '-1'"},
+        {"ads close later", "ads close: expected manual or auto, found 'later'"},
+        {"ads consent maybe", "ads consent: expected granted or denied, found 'maybe'"},
+        {"ads review \"rate\"", "ads review: expected rate or dismiss, found 'rate'"},
+        {"ads admob.interstitial grant", "expected ok, fail or none, found 'grant'"},
+        {"ads unity.interstitial fail", "unknown ad unit 'unity.interstitial'"},
+        {"ads mediation.app-open fail", "mediation has no format 'app-open'"},
+        {"ads admob.rewarded.low ok", "tiers are admob's high, medium or all"},
+        {"ads mediation.rewarded.high ok", "tiers are admob's high, medium or all"},
+        {"ads admob fail", "admob has no format ''"},
+        {"ads banners yes", "ads banners: expected on or off, found 'yes'"},
         // Durations are 0 .. one simulated day, as floats; points are finite and bounded.
         {"wait 1e39", "bad number '1e39': out of range"},  // finite as a double, not a float
         {"wait 86400.5", "bad number '86400.5': out of range"},

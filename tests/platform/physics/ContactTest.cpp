@@ -330,3 +330,107 @@ TEST(Contacts, A_collider_made_on_a_moving_object_starts_where_it_overlaps) {
 
 }  // namespace
 }  // namespace cs::testing
+
+namespace cs::testing {
+namespace {
+
+struct RestCase {
+    const char* name;
+    bool cellTrigger;
+    int proxiesAfterRest;  // a proxy stays only while it has a contact someone hears of
+};
+
+class RestingAmongCells : public ::testing::TestWithParam<RestCase> {};
+
+// A solid mover left over solid cells touches nothing anyone hears of: it goes back to the
+// ground. Over trigger cells it keeps its contacts, and stays a moving proxy until it leaves.
+TEST_P(RestingAmongCells, AMoverStaysMovingOnlyWhileItHasAContactThatIsHeard) {
+    const RestCase& k = GetParam();
+    HookLog log;
+    TestWorld w;
+    for (int i = 0; i < kCells; ++i)
+        AddShape(MakeAt(w, "c" + std::to_string(i), {i * kCellSize, 0, 0}, log), Shape::Box,
+                 kCellSize, k.cellTrigger);
+    SceneObject& m = MakeAt(w, "m", {-2, 0, 0}, log);
+    AddShape(m, Shape::Box, 3 * kCellSize, false);
+    w.Frames(1);
+    m.GetTransform().SetPosition({2 * kCellSize, 0, 0});  // over every cell
+    w.Frames(1);
+    EXPECT_EQ(CountOf(log, "m+c2"), k.cellTrigger ? 1 : 0);
+    w.Frames(60);
+    EXPECT_EQ(Physics(w).MovingProxyCount(), k.proxiesAfterRest);
+    log.clear();
+    m.GetTransform().SetPosition({-2, 0, 0});
+    w.Frames(1);
+    EXPECT_EQ(CountOf(log, "m-c2"), k.cellTrigger ? 1 : 0);
+    EXPECT_EQ(CountOf(log, "c2-m"), k.cellTrigger ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, RestingAmongCells,
+                         ::testing::Values(RestCase{"SolidCells", false, 0},
+                                           RestCase{"TriggerCells", true, 1}),
+                         [](const ::testing::TestParamInfo<RestCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+}  // namespace
+}  // namespace cs::testing
+
+namespace cs::testing {
+namespace {
+
+struct ResizeCase {
+    const char* name;
+    bool scaleParent;  // else the mover itself
+    bool trigger;      // the mover is the trigger (else the still cell is)
+    float growth;      // scale per frame, for ten frames, then back as fast
+    int startFrame, endFrame;
+};
+
+class ResizingWhileMoving : public ::testing::TestWithParam<ResizeCase> {};
+
+// A moving collider that grows or shrinks (itself or with its parent) starts and ends its
+// contacts in the frame its size reaches or leaves the still cell, once each.
+TEST_P(ResizingWhileMoving, StartsAndEndsInTheFrameItsSizeGetsThere) {
+    const ResizeCase& k = GetParam();
+    HookLog log;
+    TestWorld w;
+    SceneObject& still = MakeAt(w, "still", {1, 0, 0}, log);
+    AddShape(still, Shape::Box, kCellSize, !k.trigger);
+    SceneObject& holder = w.Create("holder");
+    SceneObject& m = MakeAt(w, "m", {-1, 0, 0}, log, &holder);
+    AddShape(m, Shape::Box, kCellSize, k.trigger);
+    w.Frames(1);
+    m.GetTransform().SetPosition({0, 0, 0});  // moving now: a proxy carries it
+    w.Frames(1);
+    ASSERT_TRUE(log.empty());
+    Transform& scaled = k.scaleParent ? holder.GetTransform() : m.GetTransform();
+    // The edges meet at scale 3 (0.25 * 3 + 0.25 = 1).
+    int started = -1, ended = -1;
+    for (int f = 1; f <= 20; ++f) {
+        const float s = f <= 10 ? 1 + k.growth * f : 1 + k.growth * (20 - f);
+        scaled.SetLocalScale({s, s, 1});
+        w.Frames(1);
+        if (CountOf(log, "m+still") == 1 && started < 0) started = f;
+        if (CountOf(log, "m-still") == 1 && ended < 0) ended = f;
+    }
+    EXPECT_EQ(started, k.startFrame);
+    EXPECT_EQ(ended, k.endFrame);
+    EXPECT_EQ(CountOf(log, "m+still"), 1);
+    EXPECT_EQ(CountOf(log, "still+m"), 1);
+    EXPECT_EQ(CountOf(log, "m-still"), 1);
+    EXPECT_EQ(CountOf(log, "still-m"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ResizingWhileMoving,
+    ::testing::Values(ResizeCase{"TriggerGrowsItself", false, true, 0.3f, 7, 14},
+                      ResizeCase{"SolidGrowsWithItsParentOverATrigger", true, false, 0.3f, 7, 14},
+                      ResizeCase{"TriggerGrowsWithItsParent", true, true, 0.3f, 7, 14},
+                      // From scale 1 to 4 in one frame: past Box2D's margins at once.
+                      ResizeCase{"TriggerJumpsInSize", false, true, 3, 1, 20},
+                      ResizeCase{"SolidJumpsInSizeWithItsParent", true, false, 3, 1, 20}),
+    [](const ::testing::TestParamInfo<ResizeCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace cs::testing

@@ -309,5 +309,59 @@ TEST_F(GlRender, ScreenshotSavesTheWindowSizedFrameTheRightWayUp) {
     EXPECT_TRUE(IsBlue(At(img, {0, -4})));
 }
 
+// After frames of moves, recolours, a removal, a new sprite and then many still frames, the
+// picture is the one a renderer drawing that scene for the first time makes: what the device
+// keeps from frame to frame is what the renderer means.
+TEST_F(GlRender, PictureAfterManyFramesEqualsOneDrawnFresh) {
+    auto red = Solid({120, 120}), half = Solid({200, 200}, true);
+    auto& mask = engine_->CreateObject("mask");
+    mask.Add<SpriteMask>(half);
+    auto& a = AddSprite("a", red, {1, 0, 0, 1}, {-1, 1, 0});
+    auto& b = AddSprite("b", red, {0, 1, 0, 1}, {1, 1, 0});
+    auto& c = AddSprite("c", red, {1, 1, 0, 1}, {0, -2, 0});
+    b.maskInteraction = MaskInteraction::VisibleInsideMask;
+    Render();
+    a.GetTransform().SetPosition({-1, -1, 0});
+    Render();
+    b.color = {0, 1, 1, 0.5f};
+    engine_->Destroy(&c.Object());
+    engine_->Frame();
+    AddSprite("d", red, {1, 0, 1, 1}, {1, -3, 0}).sortingOrder = -1;
+    Render();
+    for (int i = 0; i < 20; ++i) Render();
+    Image kept = Render();
+    EXPECT_TRUE(IsRed(At(kept, {-1, -1})));
+    EXPECT_TRUE(IsBlue(At(kept, {0, -2}))) << "the removed sprite left nothing behind";
+    EXPECT_TRUE(IsBlue(At(kept, {-1, 1}))) << "the moved sprite left nothing behind";
+
+    // The same scene, made in one go for a renderer (and GL context) of its own.
+    Engine fresh;
+    Renderer& r = fresh.AddSystem<Renderer>(MakeGlRenderer(true, kW, kH), {FrameStage::Render});
+    ASSERT_TRUE(r.HasGpu());
+    Camera::Main().SetScreenSize(kW, kH);
+    r.SetClearColor({0, 0, 1, 1});
+    Renderer* mine = renderer_;
+    renderer_ = &r;  // Solid makes its textures in the fresh context
+    auto red2 = Solid({120, 120}), half2 = Solid({200, 200}, true);
+    renderer_ = mine;
+    auto add = [&](const char* name, const SpritePtr& s, Color col, Vec3 at) -> SpriteRenderer& {
+        auto& o = fresh.CreateObject(name);
+        o.GetTransform().SetPosition(at);
+        auto& sr = o.Add<SpriteRenderer>(s);
+        sr.color = col;
+        return sr;
+    };
+    fresh.CreateObject("mask").Add<SpriteMask>(half2);
+    add("a", red2, {1, 0, 0, 1}, {-1, -1, 0});
+    add("b", red2, {0, 1, 1, 0.5f}, {1, 1, 0}).maskInteraction = MaskInteraction::VisibleInsideMask;
+    add("d", red2, {1, 0, 1, 1}, {1, -3, 0}).sortingOrder = -1;
+    RenderTargetPtr target = r.GetTemporary(kW, kH, false, true);
+    r.RenderFrame(target.get());
+    Image once;
+    ASSERT_TRUE(r.ReadPixels(*target, once));
+    ASSERT_EQ(kept.rgba.size(), once.rgba.size());
+    EXPECT_TRUE(kept.rgba == once.rgba);
+}
+
 }  // namespace
 }  // namespace cs

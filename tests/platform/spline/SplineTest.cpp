@@ -129,5 +129,30 @@ TEST_F(SplineTest, AFollowerBuiltWithoutAPathIsReportedWhenItsSceneLoads) {
     EXPECT_EQ(w.Errors()[0], "scene 'Ride': object 'Cart/Rider': SplineFollower.path is not set");
 }
 
+TEST_F(SplineTest, APathGivenAtRunTimeIsRiddenFromTheStartOffset) {
+    w.engine().Scenes().Register("Later", [](Engine& e) {
+        e.CreateObject("Rider").Add<SplineFollower>().pathAtRunTime = true;
+    });
+    w.engine().Scenes().Load("Later");
+    w.Frames(2);
+    EXPECT_TRUE(w.Errors().empty()) << w.Errors()[0];
+
+    // A follower that finished one path starts the next one over, wherever it stood.
+    Make({{0, 0, 0}, {1, 0, 0}});
+    follower->speed = 60;
+    follower->startOffset = 0.25f;
+    w.Frames(2);
+    ASSERT_TRUE(follower->Completed());
+    SplinePath& other = w.Create("Other").Add<SplinePath>();
+    other.SetPoints({{0, 5, 0}, {4, 5, 0}});
+    follower->speed = 0;
+    follower->SetPath(&other);
+    EXPECT_TRUE(follower->Running());
+    EXPECT_FALSE(follower->Completed());
+    w.Frames(1);
+    EXPECT_NEAR(follower->GetTransform().Position().x, 0.25f, 1e-4f);
+    EXPECT_NEAR(follower->GetTransform().Position().y, 5, 1e-4f);
+}
+
 }  // namespace
 }  // namespace cs
