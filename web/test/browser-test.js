@@ -183,9 +183,24 @@ class GamePage {
     }, selector);
   }
 
+  // The game's simulated adverts and system dialogs (the consent form, the review request)
+  // come up between scenes as on a phone: the player closes the advert and says no.
+  async dismissAdverts() {
+    for (const sel of ['op:CloseAd', 'op:AnswerNo']) {
+      const p = await this.locate(sel);
+      if (p.found) {
+        this.adverts = (this.adverts || 0) + 1;
+        await this.page.mouse.click(p.x, p.y);
+      }
+    }
+  }
+
   async until(what, test, seconds) {
     const end = Date.now() + seconds * 1000;
     for (;;) {
+      const stopped = this.errors.find((e) => e.includes('the game stopped'));
+      if (stopped) throw new Error(`${this.label}: waiting for ${what}: ${stopped}`);
+      await this.dismissAdverts();
       const value = await test();
       if (value) return value;
       if (Date.now() > end) throw new Error(`${this.label}: ${what} not within ${seconds} s`);
@@ -375,6 +390,7 @@ async function playLevelOne(browser, url) {
     return (await game.setting('Level2')) === 1;
   }, 20);
   check(true, 'level 1 finished: level 2 is open');
+  console.log(`  ${game.adverts || 0} adverts and dialogs closed on the way`);
   await game.untilScene('ModeSelection', 8);
 
   // The progress after a reload, and in a new tab once this one is closed.
