@@ -15,9 +15,9 @@
 #include "platform/services/AdNetworks.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceQueries.h"
-#include "platform/services/MainThreadQueue.h"
 #include "platform/services/RewardedAdStandIn.h"
 #include "platform/services/SimulationSettings.h"
+#include "platform/services/SystemDialogs.h"
 #include "platform/services/WallClock.h"
 
 namespace cs {
@@ -28,6 +28,7 @@ bool AdmobAdsManager::deviceCheck = false;
 std::string AdmobAdsManager::AdPlacement;
 bool AdmobAdsManager::Reviewbool = false;
 bool AdmobAdsManager::firstAppopen = false;
+bool AdmobAdsManager::consentAsked = false;
 Listeners<> AdmobAdsManager::OnAppOpenShow;
 Listeners<> AdmobAdsManager::OnAppOpenHide;
 Listeners<> AdmobAdsManager::OnInterstitialAdShow;
@@ -42,6 +43,9 @@ Listeners<> AdmobAdsManager::OnBannerHide;
 Listeners<int> AdmobAdsManager::OnBannerLoaded;
 
 namespace {
+// The answer to this run's consent form: granted (adverts may start).
+bool consentGranted = false;
+
 ResetEntry resetAdmob{[] {
     AdmobAdsManager::Instance = nullptr;
     AdmobAdsManager::blockAppOpen = false;
@@ -49,6 +53,8 @@ ResetEntry resetAdmob{[] {
     AdmobAdsManager::AdPlacement.clear();
     AdmobAdsManager::Reviewbool = false;
     AdmobAdsManager::firstAppopen = false;
+    AdmobAdsManager::consentAsked = false;
+    consentGranted = false;
     for (Listeners<>* l :
          {&AdmobAdsManager::OnAppOpenShow, &AdmobAdsManager::OnAppOpenHide,
           &AdmobAdsManager::OnInterstitialAdShow, &AdmobAdsManager::OnInterstitialAdClose,
@@ -119,6 +125,10 @@ bool AdmobAdsManager::Ready() {
     return self && self->sdkReady_;
 }
 
+bool AdmobAdsManager::AdvertsAllowed() {
+    return !consentAsked || consentGranted;
+}
+
 // ---------------------------------------------------------------- start-up
 
 void AdmobAdsManager::OnCreated() {
@@ -143,27 +153,31 @@ void AdmobAdsManager::OnDestroyed() {
     if (Instance.Get() == this) Instance = nullptr;
 }
 
-// The consent form is asked for once a run, answered as a system dialog answers: later, on the
-// main thread. No advert loads before the answer; a refusal keeps every advert off for the run.
+// The consent form is asked for once a run (the system dialog, answered later on the main
+// thread). No advert loads or shows before the answer; a refusal keeps every advert off for
+// the rest of the run. A second manager, or a second start of this one, never asks again.
 void AdmobAdsManager::AskConsent() {
-    if (consentRequests_ > 0) return;
+    if (consentAsked) {
+        // A manager made again later in the run starts on the answer already given.
+        if (consentGranted) InitializeSdk();
+        return;
+    }
+    consentAsked = true;
     ++consentRequests_;
     Engine& engine = Object().GetEngine();
-    const bool granted = engine.System<SimulationSettings>().ConsentGranted();
     if (!engine.System<DeviceQueries>().InternetReachable()) {
         // The consent information cannot be fetched: the game plays without adverts.
         Log::Warning("AdmobAdsManager: no network for the consent information; no adverts");
         return;
     }
     Handle<AdmobAdsManager> self = this;
-    engine.System<MainThreadQueue>().Post([self, granted] {
-        AdmobAdsManager* me = self.Get();
-        if (!me) return;
+    engine.System<SystemDialogs>().RequestConsent([self](bool granted) {
         if (!granted) {
             Log::Info("AdmobAdsManager: consent refused; no adverts this run");
             return;
         }
-        me->InitializeSdk();
+        consentGranted = true;
+        if (AdmobAdsManager* me = self.Get()) me->InitializeSdk();
     });
 }
 
@@ -261,11 +275,15 @@ bool AdmobAdsManager::ShowInterstitial() {
 // ---------------------------------------------------------------- rewarded adverts
 
 bool AdmobAdsManager::IsRewardedVideoAvaialable() {
-    return Engine::Current().System<RewardedAdStandIn>().IsRewardedAvailable();
+    return AdvertsAllowed() && Engine::Current().System<RewardedAdStandIn>().IsRewardedAvailable();
 }
 
 void AdmobAdsManager::ShowRewardedVideo() {
     if (!IsValidSDK()) return;
+    if (!AdvertsAllowed()) {
+        NoVideoAvailble.Call();
+        return;
+    }
     blockAppOpen = true;
     auto& rewarded = Engine::Current().System<RewardedAdStandIn>();
     if (!rewarded.IsRewardedAvailable() || rewarded.Showing()) {

@@ -4,18 +4,18 @@
 // phone with less than 1024 MB gets no AdMob advert at all).
 //
 // AdmobAdsManager: one for the run (static `Instance`; a duplicate destroys its own object).
-// When it starts it asks for consent once; while consent is outstanding no advert loads or
-// shows. Once the SDK is ready: the app-open advert loads, the banner slots load, the big
-// banners 3 s later and the interstitial chain 5 s later. A chain tries the tiers high, medium
-// and low ("all" on the network) until one loads; only one chain per format runs at a time,
-// so availability tests made while a load is out start nothing more. Every load sends an
-// advert event with the placement in lower case. Shows take the best loaded tier. Closing
-// a full-screen advert lifts the app-open block 1 s later (`blockAppOpen`), so coming back
-// from an advert never brings up the app-open advert. The app-open advert is shown once at
-// start (isAppOpenShowOnStart) and when the app gets the focus back; one loaded more than 4
-// hours ago on the wall clock, or one that fails to show, is dropped and a fresh one loaded.
-// Paid impressions are reported ("ad_impression" on the firebase channel, revenue on the
-// adjust channel).
+// When it starts it asks for consent once a run (SystemDialogs' consent form); while the
+// answer is outstanding no advert loads or shows, and a refusal keeps them off for the run. Once
+// the SDK is ready: the app-open advert loads, the banner slots load, the big banners 3 s later and
+// the interstitial chain 5 s later. A chain tries the tiers high, medium and low ("all" on the
+// network) until one loads; only one chain per format runs at a time, so availability tests made
+// while a load is out start nothing more. Every load sends an advert event with the placement in
+// lower case. Shows take the best loaded tier. Closing a full-screen advert lifts the app-open
+// block 1 s later (`blockAppOpen`), so coming back from an advert never brings up the app-open
+// advert. The app-open advert is shown once at start (isAppOpenShowOnStart) and when the app gets
+// the focus back; one loaded more than 4 hours ago on the wall clock, or one that fails to show, is
+// dropped and a fresh one loaded. Paid impressions are reported ("ad_impression" on the firebase
+// channel, revenue on the adjust channel).
 //
 // Rewarded adverts go through the rewarded stand-in (RewardedAdStandIn: mediation first, then
 // AdMob's tiers); the facade raises its reward and close as OnRewardedVideoCompleted and
@@ -61,6 +61,8 @@ public:
     // The remote review switch: no banner, interstitial or app-open advert while it is on.
     static bool Reviewbool;
     static bool firstAppopen;
+    // The consent form has been asked for in this run (it is asked for once).
+    static bool consentAsked;
 
     static Listeners<> OnAppOpenShow;
     static Listeners<> OnAppOpenHide;
@@ -105,6 +107,10 @@ public:
     static bool IsDeviceValid();
     // Consent answered and the SDK started: adverts may load and show.
     static bool Ready();
+    // False from the consent request until it is granted, and for the rest of the run after a
+    // refusal (or when it could not be asked): no advert of any network starts then. True
+    // before any manager asked (tests of the facade alone).
+    static bool AdvertsAllowed();
 
     // A loaded interstitial of any tier can be shown. When none can, the load chain starts
     // (unless one is out already) and the answer is false.

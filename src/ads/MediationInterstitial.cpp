@@ -21,8 +21,9 @@ AdNetwork& Mediation() {
     return Engine::Current().System<AdNetworks>().Mediation();
 }
 
+// Nothing loads before the mediation layer has started (after consent).
 void Load() {
-    if (loading) return;
+    if (loading || !MediationInitialization::Running()) return;
     loading = true;
     Mediation().Load(AdFormat::Interstitial, "", AdmobAdsManager::AdPlacement,
                      [](bool, const std::string&) { loading = false; });
@@ -110,7 +111,7 @@ bool MediationInterstitial::ShowAd() {
 }
 
 bool MediationRewardedVideo::IsRewardedAvailable() {
-    return AdmobBase::IsValidSDK() &&
+    return AdmobBase::IsValidSDK() && AdmobAdsManager::AdvertsAllowed() &&
            Engine::Current().System<RewardedAdStandIn>().IsRewardedAvailable();
 }
 
