@@ -10,6 +10,7 @@
 #include "ads/FirebaseInitialize.h"
 #include "ads/GameAnalytics.h"
 #include "ads/InAppReview.h"
+#include "ads/InternetConnectionChecker.h"
 #include "ads/InternetConnectivity.h"
 #include "ads/WatchVideo.h"
 #include "platform/services/AdLog.h"
@@ -230,6 +231,25 @@ TEST(CameraButton, OldAndroidVersionsCountTheStoragePermissionQuestion) {
         button.storagePermissionGranted = c.granted;
         world.Frames(1);
         EXPECT_EQ(button.permissionRequested, c.expected);
+    }
+}
+
+TEST(InternetConnectionChecker, ShowsItsPanelOnlyWithoutANetworkAndSendsToTheWifiSettings) {
+    for (bool network : {true, false}) {
+        SCOPED_TRACE(network ? "network" : "no network");
+        TestWorld world;
+        world.engine().System<DeviceQueries>().SetInternetReachable(network);
+        auto& checker = world.Create("Checker").Add<InternetConnectionChecker>();
+        SceneObject& panel = world.Create("NoInternet");
+        panel.SetActive(false);
+        checker.noInternetPanel = &panel;
+        EXPECT_EQ(InternetConnectionChecker::CheckInternetConnection(), network);
+        EXPECT_EQ(checker.IsInternetAvailable(), network);
+        EXPECT_EQ(panel.ActiveSelf(), !network);
+        ASSERT_TRUE(checker.CallOperation("OpenWifiSettings"));
+        EXPECT_FALSE(panel.ActiveSelf());
+        EXPECT_EQ(checker.wifiSettingsOpened, 1);
+        EXPECT_TRUE(world.Errors().empty());
     }
 }
 
