@@ -1,5 +1,6 @@
 # The game's adverts played through the real game (tests/scenarios/ads): rewarded offers paid
-# once, the app-open advert at start, after an interstitial and past its four hours.
+# once, the app-open advert at start, after an interstitial and past its four hours, and a
+# refused consent.
 #
 # Besides what cs_scenario_test greps for, each run's report is counted by this same file run
 # as a script (cmake -P), which reads the report's advert records and analytics events:
@@ -114,3 +115,9 @@ cs_ads_scenario(AdsPlay.AppOpenNotRightAfterAnInterstitial ads/appopen_after_int
 cs_ads_scenario(AdsPlay.AppOpenExpiredIsLoadedAfresh ads/appopen_expired.txt
                 COUNTS "show/app-open/admob/*=2" "load/app-open/admob/*=3"
                        "loaded/app-open/admob/*=3")
+
+# Consent refused: the offer is asked for, and nothing loads or shows all run.
+cs_ads_scenario(AdsPlay.ConsentDeniedStartsNoAdvert ads/consent_denied.txt
+                EXPECT "\"coins\": 50"
+                COUNTS "request/rewarded/*/LevelScene_reward_doublecoins=1" "load/*/*/*=0"
+                       "show/*/*/*=0")
