@@ -111,7 +111,11 @@ TEST(AdsFacade, AnUnlockingInterstitialThatFindsNothingLeavesNoStaleFlag) {
 class Payee : public Behaviour, public RewardedCoinsTarget {
 public:
     int paid = 0;
-    void PayRewardedCoins(int) override { ++paid; }
+    std::vector<int> kinds;
+    void PayRewardedCoins(int rewardIndux) override {
+        ++paid;
+        kinds.push_back(rewardIndux);
+    }
 };
 
 TEST(AdsFacade, ADuplicateRewardOfOneShowPaysNothingMore) {
@@ -156,6 +160,23 @@ TEST(AdsFacade, AnOfferGoneBeforeTheHandOverPaysNoOneAndSaysSo) {
         if (m.find("rewarded offer is gone") != std::string::npos) ++said;
     EXPECT_EQ(said, 1);
     EXPECT_FALSE(f.ads->CanAddShow);
+}
+
+TEST(AdsFacade, TheRewardPaysTheKindOfOfferThatEarnedIt) {
+    Facade f;
+    Payee& offer = f.world.Create("Offer").Add<Payee>();
+    WatchVideo::callBackObject = &offer.Object();
+    GameManager::Instance = nullptr;
+    GameManager& game = f.world.Create("GameManager").Add<GameManager>();
+    game.RewardIndux = 1;  // double coins
+    bool earned = false;
+    Subscription onEarned = AdmobAdsManager::OnRewardedVideoCompleted.Add([&] { earned = true; });
+    f.ads->ShowRewardedVideo("LevelScene_reward_doublecoins");
+    for (int i = 0; i < 300 && !earned; ++i) f.world.Frames(1);
+    ASSERT_TRUE(earned);
+    game.RewardIndux = 3;  // another offer asked for within the 0.2 s
+    f.world.Seconds(kTestAdvertSeconds + 1);
+    EXPECT_EQ(offer.kinds, std::vector<int>{1});
 }
 
 }  // namespace
