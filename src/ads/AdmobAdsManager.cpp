@@ -126,7 +126,8 @@ bool AdmobAdsManager::Ready() {
 }
 
 bool AdmobAdsManager::AdvertsAllowed() {
-    return !consentAsked || consentGranted;
+    // A manager that has not asked yet (made, not started) has no answer either.
+    return consentGranted || (!consentAsked && !Instance);
 }
 
 // ---------------------------------------------------------------- start-up

@@ -97,8 +97,10 @@ void BuildLoading(Engine& engine) {
                            if (UiImage* image = fill.Get<UiImage>()) image->SetFillAmount(amount);
                        },
                        {{0, 0}, {kPresentTime, 1}});
+    // The big banner goes up 0.1 s into the loading screen when no interstitial is ready
+    // (LoadingPanal); it comes down at the end, so it never stays over the next scene.
     present.Event(kBannersAt, "HieBottomBanner")
-        .Event(kBannersAt, "HideBigBanner")
+        .Event(kPresentTime - 0.05f, "HideBigBanner")
         .Event(kPresentTime - 0.05f, "loadTheScene");
     Animator& animator = loader.Add<Animator>();
     animator.AddState(std::move(present));
