@@ -25,7 +25,7 @@ constexpr float kMinRadius = 1.0e-4f;                            // world units
 constexpr float kPointProbe = 1.0e-4f;  // half size of the box a point query asks for
 // Ground colliders one step builds before the rest wait for later steps; a level's whole
 // scene joins below it.
-constexpr size_t kGroundBuildsPerStep = 1024;
+constexpr size_t kGroundBuildsPerStep = 512;
 // World units around a waiting collider's bounds: more than Box2D's fattening of both
 // proxies, so a waiting collider is built before Box2D could pair it with anything.
 constexpr float kWaitMargin = 4 * b2_aabbExtension + b2_polygonRadius;

@@ -25,7 +25,7 @@
 // Cost follows what moved and the contacts, not the number of static colliders.
 //
 // Many colliders: when thousands of colliders without a body join in one frame, a step
-// builds about a thousand of them and the rest join over the next steps; any of them that
+// builds about five hundred of them and the rest join over the next steps; any of them that
 // a moving collider comes near, or that a query reaches, is built before it is needed, so
 // contacts start in the same step and queries give the same answers as if all had joined
 // together. Within one step Box2D's pair search decides the order of the starts.
