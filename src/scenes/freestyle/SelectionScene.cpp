@@ -138,20 +138,15 @@ SceneObject& MakeMark(Engine& engine, SceneObject& parent, const char* name, con
 }
 
 void MakeHowTo(Engine& engine, SceneObject& canvas, FreeStyleSelection& selection) {
-    PanelParts howTo = MakePanel(engine, canvas, [&] {
-        PanelDef d;
-        d.name = "HowTo";
-        d.title = "Free style";
-        d.size = {820, 640};
-        d.closeTarget = &selection;
-        d.closeOperation = "scalezero";
-        return d;
-    }());
+    PanelParts howTo = MakeNote(engine, canvas,
+                                {.name = "HowTo",
+                                 .title = "Free style",
+                                 .size = {820, 640},
+                                 .closeTarget = &selection,
+                                 .closeOperation = "scalezero"});
     MakeText(engine, *howTo.card, "HowToText",
              "Pick a tool and a case, then decorate it your way: no customer, no rush.", {0, -20},
              {700, 300}, Kit::kButtonTextSize, Kit::Ink);
-    PopWhenShown(*howTo.card);
-    howTo.backdrop->SetActive(false);
     selection.img = howTo.card;
     selection.bgs = howTo.backdrop;
 

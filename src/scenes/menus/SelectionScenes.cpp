@@ -92,22 +92,17 @@ void BuildLevelSelection(Engine& engine) {
     }
 
     // A note on the video levels, opened from the "?" button, closed by CloseBtn.
-    PanelParts note = MakePanel(engine, canvas, [&] {
-        PanelDef d;
-        d.name = "VideoLevels";
-        d.title = "Video levels";
-        d.size = {820, 700};
-        d.closeTarget = &list;
-        d.closeOperation = "CloseBtn";
-        return d;
-    }());
+    PanelParts note = MakeNote(engine, canvas,
+                               {.name = "VideoLevels",
+                                .title = "Video levels",
+                                .size = {820, 700},
+                                .closeTarget = &list,
+                                .closeOperation = "CloseBtn"});
     Kit::MakePicture(engine, *note.card, "VideoBadge", "front/reward/special_level.svg", {0, 100},
                      {240, 240});
     MakeText(engine, *note.card, "VideoText",
              "Levels with a video mark are special customers: choose one to meet them.", {0, -110},
              {700, 200}, Kit::kSmallTextSize, Kit::Ink);
-    PopWhenShown(*note.card);
-    note.backdrop->SetActive(false);
     list.panal = note.card;
     list.panalbg = note.backdrop;
     HelpButton(engine, canvas, "VideoLevelsButton", kHalfWidth - 110, "VideoLevels");
