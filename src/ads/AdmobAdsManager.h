@@ -90,6 +90,7 @@ public:
     bool UseDeviceCheck = false;
     bool isAppOpenShowOnStart = false;
     bool CanAppOpenOrInter = false;
+    std::string ReviewBool;  // the name of the remote review switch ("" none)
     std::vector<MyBanner> Banners;
     std::vector<MyBanner> BigBanners;
     // The rewarded interstitials' loaded flags (the simulated network has none to load).

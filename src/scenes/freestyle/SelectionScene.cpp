@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/FIrebaseEvent.h"
 #include "economy/BuyitemsFromCoins.h"
 #include "freestyle/FreeStyleSelection.h"
 #include "freestyle/SelectionMarks.h"
@@ -163,6 +164,7 @@ void BuildFreeStyleSelection(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "freestyle/background.svg");
     FreeStyleSelection& selection = canvas.Add<FreeStyleSelection>();
     SelectionMarks& marks = canvas.Add<SelectionMarks>();
+    canvas.Add<FIrebaseEvent>();
     MakeText(engine, canvas, "Heading", "Free style", {0, 725}, {700, 120}, Kit::kTitleSize,
              Kit::Ink);
     TopButton(engine, canvas, "ModeButton", "ui/back.svg", -kHalfWidth + 110, ButtonStyle::White,

@@ -2,6 +2,7 @@
 // locks, the rewarded slots and a note on them).
 #include <string>
 
+#include "ads/FIrebaseEvent.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelUnlock.h"
 #include "menus/MenuCommon.h"
@@ -14,11 +15,11 @@
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/UiImage.h"
+#include "scenes/AdvertTimersPart.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuParts.h"
 #include "scenes/menus/MenuScenes.h"
 #include "state/Levels.h"
-
 namespace cs {
 namespace {
 using namespace menu_parts;
@@ -45,6 +46,7 @@ void MakeModeCard(Engine& engine, SceneObject& canvas, ModeSelection& modes,
 void BuildModeSelection(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "front/backgrounds/mode.svg");
     ModeSelection& modes = canvas.Add<ModeSelection>();
+    canvas.Add<FIrebaseEvent>();
     MakeText(engine, canvas, "Heading", "Pick a mode", {0, 700}, {900, 120}, Kit::kTitleSize,
              Kit::Ink);
     TopButton(engine, canvas, "HomeButton", "ui/home.svg", -kHalfWidth + 110, ButtonStyle::White,
@@ -55,11 +57,13 @@ void BuildModeSelection(Engine& engine) {
                  -400, kCardSlide, kSecondCardAfter);
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
+    AddAdvertTimers(engine);
 }
 
 void BuildLevelSelection(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "front/backgrounds/levels.svg");
     LevelSelection& list = canvas.Add<LevelSelection>();
+    canvas.Add<FIrebaseEvent>();
     MakeText(engine, canvas, "Heading", "Levels", {0, 790}, {600, 120}, Kit::kTitleSize, Kit::Ink);
     TopButton(engine, canvas, "ModeButton", "ui/back.svg", -kHalfWidth + 110, ButtonStyle::White,
               list, "Modebutton");
@@ -109,6 +113,7 @@ void BuildLevelSelection(Engine& engine) {
     HelpButton(engine, canvas, "VideoLevelsButton", kHalfWidth - 110, "VideoLevels");
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
+    AddAdvertTimers(engine);
 }
 
 void RegisterMenuScenes(Engine& engine) {

@@ -38,6 +38,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "scenes/AdvertTimersPart.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/freestyle/CaseStand.h"
@@ -380,8 +381,7 @@ void BuildPatCutScene(Engine& engine) {
     SceneObject& controllerObject = engine.CreateObject("CutPatreanScene", world);
     controllerObject.SetActive(false);  // until everything is wired
     CutPatreanScene& controller = controllerObject.Add<CutPatreanScene>();
-    if (!AddTimerScripts::Instance)
-        engine.CreateObject("AddTimerScripts", world).Add<AddTimerScripts>();
+    AddAdvertTimers(engine);
 
     controller.PanalBG = &BuildBackdrop(engine, world, art.level, "PanalBG");
 

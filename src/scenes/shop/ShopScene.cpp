@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/FIrebaseEvent.h"
 #include "ads/RewardedVideoAdCaller.h"
+#include "ads/ShowBannerInshop.h"
 #include "ads/VideoPanals.h"
 #include "ads/WatchVideo.h"
 #include "economy/BuyitemsFromCoins.h"
@@ -441,6 +443,8 @@ void BuildShop(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "shop/background.svg");
     Shop& shop = canvas.Add<Shop>();
     canvas.Add<Shop1>();
+    canvas.Add<FIrebaseEvent>();
+    canvas.Add<ShowBannerInshop>();
 
     Button& home = TopButton(engine, canvas, "HomeButton", "ui/home.svg", -kHalfWidth + 110,
                              ButtonStyle::White, shop, "HomeBtn");
