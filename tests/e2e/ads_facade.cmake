@@ -1,6 +1,7 @@
 # The game's adverts played through the real game (tests/scenarios/ads): rewarded offers paid
 # once, the app-open advert at start, after an interstitial and past its four hours, a
-# refused consent, and where an interstitial comes from when a network has none.
+# refused consent, where an interstitial comes from when a network has none, the interval
+# between timed interstitials and the review switch.
 #
 # Besides what cs_scenario_test greps for, each run's report is counted by this same file run
 # as a script (cmake -P), which reads the report's advert records and analytics events:
@@ -141,3 +142,18 @@ cs_ads_scenario(AdsPlay.InterstitialFromAdmobWhenMediationHasNone
                 ads/interstitial_mediation_fails.txt
                 COUNTS "show/interstitial/admob/Loading_inter=1"
                        "show/interstitial/mediation/*=0")
+cs_ads_scenario(AdsPlay.InterstitialFromMediationWhenAdmobFirstHasNone
+                ads/interstitial_admob_first_fails.txt
+                COUNTS "show/interstitial/mediation/Loading_inter=1"
+                       "show/interstitial/admob/*=0" "failed/interstitial/admob/*=3")
+
+# The interval (remote AdTimer 5): a timed loading screen's interstitial, none on the next one
+# 2 s later, and a fixed one right after; the review switch on the same way shows none.
+cs_ads_scenario(AdsPlay.TimedInterstitials ads/timed_interstitials.txt
+                COUNTS "request/interstitial/*/Loading_inter=1"
+                       "show/interstitial/*/Loading_inter=1"
+                       "show/interstitial/*/freeStyleGameplay=1" "show/interstitial/*/*=2")
+cs_ads_scenario(AdsPlay.ReviewSwitchShowsNoInterstitial ads/review_switch_no_interstitial.txt
+                COUNTS "request/interstitial/*/Loading_inter=3"
+                       "request/interstitial/*/freeStyleGameplay=1" "show/interstitial/*/*=0"
+                       "load/interstitial/admob/*=0")
