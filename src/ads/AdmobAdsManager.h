@@ -164,7 +164,7 @@ private:
 };
 
 // The persistent AdMob manager as the game carries it: one top and one bottom banner slot and
-// one big-banner slot.
+// one big-banner slot; its remote review switch is the key "Reviewbool".
 AdmobAdsManager& MakeAdmobAdsManager(Engine& engine);
 
 }  // namespace cs

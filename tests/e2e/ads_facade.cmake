@@ -1,12 +1,14 @@
 # The game's adverts played through the real game (tests/scenarios/ads): rewarded offers paid
-# once, the app-open advert at start, after an interstitial and past its four hours, and a
-# refused consent.
+# once, the app-open advert at start, after an interstitial and past its four hours, a
+# refused consent, where an interstitial comes from when a network has none, the interval
+# between timed interstitials and the review switch.
 #
 # Besides what cs_scenario_test greps for, each run's report is counted by this same file run
 # as a script (cmake -P), which reads the report's advert records and analytics events:
 #   cmake -DREPORT=OUT.json -DCOUNTS=ACTION/KIND/NETWORK/PLACEMENT=N,...
 #         -DEVENTS=CHANNEL/NAME=N,... -P ads_facade.cmake
-# `*` in a pattern matches anything; every count must be exact (0 says "none").
+# `*` in a pattern matches anything, NETWORK may name a tier too (admob.high); every count
+# must be exact (0 says "none").
 if(CMAKE_SCRIPT_MODE_FILE)
   file(READ "${REPORT}" report)
   string(JSON records LENGTH "${report}" ads)
@@ -28,7 +30,14 @@ if(CMAKE_SCRIPT_MODE_FILE)
           list(POP_FRONT pattern wanted)
           list(APPEND pattern "${wanted}")
           string(JSON value GET "${report}" ads ${i} ${field})
-          if(NOT wanted STREQUAL "*" AND NOT wanted STREQUAL value)
+          set(also "${value}")
+          if(field STREQUAL "network")
+            string(JSON tier GET "${report}" ads ${i} tier)
+            if(tier)
+              set(also "${value}.${tier}")
+            endif()
+          endif()
+          if(NOT wanted STREQUAL "*" AND NOT wanted STREQUAL value AND NOT wanted STREQUAL also)
             set(match FALSE)
           endif()
         endforeach()
@@ -121,3 +130,30 @@ cs_ads_scenario(AdsPlay.ConsentDeniedStartsNoAdvert ads/consent_denied.txt
                 EXPECT "\"coins\": 50"
                 COUNTS "request/rewarded/*/LevelScene_reward_doublecoins=1" "load/*/*/*=0"
                        "show/*/*/*=0")
+
+# Where an interstitial comes from: AdMob's three tiers failing end the chain, and with no
+# mediation interstitial the loading screen's one comes from AdMob.
+cs_ads_scenario(AdsPlay.InterstitialTiersAllFail ads/interstitial_tiers_all_fail.txt
+                COUNTS "load/interstitial/admob.high/*=1" "failed/interstitial/admob.high/*=1"
+                       "load/interstitial/admob.medium/*=1" "failed/interstitial/admob.medium/*=1"
+                       "load/interstitial/admob.all/*=1" "failed/interstitial/admob.all/*=1"
+                       "show/*/*/*=0")
+cs_ads_scenario(AdsPlay.InterstitialFromAdmobWhenMediationHasNone
+                ads/interstitial_mediation_fails.txt
+                COUNTS "show/interstitial/admob/Loading_inter=1"
+                       "show/interstitial/mediation/*=0")
+cs_ads_scenario(AdsPlay.InterstitialFromMediationWhenAdmobFirstHasNone
+                ads/interstitial_admob_first_fails.txt
+                COUNTS "show/interstitial/mediation/Loading_inter=1"
+                       "show/interstitial/admob/*=0" "failed/interstitial/admob/*=3")
+
+# The interval (remote AdTimer 5): a timed loading screen's interstitial, none on the next one
+# 2 s later, and a fixed one right after; the review switch on the same way shows none.
+cs_ads_scenario(AdsPlay.TimedInterstitials ads/timed_interstitials.txt
+                COUNTS "request/interstitial/*/Loading_inter=1"
+                       "show/interstitial/*/Loading_inter=1"
+                       "show/interstitial/*/freeStyleGameplay=1" "show/interstitial/*/*=2")
+cs_ads_scenario(AdsPlay.ReviewSwitchShowsNoInterstitial ads/review_switch_no_interstitial.txt
+                COUNTS "request/interstitial/*/Loading_inter=3"
+                       "request/interstitial/*/freeStyleGameplay=1" "show/interstitial/*/*=0"
+                       "load/interstitial/admob/*=0")
