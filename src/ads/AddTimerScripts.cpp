@@ -50,10 +50,10 @@ void AddTimerScripts::OnFrame() {
             TimeTocalledAds = true;
         }
     }
-    // The space key of a desktop build is not read by the engine; touches are.
+    // A press or the space bar starts the wait again; a finger held down keeps it waiting.
     const Input& input = engine.System<Input>();
-    if (input.PointerWentDown()) RestTimer();
-    if (input.PointerHeld()) RestTimerTimer();
+    if (input.PointerWentDown() || input.SpacePressed()) RestTimer();
+    if (input.PointerHeld() || input.SpaceHeld()) RestTimerTimer();
 }
 
 void AddTimerScripts::RestTimer() {

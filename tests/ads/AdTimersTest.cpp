@@ -132,6 +132,21 @@ TEST(IdleTimer, AFingerHeldDownKeepsTheFullIdleTime) {
     EXPECT_TRUE(scene.Requests().empty());
 }
 
+TEST(IdleTimer, TheSpaceBarCountsAsATouch) {
+    TimerScene scene;
+    scene.RunTo(28.2);
+    ASSERT_EQ(scene.Idle(), "1");
+    scene.world.input().PressSpace();
+    scene.world.Frames(1);
+    EXPECT_EQ(scene.Idle(), "-");
+    EXPECT_FALSE(scene.timer->isCountingDown);
+    // Held down, it keeps the wait full like a finger.
+    scene.world.input().SetSpaceKey(true);
+    scene.RunTo(60);
+    EXPECT_FLOAT_EQ(scene.timer->interactionTimer, AddTimerScripts::kIdleSeconds);
+    EXPECT_TRUE(scene.Requests().empty());
+}
+
 TEST(IdleTimer, WaitsArmedUntilTheIntervalAllowsAnAdvert) {
     TimerScene scene(false);
     scene.RunTo(35);

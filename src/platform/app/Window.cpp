@@ -206,6 +206,10 @@ private:
                 if (!e.key.repeat &&
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
                     input_.PressBack();
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_SPACE) input_.SetSpaceKey(true);
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_SPACE) input_.SetSpaceKey(false);
                 break;
         }
     }
