@@ -1,8 +1,7 @@
 # The shop played by script (tests/scenarios/shop): buying a customise variant with coins and
 # finding it still bought in the next run, one coin short, the first visit and a cover played,
 # a slot's steps and what each stores, a video cover (and one without internet), and the
-# special-level offer on every
-# third reward panel.
+# special-level offer on every third reward panel.
 cs_scenario_test(Shop.BuysAWallWithExactlyItsPrice shop/buy_wall.txt
                  EXPECT "\"ShopWallpaper2\": 1" "\"coins\": 0" "\"ShopWallpaper\": 2")
 cs_scenario_test(Shop.ABoughtWallStartsUnlockedInTheNextRun shop/buy_wall.txt
