@@ -1,7 +1,8 @@
 // AdMob's rewarded interstitials: the load chain high -> medium -> default from the start-up
 // call on, which unit each rewarded show picks for the tiers that are loaded and the rewarded
-// units the stand-in can have, and one show from the offer to its payment (one reward, the
-// events, the revenue, the app-open block lifted 1 s after the close).
+// units the stand-in can have (and where ShowInterstitialVideoAd puts the mediation
+// interstitial), and one show from the offer to its payment (one reward, the events, the
+// revenue, the app-open block lifted 1 s after the close).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
+#include "ads/MediationInterstitial.h"
 #include "ads/RewardedCoinsTarget.h"
 #include "ads/WatchVideo.h"
 #include "platform/services/AdLog.h"
@@ -308,8 +310,62 @@ INSTANTIATE_TEST_SUITE_P(
                   "MD",
                   "admob.medium rewarded-interstitial",
                   false},
-        OrderCase{"AdNothing", &A::ShowRewardedInterstitialAd, kAllUnits, "", "", false}),
+        OrderCase{"AdNothing", &A::ShowRewardedInterstitialAd, kAllUnits, "", "", false},
+        // ShowrewardedInterstitial: the same; ShowRewardedVideoAPI: the rewarded video alone.
+        OrderCase{"AdOrLoadShowsDefault", &A::ShowrewardedInterstitial, kAllUnits, "D",
+                  "admob.all rewarded-interstitial", false},
+        OrderCase{"AdOrLoadNothing", &A::ShowrewardedInterstitial, kAllUnits, "", "", false},
+        OrderCase{"VideoApiTheVideo",
+                  &A::ShowRewardedVideoAPI,
+                  {"admob.all"},
+                  "HMD",
+                  "admob.all rewarded"},
+        OrderCase{"VideoApiNoInterstitials", &A::ShowRewardedVideoAPI, {}, "HMD", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ShowInterstitialVideoAd: AdMob's high tier, then the mediation interstitial, then AdMob's
+// other tiers; the show's own analytics events name no fail-over.
+struct InterstitialVideoCase {
+    const char* name;
+    const char* admobHigh;  // what a load of each unit gets
+    const char* mediation;
+    const char* shown;
+};
+
+class InterstitialVideoAdOrder : public ::testing::TestWithParam<InterstitialVideoCase> {};
+
+TEST_P(InterstitialVideoAdOrder, TakesTheMediationInterstitialBetweenAdmobsTiers) {
+    const InterstitialVideoCase& c = GetParam();
+    TestWorld world;
+    world.Create("Firebase").Add<FirebaseInitialize>();
+    auto& settings = world.engine().System<SimulationSettings>();
+    settings.SetAds("admob.interstitial.high", c.admobHigh);
+    settings.SetAds("mediation.interstitial", c.mediation);
+    MakeAdmobAdsManager(world.engine());
+    world.Seconds(5.3);  // the start-up chain has loaded AdMob's best tier that loads
+    MediationInterstitial::IsInterstitialAvailable();  // asks the mediation layer to load
+    world.Frames(3);
+    AdmobAdsManager::AdPlacement = "Menu_inter";
+    const size_t from = world.engine().System<AdLog>().Records().size();
+    EXPECT_TRUE(AdmobAdsManager::ShowInterstitialVideoAd());
+    world.Frames(2);
+    EXPECT_EQ(FirstShow(world, from), c.shown);
+    const bool admob = std::string(c.shown).rfind("admob", 0) == 0;
+    EXPECT_EQ(world.EventCount("interstitial_Menu_inter", FirebaseInitialize::kChannel),
+              admob ? 1 : 0);
+    EXPECT_EQ(world.EventCount("Admob_FailOver_Menu_inter"), 0);
+    EXPECT_TRUE(world.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InterstitialVideoAdOrder,
+                         ::testing::Values(InterstitialVideoCase{"AdmobHighFirst", "ok", "ok",
+                                                                 "admob.high interstitial"},
+                                           InterstitialVideoCase{"MediationBeforeMedium", "fail",
+                                                                 "ok", "mediation interstitial"},
+                                           InterstitialVideoCase{"MediumWithoutMediation", "fail",
+                                                                 "none",
+                                                                 "admob.medium interstitial"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A shown tier no longer counts as loaded at once, the others still do (the chain the show
 // starts forgets the high tier as it loads it afresh); a show that cannot go up (an advert is
