@@ -86,8 +86,8 @@ public:
 
 void InstallQuitSignals(Engine& engine) {
     CS_ASSERT(!engine.GetSystem<QuitOnSignal>(), "quit signals installed twice");
-    // SDL would turn the signals into a quit event only the window loop reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // SDL is told to leave the signals alone when it is opened (platform/sdl), so a run
+    // without a window never loads it.
     std::signal(SIGTERM, NoteQuitSignal);
     std::signal(SIGINT, NoteQuitSignal);
     engine.AddSystem(std::make_unique<QuitOnSignal>(engine), {FrameStage::Input});
