@@ -14,9 +14,14 @@ namespace cs {
 namespace {
 using Json = nlohmann::ordered_json;
 
+// The line is on disk when this returns. The log is only ever appended to: fdatasync writes
+// the data and the new length, all it takes to read the line back after a crash, and skips
+// the times a full fsync would also write.
 void SyncFile(std::FILE* f) {
     std::fflush(f);
-#if defined(__unix__) || defined(__APPLE__)
+#if defined(__linux__)
+    fdatasync(fileno(f));
+#elif defined(__unix__) || defined(__APPLE__)
     fsync(fileno(f));
 #endif
 }
