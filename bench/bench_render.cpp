@@ -1,7 +1,8 @@
-// One frame of 2,000 sprites (500 of them inside a case mask), rendered headless on the GL ES 3
-// device into a 540 x 960 target: the CPU cost of building the frame (collect, sort, vertices,
-// batches) apart from the GPU's (the draw calls plus glFinish). On software GL (llvmpipe) the
-// GPU figure follows the number of cores.
+// One frame of 2,000 still sprites (500 of them inside a case mask), rendered headless on the
+// GL ES 3 device into a 540 x 960 target: the CPU cost of building the frame on the null device
+// (collecting what changed: nothing, so no order, vertices or batches are made) apart from the
+// GPU's (the draw calls plus glFinish). On software GL (llvmpipe) the GPU figure follows the
+// number of cores, and how busy they are.
 #include <benchmark/benchmark.h>
 
 #include <memory>

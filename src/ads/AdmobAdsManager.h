@@ -1,33 +1,169 @@
-// AdmobAdsManager: the AdMob advert units as today's screens use them, on the simulated
-// AdMob network: the app-open advert's "closed" event, which the splash listens to, and the
-// interstitials (tiers high, medium, all). The events are class-wide so that a screen can
-// subscribe before any advert object exists.
+// The AdMob side of the game's adverts, on the simulated AdMob network (AdNetworks):
+//
+// AdmobBase: the device test every advert manager shares (IsValidSDK: an "Android OS 8.1.0"
+// phone with less than 1024 MB gets no AdMob advert at all).
+//
+// AdmobAdsManager: one for the run (static `Instance`; a duplicate destroys its own object).
+// When it starts it asks for consent once a run (SystemDialogs' consent form); while the
+// answer is outstanding no advert loads or shows, and a refusal keeps them off for the run. Once
+// the SDK is ready: the app-open advert loads, the banner slots load, the big banners 3 s later and
+// the interstitial chain 5 s later. A chain tries the tiers high, medium and low ("all" on the
+// network) until one loads; only one chain per format runs at a time, so availability tests made
+// while a load is out start nothing more. Every load sends an advert event with the placement in
+// lower case. Shows take the best loaded tier. Closing a full-screen advert lifts the app-open
+// block 1 s later (`blockAppOpen`), so coming back from an advert never brings up the app-open
+// advert. The app-open advert is shown once at start (isAppOpenShowOnStart) and when the app gets
+// the focus back; one loaded more than 4 hours ago on the wall clock, or one that fails to show, is
+// dropped and a fresh one loaded. Paid impressions are reported ("ad_impression" on the firebase
+// channel, revenue on the adjust channel).
+//
+// Rewarded adverts go through the rewarded stand-in (RewardedAdStandIn: mediation first, then
+// AdMob's tiers); the facade raises its reward and close as OnRewardedVideoCompleted and
+// OnRewardedAdClose.
+//
+// The events are class-wide so that screens can subscribe before any advert object exists.
+// The static operations act on `Instance` and do nothing (false) without it.
+//
+// Tester switches (SimulationSettings): `ads banners on` turns on the AdMob banners and big
+// banners, `ads appopen on` the app-open advert shown at start.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "platform/core/Behaviour.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Listeners.h"
 
 namespace cs {
 
-class AdmobAdsManager {
+class AdNetwork;
+class AdmobBanner;
+
+class AdmobBase : public Behaviour {
 public:
-    // Raised when an app-open advert closes. Nothing raises it until the app-open advert is used.
+    // False only on an "Android OS 8.1.0" device with less than 1024 MB of memory.
+    static bool IsValidSDK();
+};
+
+struct MyBanner {
+    int BannerPosition = 0;  // 0 top, 1 bottom, 2 top-left, 3 top-right, 4 bottom-left, 5 ...
+    Handle<AdmobBanner> Banner;
+};
+
+class AdmobAdsManager : public AdmobBase {
+public:
+    static Handle<AdmobAdsManager> Instance;
+    static bool blockAppOpen;
+    static bool deviceCheck;
+    // The placement of the most recent advert request ("" before the first).
+    static std::string AdPlacement;
+    // The remote review switch: no banner, interstitial or app-open advert while it is on.
+    static bool Reviewbool;
+    static bool firstAppopen;
+    // The consent form has been asked for in this run (it is asked for once).
+    static bool consentAsked;
+
+    static Listeners<> OnAppOpenShow;
     static Listeners<> OnAppOpenHide;
     static Listeners<> OnInterstitialAdShow;
     static Listeners<> OnInterstitialAdClose;
+    static Listeners<> OnRewardedAdShow;
+    static Listeners<> OnRewardedAdClose;
+    static Listeners<> OnRewardedVideoCompleted;
+    static Listeners<> OnRewardedInterstitialCompleted;
+    static Listeners<> NoVideoAvailble;
+    static Listeners<> OnBannerShow;
+    static Listeners<> OnBannerHide;
+    static Listeners<int> OnBannerLoaded;
 
-    // The placement of the most recent advert request ("" before the first).
-    static std::string AdPlacement;
+    bool UseInterstitial3Ids = true;
+    bool UseRewarded3Ids = true;
+    bool UseRewardedInterstitial3Ids = true;
+    bool UseAppOpen = false;
+    bool UseRewardedVideo = true;
+    bool UseBigBanner = false;
+    bool UseMediationBanner = false;
+    bool UseAdmobBanner = false;
+    bool UsePaidEvent = true;
+    bool FamilyAds = false;
+    bool UseDeviceCheck = false;
+    bool isAppOpenShowOnStart = false;
+    bool CanAppOpenOrInter = false;
+    std::vector<MyBanner> Banners;
+    std::vector<MyBanner> BigBanners;
+    // The rewarded interstitials' loaded flags (the simulated network has none to load).
+    bool isRewardedInterHighLoaded = false;
+    bool isRewardedInterMediumLoaded = false;
+    bool isRewardedInterDefaultLoaded = false;
+    // The app-open advert: loaded, on screen, and when it expires (wall clock seconds).
+    bool appOpenLoaded = false;
+    bool isShowingAd = false;
+    double expiretime = 0;
+    static constexpr double TIMEOUT = 4 * 60 * 60;
 
-    // A loaded interstitial of any tier can be shown. When none can, a load starts (high,
-    // then medium, then all while loads fail) and the answer is false: every call starts one.
+    // True with more than 1024 MB of memory, or when the device check is off.
+    static bool IsDeviceValid();
+    // Consent answered and the SDK started: adverts may load and show.
+    static bool Ready();
+    // False from the consent request until it is granted, and for the rest of the run after a
+    // refusal (or when it could not be asked): no advert of any network starts then. True
+    // before any manager asked (tests of the facade alone).
+    static bool AdvertsAllowed();
+
+    // A loaded interstitial of any tier can be shown. When none can, the load chain starts
+    // (unless one is out already) and the answer is false.
     static bool HasInterstitialAvailable();
-    // Shows the best loaded interstitial for AdPlacement; with none, starts a load. True
+    // Shows the best loaded interstitial for AdPlacement; with none, starts the chain. True
     // when one went up.
     static bool ShowInterstitial();
-    // Starts the interstitial load chain at the high tier.
     static void RequestInterstitialHigh();
+    static bool IsRewardedVideoAvaialable();
+    // The best rewarded advert; NoVideoAvailble when there is none.
+    static void ShowRewardedVideo();
+    static void ShowRewardedInterstitialVideo();
+
+    void LoadOpenApp();
+    void showAppOpenOnStart();
+    void ShowAppOpenAdIfAvailable();
+    void unblockAppOpen();
+    void LoadBanner();
+    void LoadBigBanner();
+    void ShowBigBanner();
+    void HideBigBanner();
+    void DestoryBannerTop();
+    void DestoryBannerBottom();
+
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnDestroyed() override;
+    void OnFocus(bool hasFocus) override;
+    const OperationTable* Operations() const override;
+
+    // Counts the consent requests of this run (at most one).
+    int ConsentRequests() const { return consentRequests_; }
+
+private:
+    void AskConsent();
+    void InitializeSdk();
+    void SdkReady();
+    void RequestChains();
+    void RequestInterstitialTier(size_t tier);
+    void InterstitialPaid(double value, const std::string& currency);
+    void AppOpenPaid(double value, const std::string& currency);
+    void ReportRevenue(const char* format, double value, const std::string& currency);
+    // The network's tier names a chain walks ("all" alone without the three ids).
+    std::vector<std::string> InterstitialTiers() const;
+
+    bool sdkReady_ = false;
+    bool interstitialLoading_ = false;
+    bool appOpenLoading_ = false;
+    int consentRequests_ = 0;
+    Subscription rewardedClosed_;
 };
+
+// The persistent AdMob manager as the game carries it: one top and one bottom banner slot and
+// one big-banner slot.
+AdmobAdsManager& MakeAdmobAdsManager(Engine& engine);
 
 }  // namespace cs

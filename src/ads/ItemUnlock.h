@@ -30,5 +30,16 @@ void SetCollider(const Handle<SceneObject>& object, bool on);
 // particles, whose object is shown first. Nothing when the particle is not set.
 void PlayBurst(const Handle<ParticleSystem>& particle);
 
+// With `childDrag` set, the item's first child (its lock cover) goes and childDrag's box
+// collider takes presses again; returns false, doing nothing, without one.
+bool DropLockCover(SceneObject& item, const Handle<SceneObject>& childDrag);
+
+// What the player gets from an unlock once the lock is gone. In free style a first unlock
+// reveals the item's first child and nothing is pressed. Elsewhere an item with a tick
+// (`withTick`) shows it, celebrating a first unlock with `particle`; any other item is
+// pressed, but only for a `fresh` unlock (paid for now), never for one it starts with.
+void GiveUnlocked(SceneObject& item, bool firstUnlock, bool fresh, bool withTick,
+                  const Handle<SceneObject>& tickBtn, const Handle<ParticleSystem>& particle);
+
 }  // namespace item_unlock
 }  // namespace cs

@@ -1,9 +1,16 @@
 #include "ads/MediationInterstitial.h"
 
+#include <sstream>
+
 #include "ads/AdmobAdsManager.h"
+#include "ads/AdsManager.h"
+#include "ads/FirebaseInitialize.h"
+#include "ads/MediationInitialization.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/services/AdNetworks.h"
+#include "platform/services/AnalyticsLog.h"
+#include "platform/services/RewardedAdStandIn.h"
 
 namespace cs {
 namespace {
@@ -14,11 +21,64 @@ AdNetwork& Mediation() {
     return Engine::Current().System<AdNetworks>().Mediation();
 }
 
+// Nothing loads before the mediation layer has started (after consent).
 void Load() {
-    if (loading) return;
+    if (loading || !MediationInitialization::Running()) return;
     loading = true;
     Mediation().Load(AdFormat::Interstitial, "", AdmobAdsManager::AdPlacement,
                      [](bool, const std::string&) { loading = false; });
+}
+
+void RestartTimer() {
+    if (AdsManager* ads = AdsManager::Instance.Get()) ads->StartTimer();
+}
+
+// AdMob's interstitial in place of the mediation one; the timer restarts when it shows.
+bool ShowAdmobInstead() {
+    if (!AdmobAdsManager::HasInterstitialAvailable()) return false;
+    if (!AdmobAdsManager::ShowInterstitial()) return false;
+    RestartTimer();
+    return true;
+}
+
+void ReportPaid(double value, const std::string& currency) {
+    std::ostringstream text;
+    text << value;
+    AnalyticsLog& analytics = Engine::Current().System<AnalyticsLog>();
+    analytics.Record(FirebaseInitialize::kChannel, "ad_impression",
+                     {{"ad_platform", "ironSource"},
+                      {"ad_source", AdNetworks::kMediation},
+                      {"ad_unit_name", "interstitial"},
+                      {"ad_format", "interstitial"},
+                      {"currency", currency},
+                      {"value", text.str()}});
+    if (FirebaseInitialize* firebase = FirebaseInitialize::instance.Get())
+        firebase->LogEvent("interstitial");
+    analytics.Record("adjust", "ad_revenue",
+                     {{"source", "ironsource_sdk"}, {"amount", text.str()}, {"currency", "USD"}});
+}
+
+bool ShowMediation(const std::string& placement) {
+    if (!Mediation().IsLoaded(AdFormat::Interstitial, "")) {
+        Load();
+        return ShowAdmobInstead();
+    }
+    AdShowEvents events;
+    events.opened = [] {
+        AdmobAdsManager::OnInterstitialAdShow.Call();
+        AdmobAdsManager::blockAppOpen = true;
+    };
+    events.closed = [] {
+        AdmobAdsManager::OnInterstitialAdClose.Call();
+        if (AdmobAdsManager* admob = AdmobAdsManager::Instance.Get())
+            admob->Invoke("unblockAppOpen", 1.0f);
+        Load();
+    };
+    events.failed = [](const std::string&) { ShowAdmobInstead(); };
+    events.paid = [](double value, const std::string& currency) { ReportPaid(value, currency); };
+    if (!Mediation().Show(AdFormat::Interstitial, "", placement, events)) return false;
+    RestartTimer();
+    return true;
 }
 }  // namespace
 
@@ -28,19 +88,36 @@ bool MediationInterstitial::CheckIfAdsAvailableMediationInter() {
     return false;
 }
 
+bool MediationInterstitial::IsInterstitialAvailable() {
+    if (!MediationInitialization::Running() || !AdmobBase::IsValidSDK() ||
+        !AdmobAdsManager::IsDeviceValid())
+        return false;
+    return CheckIfAdsAvailableMediationInter();
+}
+
 bool MediationInterstitial::ShowInterstitial(const std::string& placement) {
     AdmobAdsManager::AdPlacement = placement;
-    if (!Mediation().IsLoaded(AdFormat::Interstitial, "")) {
-        Load();
-        return AdmobAdsManager::HasInterstitialAvailable() && AdmobAdsManager::ShowInterstitial();
+    if (AdmobAdsManager::Reviewbool) return false;
+    if (!AdmobAdsManager::IsDeviceValid()) {
+        AdmobAdsManager::AdPlacement = "1GBDevice";
+        return ShowAdmobInstead();
     }
-    AdShowEvents events;
-    events.opened = [] { AdmobAdsManager::OnInterstitialAdShow.Call(); };
-    events.closed = [] {
-        AdmobAdsManager::OnInterstitialAdClose.Call();
-        Load();
-    };
-    return Mediation().Show(AdFormat::Interstitial, "", placement, events);
+    return ShowMediation(placement);
+}
+
+bool MediationInterstitial::ShowAd() {
+    if (AdmobAdsManager::Reviewbool || !AdmobBase::IsValidSDK()) return false;
+    return ShowMediation(AdmobAdsManager::AdPlacement);
+}
+
+bool MediationRewardedVideo::IsRewardedAvailable() {
+    return AdmobBase::IsValidSDK() && AdmobAdsManager::AdvertsAllowed() &&
+           Engine::Current().System<RewardedAdStandIn>().IsRewardedAvailable();
+}
+
+void MediationRewardedVideo::ShowRewardedVideoButtonClicked() {
+    if (!AdmobBase::IsValidSDK()) return;
+    AdmobAdsManager::ShowRewardedVideo();
 }
 
 }  // namespace cs

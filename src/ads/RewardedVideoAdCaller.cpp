@@ -8,7 +8,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/services/DeviceQueries.h"
-#include "platform/ui/Button.h"
 
 namespace cs {
 
@@ -70,25 +69,9 @@ void RewardedVideoAdCaller::Unlock(bool fresh) {
     SceneObject& item = Object();
     const bool firstUnlock = !item_unlock::IsUnlocked(item);
     item_unlock::SetInteraction(item, true);
-    Engine& engine = item.GetEngine();
-    if (childDrag) {
-        item_unlock::SetCollider(childDrag, true);
-        engine.Destroy(item.Child(0));
-    } else if (SceneObject* badge = videoicon.Get()) {
-        engine.Destroy(badge);
-    }
-    if (engine.Scenes().ActiveName() == item_unlock::kFreeStyleScene) {
-        // In free style the unlocked item is revealed, never pressed.
-        if (firstUnlock)
-            if (SceneObject* reveal = item.Child(0)) reveal->SetActive(true);
-    } else if (IsTick) {
-        if (firstUnlock) item_unlock::PlayBurst(Particle);
-        ShowIfThere(tickBtn, true);
-    } else if (fresh) {
-        // Only a video just watched presses the item: a scene that starts with the item
-        // unlocked must not act on the player's behalf.
-        if (Button* button = item.Get<Button>()) button->Click();
-    }
+    if (!item_unlock::DropLockCover(item, childDrag))
+        if (SceneObject* badge = videoicon.Get()) item.GetEngine().Destroy(badge);
+    item_unlock::GiveUnlocked(item, firstUnlock, fresh, IsTick, tickBtn, Particle);
     item_unlock::MarkUnlocked(item);
     if (IsAnimator)
         if (cs::Animator* anim = Anim.Get()) anim->SetEnabled(true);

@@ -6,7 +6,6 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/SettingsStore.h"
-#include "platform/ui/Button.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
 
@@ -57,29 +56,15 @@ void BuyitemsFromCoins::VideoWatches() {
 void BuyitemsFromCoins::Unlock(bool fresh) {
     SceneObject& item = Object();
     const bool firstUnlock = !item_unlock::IsUnlocked(item);
-    Engine& engine = item.GetEngine();
     item_unlock::SetInteraction(item, true);
-    if (childDrag) {
-        item_unlock::SetCollider(childDrag, true);
-        engine.Destroy(item.Child(0));
-    } else if (SceneObject* icon = CoinsIcon.Get()) {
-        icon->SetActive(false);
-    } else {
-        Log::Error(Str("BuyitemsFromCoins '", Name(), "': CoinsIcon is not set; the price stays"));
+    if (!item_unlock::DropLockCover(item, childDrag)) {
+        if (SceneObject* icon = CoinsIcon.Get())
+            icon->SetActive(false);
+        else
+            Log::Error(
+                Str("BuyitemsFromCoins '", Name(), "': CoinsIcon is not set; the price stays"));
     }
-    if (engine.Scenes().ActiveName() != item_unlock::kFreeStyleScene) {
-        if (IsTick) {
-            if (firstUnlock) item_unlock::PlayBurst(Particle);
-            ShowIfThere(tickBtn, true);
-        } else if (fresh) {
-            // Only a purchase presses the item: a scene that starts with the item unlocked
-            // must not act on the player's behalf.
-            if (Button* button = item.Get<Button>()) button->Click();
-        }
-    } else if (firstUnlock) {
-        // In free style the unlocked item is revealed, never pressed.
-        if (SceneObject* reveal = item.Child(0)) reveal->SetActive(true);
-    }
+    item_unlock::GiveUnlocked(item, firstUnlock, fresh, IsTick, tickBtn, Particle);
     item_unlock::MarkUnlocked(item);
 }
 

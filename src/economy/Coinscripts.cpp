@@ -124,14 +124,16 @@ void Coinscripts::GetPriceClamed() {
     RequestRewarded(kChest);
 }
 
-void Coinscripts::PayRewardedCoins() {
+void Coinscripts::PayRewardedCoins(int rewardIndux) {
     Coinscripts* paid = Instance.Get();
     CS_FAIL_IF(!paid, "Coinscripts '", Name(), "': no Coinscripts instance to pay a reward to");
-    GameManager* game = GameManager::Instance.Get();
-    CS_FAIL_IF(!game, "Coinscripts '", Name(), "': no GameManager; reward not paid");
-    if (game->RewardIndux == kDoubleCoins) paid->RewardCallBackOnDoubleCoins();
-    if (game->RewardIndux == kSpecialLevel) paid->RewardCallBackSpecialLvl();
-    if (game->RewardIndux == kChest) paid->GetPriceClamedCalllBack();
+    // One reward a hand-over: a payment that moves RewardIndux on must not pay the next one.
+    if (rewardIndux == kDoubleCoins)
+        paid->RewardCallBackOnDoubleCoins();
+    else if (rewardIndux == kSpecialLevel)
+        paid->RewardCallBackSpecialLvl();
+    else if (rewardIndux == kChest)
+        paid->GetPriceClamedCalllBack();
 }
 
 void Coinscripts::RewardCallBackOnDoubleCoins() {

@@ -52,9 +52,9 @@ public:
     void GetPriceClamedCalllBack2();
     void NoThanksOnRewardClaimFun();
 
-    // Runs the callbacks in the order double coins, special level, chest, each testing
-    // GameManager.RewardIndux afresh.
-    void PayRewardedCoins() override;
+    // Runs the callback of the reward the facade read at the hand-over: double coins (1),
+    // the special level (2) or the chest (3); nothing for another value.
+    void PayRewardedCoins(int rewardIndux) override;
 
     void OnCreated() override;
     void OnStarted() override;

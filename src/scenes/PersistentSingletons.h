@@ -8,6 +8,7 @@
 // game links them all.
 #pragma once
 
+#include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
 #include "economy/RewardManager.h"
@@ -61,6 +62,7 @@ inline void EnsurePersistentSingletons(Engine& engine) {
         sounds.Click->clip = sounds.UiClick->clip;
         sounds.EnouhCoins->clip = audio.LoadClip("sounds/not_enough.wav");
     }
+    if (!AdmobAdsManager::Instance) MakeAdmobAdsManager(engine);
     if (!AdsManager::Instance) MakePersistent<AdsManager>(engine, "AdsManager");
     if (!FirebaseInitialize::instance)
         MakePersistent<FirebaseInitialize>(engine, "FirebaseInitialize");

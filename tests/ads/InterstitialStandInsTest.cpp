@@ -14,10 +14,21 @@
 namespace cs {
 namespace {
 
-std::vector<std::string> Records(TestWorld& world, const std::string& kind = "interstitial") {
+// The game's AdMob manager, past its consent and ready to load (its own start-up loads come
+// 5 s later, after these tests have looked).
+AdmobAdsManager& ReadyAdmob(TestWorld& world, bool banners = false) {
+    AdmobAdsManager& admob = MakeAdmobAdsManager(world.engine());
+    admob.UseAdmobBanner = banners;
+    world.Frames(2);
+    EXPECT_TRUE(AdmobAdsManager::Ready());
+    return admob;
+}
+
+std::vector<std::string> Records(TestWorld& world, const std::string& kind = "interstitial",
+                                 const std::string& network = "") {
     std::vector<std::string> out;
     for (const AdRecord& r : world.engine().System<AdLog>().Records())
-        if (r.kind == kind)
+        if (r.kind == kind && (network.empty() || r.network == network))
             out.push_back(r.action + " " + r.network + (r.tier.empty() ? "" : "." + r.tier));
     return out;
 }
@@ -35,9 +46,10 @@ TEST_P(AdmobChain, FallsThroughTheTiersUntilOneLoads) {
     for (const char* tier : GetParam().failing)
         world.engine().System<SimulationSettings>().SetAds(
             std::string("admob.interstitial.") + tier, "fail");
+    ReadyAdmob(world);
     EXPECT_FALSE(AdmobAdsManager::HasInterstitialAvailable());
     world.Frames(4);
-    EXPECT_EQ(Records(world), GetParam().records);
+    EXPECT_EQ(Records(world, "interstitial", "admob"), GetParam().records);
     world.engine().System<AdLog>();
     EXPECT_EQ(AdmobAdsManager::HasInterstitialAvailable(), GetParam().ready);
 }
@@ -58,11 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MediationInterstitial, KeepsOneLoadGoingAndFallsBackToAdmob) {
     TestWorld world;
     world.engine().System<SimulationSettings>().SetAds("mediation.interstitial", "none");
+    ReadyAdmob(world);
     EXPECT_FALSE(MediationInterstitial::CheckIfAdsAvailableMediationInter());
     EXPECT_FALSE(MediationInterstitial::IsInterstitialAvailable());  // one load, not two
     EXPECT_FALSE(AdmobAdsManager::HasInterstitialAvailable());
     world.Frames(1);
-    EXPECT_EQ(Records(world), (std::vector<std::string>{"load mediation", "load admob.high",
+    // The mediation SDK's start asked first and heard "no fill"; then the one load asked for.
+    EXPECT_EQ(Records(world), (std::vector<std::string>{"load mediation", "failed mediation",
+                                                        "load mediation", "load admob.high",
                                                         "loaded admob.high", "failed mediation"}));
     int shown = 0;
     Subscription onShow = AdmobAdsManager::OnInterstitialAdShow.Add([&] { ++shown; });
@@ -75,6 +90,7 @@ TEST(MediationInterstitial, KeepsOneLoadGoingAndFallsBackToAdmob) {
 
 TEST(AdsManagerInterstitial, TheLoadingRequestShowsASecondLaterAndHoldsTheGame) {
     TestWorld world;
+    ReadyAdmob(world);
     AdsManager& ads = world.Create("AdsManager").Add<AdsManager>();
     MediationInterstitial::CheckIfAdsAvailableMediationInter();
     world.Frames(1);
@@ -107,8 +123,10 @@ class AdsManagerBanners : public ::testing::TestWithParam<BannerCase> {};
 TEST_P(AdsManagerBanners, GoUpOnlyWhenSwitchedOnAndComeDownForAnAdvert) {
     TestWorld world;
     if (GetParam().setting) world.engine().System<SimulationSettings>().SetAds("banners", "on");
+    ReadyAdmob(world, GetParam().field);
     AdsManager& ads = world.Create("AdsManager").Add<AdsManager>();
-    ads.UseAdmobBanner = GetParam().field;
+    world.Frames(2);  // the slots' first loads stay hidden
+    EXPECT_TRUE(world.engine().System<AdNetworks>().Banners().empty());
     ads.ShowBannerTop();
     ads.ShowBannerBottom();
     world.Frames(2);

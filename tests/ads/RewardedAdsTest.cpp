@@ -78,7 +78,7 @@ TEST(RewardedStandIn, AnUnknownSettingIsAnErrorAndNothingIsReady) {
 class Payee : public Behaviour, public RewardedCoinsTarget {
 public:
     std::vector<double> paidAt;
-    void PayRewardedCoins() override { paidAt.push_back(Object().GetEngine().Now()); }
+    void PayRewardedCoins(int) override { paidAt.push_back(Object().GetEngine().Now()); }
 };
 
 struct Facade {

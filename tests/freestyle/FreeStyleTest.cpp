@@ -108,7 +108,9 @@ TEST(FreeStyleStages, NextGoesFromTheModeToAccessoriesToStickers) {
     Played play(2, FreeStyle::kSprayMode);
     FreeStyle& controller = *play.controller;
     controller.NextAsseccories();
-    const auto& records = play.world.engine().System<AdLog>().Records();
+    std::vector<AdRecord> records;  // the game's requests (the networks' loads left out)
+    for (const AdRecord& r : play.world.engine().System<AdLog>().Records())
+        if (r.action == "request") records.push_back(r);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].placement, "NextAsseccories_inter_freeStyleGameplay");
     EXPECT_EQ(records[0].kind, "interstitial");

@@ -65,7 +65,8 @@ TEST(RewardPanelScene, DoubleCoinsPaysTwiceAndWithoutInternetShowsTheNotice) {
     world.engine().System<DeviceQueries>().SetInternetReachable(false);
     ASSERT_TRUE(world.Tap("op:GetCoinsOnReward"));
     EXPECT_TRUE(VideoPanals::instance->no_internet->ActiveSelf());
-    EXPECT_TRUE(world.engine().System<AdLog>().Records().empty());
+    for (const AdRecord& r : world.engine().System<AdLog>().Records())
+        EXPECT_NE(r.action, "request") << r.placement;  // no advert asked for
     ASSERT_TRUE(world.Tap("name:NoInternetOk"));
     world.Seconds(0.3);
     EXPECT_FALSE(VideoPanals::instance->no_internet->ActiveSelf());

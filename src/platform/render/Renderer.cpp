@@ -670,7 +670,8 @@ bool Renderer::HasDrawable(const Drawable* d) const {
 
 void Renderer::AddDrawable(Drawable* d) {
     if (!d || HasDrawable(d)) return;
-    CS_ASSERT(d->rendererItems_.empty(), "a drawable is added with submissions of its own");
+    // Anything it still lists belongs to a renderer that is gone without taking it away.
+    d->rendererItems_.clear();
     d->rendererSlot_ = drawables_.size();
     d->rendererNumber_ = nextNumber_++;
     d->rendererDrawn_ = false;

@@ -84,7 +84,8 @@ public:
     bool HasDrawable(const Drawable* d) const;
     // Inside Drawable::Draw, before submitting anything: keep everything this drawable
     // submitted in its last Draw, as it was. False (and nothing kept) when there is nothing to
-    // keep because the drawable was added since: then it must submit.
+    // keep because the drawable was added since: then it must submit. The textures and
+    // materials of what it keeps must still be alive.
     bool KeepLast() {
         CS_ASSERT(drawing_, "KeepLast is called from Drawable::Draw");
         CS_ASSERT(drawCursor_ == 0, "KeepLast is called before submitting anything");
@@ -144,8 +145,9 @@ public:
     // asked on the null device.
     const FrameData& BuiltFrameData() const;
 
-    // Split of RenderFrame for benchmarks: BuildFrame does the CPU work (collect, sort,
-    // vertices, batches), DrawBuiltFrame hands it to the device.
+    // Split of RenderFrame for benchmarks: BuildFrame does the CPU work (collect what changed;
+    // for a GPU also the order, batches and vertices that changed), DrawBuiltFrame hands it to
+    // the device.
     void BuildFrame(RenderTarget* target);
     void DrawBuiltFrame(RenderTarget* target);
 

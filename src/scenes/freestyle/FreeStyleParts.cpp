@@ -4,16 +4,21 @@
 #include "gestures/Dragobj.h"
 #include "level/Accesseries.h"
 #include "level/Stikers.h"
-#include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "scenes/Drawn.h"
+#include "scenes/freestyle/CaseStand.h"
+#include "scenes/level/Confetti.h"
 #include "scenes/level/LevelBuild.h"
+#include "scenes/menus/MenuParts.h"
 
 namespace cs::freestyle_parts {
 namespace {
@@ -40,6 +45,26 @@ Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name
     def.target = &target;
     def.operation = operation;
     return MakeButton(engine, parent, def);
+}
+
+SceneObject& BuildBackdrop(Engine& engine, Transform* world, const LevelArt& art,
+                           const std::string& shelfName) {
+    Drawn(engine, "Background", world, art.background, kBaseOrder);
+    SceneObject& shelf = Drawn(engine, shelfName, world, art.tray, kShelfOrder);
+    shelf.GetTransform().SetLocalPosition(kShelfAt);
+    return shelf;
+}
+
+SceneObject& BuildCaptureFrame(Engine& engine, SceneObject& canvas) {
+    UiElementDef frameDef;
+    frameDef.name = "ScreenShot";
+    frameDef.anchoredPosition = {kCaseCentre.x * kReferencePixelsPerUnit,
+                                 kCaseCentre.y * kReferencePixelsPerUnit};
+    SceneObject& frame = CreateUiElement(engine, canvas, frameDef);
+    auto& frameImage = frame.Add<UiImage>();
+    frameImage.SetAlpha(0);
+    frameImage.raycastTarget = false;
+    return frame;
 }
 
 SceneObject& PanelOn(Engine& engine, SceneObject& canvas, const std::string& name) {
@@ -120,25 +145,19 @@ void BuildShelf(Engine& engine, SceneObject& panel, const std::vector<SpritePtr>
     }
 }
 
-void BuildConfetti(Engine& engine, SceneObject& confetti) {
-    auto& particles = confetti.Add<ParticleSystem>();
-    particles.looping = false;
-    particles.duration = 2.5f;
-    particles.rateOverTime = 0;
-    particles.bursts = {{0, 70}, {0.35f, 50}};
-    particles.startLifetime = {1.6f, 2.6f};
-    particles.startSpeed = {3.0f, 6.5f};
-    particles.startSize = {0.09f, 0.18f};
-    particles.startRotation = {0, 360};
-    particles.rotationSpeed = {-360, 360};
-    particles.startColor = {Color::Hex("#FF6FA5"), Color::Hex("#7FD8FF")};
-    particles.gravity = 5;
-    particles.direction = 90;
-    particles.spread = 140;
-    particles.radius = 0.3f;
-    particles.endSizeScale = 0.6f;
-    particles.simulationSpace = SimulationSpace::World;
-    particles.sortingOrder = kConfettiOrder;
+SceneObject& AddConfetti(Engine& engine, Transform* world) {
+    SceneObject& confetti = engine.CreateObject("Particals", world);
+    confetti.GetTransform().SetLocalPosition({kCaseCentre.x, kCaseCentre.y + 1.5f, 0});
+    AddConfettiShower(confetti);
+    confetti.SetActive(false);
+    return confetti;
+}
+
+void AddWayHome(Engine& engine, SceneObject& canvas, Behaviour& controller) {
+    SceneButton(engine, canvas, "HomeButton", "", "ui/home.svg", {-kTopButtons.x, kTopButtons.y},
+                {menu_parts::kRoundButton, menu_parts::kRoundButton}, ButtonStyle::Violet,
+                controller, "FreeStyleTypebutton");
+    menu_parts::AddExitPanel(engine, CreateCanvas(engine, "ExitCanvas", kExitCanvasOrder).Object());
 }
 
 DecorationPanels BuildDecorationPanels(Engine& engine, SceneObject& canvas, const LevelArt& art,

@@ -1,6 +1,7 @@
 // What the two free style scenes ("freeStyleGameplay" and "PatCutScene") build alike: the
-// interface buttons and tray panels, the accessory and sticker shelves with the items they
-// place, and the confetti of the end.
+// backdrop and its shelf, the interface buttons and tray panels, the capture frame round the
+// case, the accessory and sticker shelves with the items they place, the confetti of the end,
+// and the way home. The cases themselves are in CaseStand.h.
 #pragma once
 
 #include <string>
@@ -24,7 +25,17 @@ inline constexpr float kTrayY = -850;  // the trays along the bottom
 inline constexpr Vec2 kTraySize{1040, 190};
 inline constexpr Vec2 kTopButtons{370, 820};  // Next / Done right, home left
 inline constexpr Vec2 kNextSize{300, 130};
-inline constexpr int kConfettiOrder = 40;  // sorting order of the end's confetti
+inline constexpr int kCanvasOrder = 10;
+inline constexpr int kExitCanvasOrder = 70;
+
+// ---- the world's sorting orders below the cases ----
+inline constexpr int kBaseOrder = -20;
+inline constexpr int kShelfOrder = -2;
+inline constexpr Vec3 kShelfAt{0, -3.96f, 0};  // world units
+
+// The background wash and the tool shelf (named `shelfName`) over it; returns the shelf.
+SceneObject& BuildBackdrop(Engine& engine, Transform* world, const LevelArt& art,
+                           const std::string& shelfName);
 
 // A round or pill button on the interface bound to `operation` of `target`.
 Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name,
@@ -33,6 +44,10 @@ Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name
 
 // A stretched, inactive panel with a white tray along the bottom.
 SceneObject& PanelOn(Engine& engine, SceneObject& canvas, const std::string& name);
+
+// The capture area of the finished case ("ScreenShot"), on the case: the controller gives it
+// the case's outline and size; it is never drawn.
+SceneObject& BuildCaptureFrame(Engine& engine, SceneObject& canvas);
 
 // The items a shelf choice places (Stikers.prefab).
 Template StickerTemplate(SpritePtr frame, SpritePtr cross);
@@ -49,8 +64,12 @@ struct DecorationPanels {
 DecorationPanels BuildDecorationPanels(Engine& engine, SceneObject& canvas, const LevelArt& art,
                                        SceneObject& decorations, Behaviour& controller);
 
-// The end's two bursts of confetti on `confetti`.
-void BuildConfetti(Engine& engine, SceneObject& confetti);
+// "Particals" above the case with the confetti shower, hidden until the end.
+SceneObject& AddConfetti(Engine& engine, Transform* world);
+
+// The home button (to `controller`'s FreeStyleTypebutton) on `canvas`, and the exit panel on
+// a canvas of its own above everything.
+void AddWayHome(Engine& engine, SceneObject& canvas, Behaviour& controller);
 
 }  // namespace freestyle_parts
 }  // namespace cs

@@ -33,7 +33,6 @@
 #include "platform/render/MaskInteraction.h"
 #include "platform/render/Rect.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
@@ -45,6 +44,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
+#include "scenes/freestyle/CaseStand.h"
 #include "scenes/freestyle/FreeStyleParts.h"
 #include "scenes/level/LevelArt.h"
 #include "scenes/level/LevelBuild.h"
@@ -56,14 +56,7 @@ namespace {
 
 using namespace freestyle_parts;
 
-constexpr int kCases = 6;
-
 // ---- layout, world units (the screen is 5.625 x 10 about the origin) ----
-constexpr Vec3 kCaseCentre{0, 0.9f, 0};
-// The controller scales a case to (0.4, 0.45); the stand under it squeezes y back by
-// 0.4 / 0.45, so the case shows undistorted at 0.4.
-constexpr Vec3 kStandScale{1, 0.4f / 0.45f, 1};
-constexpr float kCasePixelsPerUnit = kReferencePixelsPerUnit * 0.4f;  // level size at 0.4
 constexpr float kToolPixelsPerUnit = kReferencePixelsPerUnit * 0.5f;  // 0.8 level size at 0.4
 constexpr Vec3 kBottleInList{2.05f, -2.95f, 0};  // beside the colours, before the first one
 constexpr float kBottleInListScale = 0.28f;
@@ -80,19 +73,13 @@ constexpr float kGlitterCellDepth = 0.01f;
 constexpr float kTwinkleSize = 0.24f;  // world units
 
 // ---- sorting orders ----
-constexpr int kBaseOrder = -20;
-constexpr int kShelfOrder = -2;
-constexpr int kCaseOrder = 0;
 constexpr int kGlitterCellOrder = 2;
 constexpr int kPaintOrder = 3;
 constexpr int kTwinkleOrder = 4;
-constexpr int kCaseTopOrder = 5;
 constexpr int kToolOrder = 10;
 constexpr int kGlitterMistOrder = 11;
 
 // ---- the interface, canvas units ----
-constexpr int kCanvasOrder = 10;
-constexpr int kExitCanvasOrder = 70;
 constexpr float kSwatch = 124;
 constexpr float kSwatchStep = 150;
 constexpr Vec2 kListSize{880, 170};
@@ -126,23 +113,13 @@ struct FreeStyleArt {
 FreeStyleArt LoadArt(Engine& engine) {
     FreeStyleArt art;
     art.level = LoadLevelArt(engine);
-    art.cases.resize(kCases);
     art.glitterBottles.resize(kGlitters);
     art.glitterHeaps.resize(kGlitters);
     art.glitterChoices.resize(kGlitters);
     auto* renderer = engine.GetSystem<Renderer>();
     if (!renderer) return art;
     Assets& assets = renderer->GetAssets();
-    SpriteOptions big;
-    big.pixelsPerUnit = kCasePixelsPerUnit;
-    for (int i = 0; i < kCases; ++i) {
-        const std::string base = "level/cases/case" + std::to_string(i);
-        CaseArt& look = art.cases[static_cast<size_t>(i)];
-        look.body = assets.LoadSprite(base + "_body.svg", big);
-        look.inner = assets.LoadSprite(base + "_inner.svg", big);
-        look.mask = assets.LoadSprite(base + "_mask.svg", big);
-        look.top = assets.LoadSprite(base + "_top.svg", big);
-    }
+    art.cases = LoadCases(assets);
     SpriteOptions tool;
     tool.pixelsPerUnit = kToolPixelsPerUnit;
     art.bottle = assets.LoadSprite("level/tools/spray_bottle.svg", tool);
@@ -211,30 +188,20 @@ void AddGlitterCells(Engine& engine, SceneObject& phone, const SpritePtr& heap,
 
 struct Cases {
     std::vector<SceneObject*> cases;
-    SceneObject* mask = nullptr;
     SceneObject* spots = nullptr;  // parent of the paint spots
 };
 
 Cases BuildCases(Engine& engine, Transform* world, const FreeStyleArt& art, FreeStyle& controller) {
     Cases built;
-    SceneObject& stand = engine.CreateObject("CaseStand", world);
-    stand.GetTransform().SetLocalPosition(kCaseCentre);
-    stand.GetTransform().SetLocalScale(kStandScale);
-
-    SceneObject& mask = engine.CreateObject("masktarget", &stand.GetTransform());
-    mask.GetTransform().SetLocalScale(FreeStyle::kCaseScale);
-    controller.masktarget = &mask.Add<SpriteMask>(art.cases[0].mask);
-    built.mask = &mask;
+    const CaseStand stand = BuildCaseStand(engine, world, art.cases[0].mask);
+    controller.masktarget = stand.mask;
     built.spots = &engine.CreateObject("PaintSpots", world);
 
     for (int i = 0; i < kCases; ++i) {
         const CaseArt& look = art.cases[static_cast<size_t>(i)];
-        SceneObject& phone =
-            Drawn(engine, "Case" + std::to_string(i), &stand.GetTransform(), look.body, kCaseOrder);
-        phone.GetTransform().SetLocalScale(FreeStyle::kCaseScale);
+        SceneObject& phone = PutCaseOnStand(engine, *stand.stand, i, look);
         // Child 0 the camera and rim above the paint; child 1 the spray's cells, put away
         // when the accessories come; child 2 the glitter, which stays.
-        Drawn(engine, "CaseTop", &phone.GetTransform(), look.top, kCaseTopOrder);
         AddCells(engine, phone);
         AddGlitterCells(engine, phone, art.glitterHeaps[0], controller.GlitterObjs);
         phone.SetActive(false);
@@ -493,10 +460,7 @@ void BuildFreeStyleGameplay(Engine& engine) {
     controllerObject.SetActive(false);  // until everything is wired
     FreeStyle& controller = controllerObject.Add<FreeStyle>();
 
-    Drawn(engine, "Background", world, art.level.background, kBaseOrder);
-    Drawn(engine, "ToolShelf", world, art.level.tray, kShelfOrder)
-        .GetTransform()
-        .SetLocalPosition({0, -3.96f, 0});
+    BuildBackdrop(engine, world, art.level, "ToolShelf");
 
     const Cases cases = BuildCases(engine, world, art, controller);
 
@@ -532,28 +496,14 @@ void BuildFreeStyleGameplay(Engine& engine) {
     SceneObject& decorations = engine.CreateObject("Decorations", world);
     decorations.GetTransform().SetLocalPosition(kCaseCentre);
 
-    SceneObject& confetti = engine.CreateObject("Particals", world);
-    confetti.GetTransform().SetLocalPosition({kCaseCentre.x, kCaseCentre.y + 1.5f, 0});
-    BuildConfetti(engine, confetti);
-    confetti.SetActive(false);
-    controller.Particals = &confetti;
+    controller.Particals = &AddConfetti(engine, world);
 
     controller.FirstSteps = {spray.bottle, glitter.shaker};
 
     // ---- the interface ----
     Canvas& canvasBehaviour = CreateCanvas(engine, "FreeStyleCanvas", kCanvasOrder);
     SceneObject& canvas = canvasBehaviour.Object();
-    UiElementDef frameDef;
-    frameDef.name = "ScreenShot";
-    frameDef.anchoredPosition = {kCaseCentre.x * kReferencePixelsPerUnit,
-                                 kCaseCentre.y * kReferencePixelsPerUnit};
-    SceneObject& frame = CreateUiElement(engine, canvas, frameDef);
-    // The frame is the capture area of the finished case: it takes the outline and the size
-    // but is not drawn over the case.
-    auto& frameImage = frame.Add<UiImage>();
-    frameImage.SetAlpha(0);
-    frameImage.raycastTarget = false;
-    controller.ScreenShot = &frame;
+    controller.ScreenShot = &BuildCaptureFrame(engine, canvas);
 
     SceneObject& sprayPanel = PanelOn(engine, canvas, "SprayPanal");
     BuildColourList(engine, sprayPanel, spray, paintTemplate, art.bottle);
@@ -575,11 +525,7 @@ void BuildFreeStyleGameplay(Engine& engine) {
     controller.Panals = {&sprayPanel, &glitterPanel, &patternPanel, shelves.accessories,
                          shelves.stickers};
 
-    SceneButton(engine, canvas, "HomeButton", "", "ui/home.svg", {-kTopButtons.x, kTopButtons.y},
-                {menu_parts::kRoundButton, menu_parts::kRoundButton}, ButtonStyle::Violet,
-                controller, "FreeStyleTypebutton");
-
-    menu_parts::AddExitPanel(engine, CreateCanvas(engine, "ExitCanvas", kExitCanvasOrder).Object());
+    AddWayHome(engine, canvas, controller);
     controllerObject.SetActive(true);
 }
 

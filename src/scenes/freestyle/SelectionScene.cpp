@@ -6,20 +6,17 @@
 #include "freestyle/FreeStyleSelection.h"
 #include "freestyle/SelectionMarks.h"
 #include "freestyle/SetThePrefabs.h"
-#include "menus/CoinsText.h"
-#include "menus/SmallBehaviours.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/KitButton.h"
-#include "platform/ui/KitCounter.h"
 #include "platform/ui/KitPanel.h"
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
-#include "platform/ui/UiText.h"
 #include "scenes/menus/MenuParts.h"
+#include "scenes/menus/PricePill.h"
 
 namespace cs {
 namespace {
@@ -127,20 +124,7 @@ void LockCaseCard(Engine& engine, SceneObject& card, int price) {
     Kit::MakeRoundedRect(engine, lock, "Veil", {0, 0}, kCaseCard, Kit::kCardRadius,
                          {Kit::Locked.r, Kit::Locked.g, Kit::Locked.b, 0.62f});
     Kit::MakePicture(engine, lock, "LockIcon", "ui/lock.svg", {0, 45}, {110, 110});
-    Button& pill = MakeButton(engine, lock, [&] {
-        ButtonDef d;
-        d.name = card.Name() + "Price";
-        d.label = "0";
-        d.icon = "ui/coin.svg";
-        d.position = {0, kPriceY};
-        d.size = kPriceSize;
-        d.style = ButtonStyle::Gold;
-        d.target = &unlock;
-        d.operation = "BuyItemThroughCoins";
-        return d;
-    }());
-    if (SceneObject* label = pill.Object().FindChild("Label"))
-        unlock.CoinsText = label->Get<UiText>();
+    PricePill(engine, lock, card.Name() + "Price", {0, kPriceY}, kPriceSize, unlock);
     unlock.CoinsIcon = &lock;
 }
 
@@ -170,20 +154,7 @@ void MakeHowTo(Engine& engine, SceneObject& canvas, FreeStyleSelection& selectio
     selection.img = howTo.card;
     selection.bgs = howTo.backdrop;
 
-    EnableFun& opener = canvas.Add<EnableFun>();
-    MakeButton(engine, canvas, [&] {
-        ButtonDef d;
-        d.name = "HowToButton";
-        d.label = "?";
-        d.position = {kHalfWidth - 110, kTopBarY};
-        d.size = {kRoundButton, kRoundButton};
-        d.style = ButtonStyle::Gold;
-        d.fontSize = Kit::kHeadingSize;
-        d.target = &opener;
-        d.operation = "EnableOnClick";
-        d.argument = std::string("HowTo");
-        return d;
-    }());
+    HelpButton(engine, canvas, "HowToButton", kHalfWidth - 110, "HowTo");
 }
 
 }  // namespace
@@ -194,26 +165,9 @@ void BuildFreeStyleSelection(Engine& engine) {
     SelectionMarks& marks = canvas.Add<SelectionMarks>();
     MakeText(engine, canvas, "Heading", "Free style", {0, 725}, {700, 120}, Kit::kTitleSize,
              Kit::Ink);
-    MakeButton(engine, canvas, [&] {
-        ButtonDef d;
-        d.name = "ModeButton";
-        d.icon = "ui/back.svg";
-        d.position = {-kHalfWidth + 110, kTopBarY};
-        d.size = {kRoundButton, kRoundButton};
-        d.style = ButtonStyle::White;
-        d.target = &selection;
-        d.operation = "Modebutton";
-        return d;
-    }());
-
-    CounterParts coins = MakeCounter(engine, canvas, [&] {
-        CounterDef d;
-        d.name = "Coins";
-        d.icon = "ui/coin.svg";
-        d.position = {kHalfWidth - 360, kTopBarY};
-        return d;
-    }());
-    coins.root->Add<CoinsText>().text = coins.text;
+    TopButton(engine, canvas, "ModeButton", "ui/back.svg", -kHalfWidth + 110, ButtonStyle::White,
+              selection, "Modebutton");
+    AddCoinCounter(engine, canvas, kHalfWidth - 360);
 
     MakeText(engine, canvas, "PickTool", "Pick a tool", {0, 600}, {700, 70}, Kit::kButtonTextSize,
              Kit::Ink);

@@ -19,6 +19,7 @@
 #include "platform/render/Assets.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenAnimation.h"
+#include "scenes/level/Confetti.h"
 #include "scenes/level/LevelBuild.h"
 
 namespace cs {
@@ -54,7 +55,6 @@ constexpr Vec2 kBodySize{2.4f, 4.9f};  // world units, the case's outline
 constexpr int kToolOrder = 20;
 constexpr int kHintOrder = 19;
 constexpr int kGhostOrder = 7;
-constexpr int kConfettiOrder = 40;
 
 Collider& TriggerBox(SceneObject& object, Vec2 size) {
     auto& box = object.Add<BoxCollider>();
@@ -202,24 +202,7 @@ void BuildCelebration(LevelBuild& build) {
     LevelScene& level = build.scene;
     if (SceneObject* confetti = level.Particals.Get()) {
         confetti->GetTransform().SetLocalPosition({0, 1.5f, 0});
-        auto& particles = confetti->Add<ParticleSystem>();
-        particles.looping = false;
-        particles.duration = 2.5f;
-        particles.rateOverTime = 0;
-        particles.bursts = {{0, 70}, {0.35f, 50}};
-        particles.startLifetime = {1.6f, 2.6f};
-        particles.startSpeed = {3.0f, 6.5f};
-        particles.startSize = {0.09f, 0.18f};
-        particles.startRotation = {0, 360};
-        particles.rotationSpeed = {-360, 360};
-        particles.startColor = {cs::Color::Hex("#FF6FA5"), cs::Color::Hex("#7FD8FF")};
-        particles.gravity = 5;
-        particles.direction = 90;
-        particles.spread = 140;
-        particles.radius = 0.3f;
-        particles.endSizeScale = 0.6f;
-        particles.simulationSpace = SimulationSpace::World;
-        particles.sortingOrder = kConfettiOrder;
+        AddConfettiShower(*confetti);
 
         // A bright pop as the shower starts: it is over in under half a second, and then the
         // object removes itself (the shower stops emitting by itself and keeps falling).

@@ -42,10 +42,12 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "scenes/level/LevelBuild.h"
+#include "scenes/menus/MenuParts.h"
 #include "state/GameManager.h"
 
 namespace cs {
 namespace {
+using menu_parts::Element;
 
 constexpr int kRewardCanvasOrder = 50;
 constexpr int kNoticeCanvasOrder = 60;   // the no-internet notice covers the panel and the offer
@@ -77,15 +79,6 @@ const Color kGlow{1, 0.8f, 0.2f, 0.35f};
 constexpr const char* kCoinItem = "Coin";  // the fly-out entry the payouts launch
 
 // ---- small layout pieces ----
-
-SceneObject& Element(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at,
-                     Vec2 size) {
-    UiElementDef def;
-    def.name = name;
-    def.anchoredPosition = at;
-    def.sizeDelta = size;
-    return CreateUiElement(engine, parent, def);
-}
 
 UiText& Text(Engine& engine, SceneObject& parent, const std::string& name, const std::string& text,
              Vec2 at, int size, Color colour, float width = 820) {

@@ -1,7 +1,6 @@
 // "Home": the title, play and shop, the mute toggle, the coin counter, the settings menu in
 // the bottom corner, the privacy notice until it is accepted, and the exit panel.
 #include "effects/HeartBeatAnimationEffect.h"
-#include "menus/CoinsText.h"
 #include "menus/Home.h"
 #include "menus/MainMenuBtn.h"
 #include "menus/PanalBehaviour.h"
@@ -10,7 +9,6 @@
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/DailyRewardPanel.h"
 #include "platform/ui/KitButton.h"
-#include "platform/ui/KitCounter.h"
 #include "platform/ui/KitPanel.h"
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/KitStyle.h"
@@ -255,14 +253,7 @@ void BuildHome(Engine& engine) {
     Home& home = canvas.Add<Home>();
     Kit::MakePicture(engine, canvas, "Title", "front/home/title.svg", {0, 430}, {760, 380});
     BuildSoundToggle(engine, canvas, home);
-    CounterParts coins = MakeCounter(engine, canvas, [&] {
-        CounterDef d;
-        d.name = "Coins";
-        d.icon = "ui/coin.svg";
-        d.position = {kHalfWidth - 190, kTopBarY};
-        return d;
-    }());
-    coins.root->Add<CoinsText>().text = coins.text;
+    AddCoinCounter(engine, canvas, kHalfWidth - 190);
     BuildPlayButtons(engine, canvas, home);
     BuildSettingsMenu(engine, canvas);
     BuildDailyReward(engine, canvas);

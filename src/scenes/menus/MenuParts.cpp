@@ -1,11 +1,14 @@
 #include "scenes/menus/MenuParts.h"
 
 #include "effects/TweenMoveHelper.h"
+#include "menus/CoinsText.h"
 #include "menus/MenuMusic.h"
 #include "menus/PanalBehaviour.h"
+#include "menus/SmallBehaviours.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/KitButton.h"
+#include "platform/ui/KitCounter.h"
 #include "platform/ui/KitPanel.h"
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/KitStyle.h"
@@ -34,6 +37,15 @@ SceneObject& MenuCanvas(Engine& engine, const std::string& background) {
     return root;
 }
 
+SceneObject& Element(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre,
+                     Vec2 size) {
+    UiElementDef def;
+    def.name = name;
+    def.anchoredPosition = centre;
+    def.sizeDelta = size;
+    return CreateUiElement(engine, parent, def);
+}
+
 UiText& MakeText(Engine& engine, SceneObject& parent, const std::string& name,
                  const std::string& text, Vec2 centre, Vec2 size, int fontSize, Color color) {
     UiElementDef def;
@@ -45,6 +57,45 @@ UiText& MakeText(Engine& engine, SceneObject& parent, const std::string& name,
     label.wrap = true;
     label.SetColor(color);
     return label;
+}
+
+Button& TopButton(Engine& engine, SceneObject& canvas, const std::string& name,
+                  const std::string& icon, float x, ButtonStyle style, Behaviour& target,
+                  const std::string& operation) {
+    ButtonDef d;
+    d.name = name;
+    d.icon = icon;
+    d.position = {x, kTopBarY};
+    d.size = {kRoundButton, kRoundButton};
+    d.style = style;
+    d.target = &target;
+    d.operation = operation;
+    return MakeButton(engine, canvas, d);
+}
+
+Button& HelpButton(Engine& engine, SceneObject& canvas, const std::string& name, float x,
+                   const std::string& panel) {
+    EnableFun& opener = canvas.Add<EnableFun>();
+    ButtonDef d;
+    d.name = name;
+    d.label = "?";
+    d.position = {x, kTopBarY};
+    d.size = {kRoundButton, kRoundButton};
+    d.style = ButtonStyle::Gold;
+    d.fontSize = Kit::kHeadingSize;
+    d.target = &opener;
+    d.operation = "EnableOnClick";
+    d.argument = panel;
+    return MakeButton(engine, canvas, d);
+}
+
+void AddCoinCounter(Engine& engine, SceneObject& canvas, float x) {
+    CounterDef d;
+    d.name = "Coins";
+    d.icon = "ui/coin.svg";
+    d.position = {x, kTopBarY};
+    CounterParts coins = MakeCounter(engine, canvas, d);
+    coins.root->Add<CoinsText>().text = coins.text;
 }
 
 void PopWhenShown(SceneObject& card) {

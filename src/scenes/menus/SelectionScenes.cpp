@@ -47,17 +47,8 @@ void BuildModeSelection(Engine& engine) {
     ModeSelection& modes = canvas.Add<ModeSelection>();
     MakeText(engine, canvas, "Heading", "Pick a mode", {0, 700}, {900, 120}, Kit::kTitleSize,
              Kit::Ink);
-    MakeButton(engine, canvas, [&] {
-        ButtonDef d;
-        d.name = "HomeButton";
-        d.icon = "ui/home.svg";
-        d.position = {-kHalfWidth + 110, kTopBarY};
-        d.size = {kRoundButton, kRoundButton};
-        d.style = ButtonStyle::White;
-        d.target = &modes;
-        d.operation = "homebutton";
-        return d;
-    }());
+    TopButton(engine, canvas, "HomeButton", "ui/home.svg", -kHalfWidth + 110, ButtonStyle::White,
+              modes, "homebutton");
     MakeModeCard(engine, canvas, modes, "LevelMode", "front/mode/level_mode.svg", "Levelbutton",
                  260, -kCardSlide, 0);
     MakeModeCard(engine, canvas, modes, "FreeStyle", "front/mode/free_style.svg", "freestylebutton",
@@ -70,17 +61,8 @@ void BuildLevelSelection(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "front/backgrounds/levels.svg");
     LevelSelection& list = canvas.Add<LevelSelection>();
     MakeText(engine, canvas, "Heading", "Levels", {0, 790}, {600, 120}, Kit::kTitleSize, Kit::Ink);
-    MakeButton(engine, canvas, [&] {
-        ButtonDef d;
-        d.name = "ModeButton";
-        d.icon = "ui/back.svg";
-        d.position = {-kHalfWidth + 110, kTopBarY};
-        d.size = {kRoundButton, kRoundButton};
-        d.style = ButtonStyle::White;
-        d.target = &list;
-        d.operation = "Modebutton";
-        return d;
-    }());
+    TopButton(engine, canvas, "ModeButton", "ui/back.svg", -kHalfWidth + 110, ButtonStyle::White,
+              list, "Modebutton");
 
     list.isRward.assign(kLastLevel + 1, false);
     for (int slot : kRewardedSlots) list.isRward[slot] = true;
@@ -124,20 +106,7 @@ void BuildLevelSelection(Engine& engine) {
     note.backdrop->SetActive(false);
     list.panal = note.card;
     list.panalbg = note.backdrop;
-    EnableFun& opener = canvas.Add<EnableFun>();
-    MakeButton(engine, canvas, [&] {
-        ButtonDef d;
-        d.name = "VideoLevelsButton";
-        d.label = "?";
-        d.position = {kHalfWidth - 110, kTopBarY};
-        d.size = {kRoundButton, kRoundButton};
-        d.style = ButtonStyle::Gold;
-        d.fontSize = Kit::kHeadingSize;
-        d.target = &opener;
-        d.operation = "EnableOnClick";
-        d.argument = std::string("VideoLevels");
-        return d;
-    }());
+    HelpButton(engine, canvas, "VideoLevelsButton", kHalfWidth - 110, "VideoLevels");
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
 }

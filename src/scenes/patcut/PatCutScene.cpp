@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,6 @@
 #include "platform/render/Assets.h"
 #include "platform/render/MaskInteraction.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
@@ -40,6 +40,7 @@
 #include "platform/ui/UiImage.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
+#include "scenes/freestyle/CaseStand.h"
 #include "scenes/freestyle/FreeStyleParts.h"
 #include "scenes/level/LevelArt.h"
 #include "scenes/level/LevelBuild.h"
@@ -50,16 +51,10 @@ namespace {
 
 using namespace freestyle_parts;
 
-constexpr int kCases = 6;  // kOutlines has one entry for each
 constexpr int kPatternChoices = 6;
 
 // ---- layout, world units (the screen is 5.625 x 10 about the origin) ----
-constexpr Vec3 kCaseCentre{0, 0.9f, 0};
-// The controller scales a case to (0.4, 0.45); the stand under it squeezes y back by
-// 0.4 / 0.45, so the case and everything on it show at 0.4 in both directions.
-constexpr Vec3 kStandScale{1, 0.4f / 0.45f, 1};
-constexpr float kShownScale = 0.4f;                                   // case units -> world
-constexpr float kCasePixelsPerUnit = kReferencePixelsPerUnit * 0.4f;  // level size at 0.4
+constexpr float kShownScale = 0.4f;       // case units -> world
 constexpr float kPatternHeight = 5.6f;    // world units: covers the tallest case with room
 constexpr float kCutterSize = 0.95f;      // world units across the cutter's picture
 constexpr float kCutterPressBox = 0.95f;  // world units: where a finger takes the cutter
@@ -73,6 +68,7 @@ struct Outline {
 };
 constexpr Outline kOutlines[] = {{34, 45.28f}, {34, 37.6f}, {34, 118.24f},
                                  {34, 56.8f},  {34, 56.8f}, {72.4f, 56.8f}};
+static_assert(std::size(kOutlines) == kCases, "one outline for each case");
 constexpr float kMinPathCorner = 0.3f;  // world units: the cutter takes no sharper turn
 constexpr float kPointSpacing = 0.42f;  // world units along the path
 constexpr float kPointBox = 0.5f;       // world units
@@ -80,22 +76,15 @@ constexpr float kPointSize = 0.22f;     // world units across a point's picture
 constexpr float kDockBox = 0.7f;        // world units
 constexpr float kTrailRate = 18;        // per second: how fast the visible cutter closes in
 constexpr Vec3 kInfinityAt{0, -3.3f, 0};
-constexpr Vec3 kShelfAt{0, -3.96f, 0};
 
 // ---- sorting orders ----
-constexpr int kBaseOrder = -20;
-constexpr int kShelfOrder = -2;
-constexpr int kCaseOrder = 0;
 constexpr int kPatternOrder = 3;
 constexpr int kShadeOrder = 4;
-constexpr int kCaseTopOrder = 5;
 constexpr int kPointOrder = 8;
 constexpr int kCutterOrder = 10;
 constexpr int kHintOrder = 12;
 
 // ---- the interface, canvas units ----
-constexpr int kCanvasOrder = 10;
-constexpr int kExitCanvasOrder = 70;
 constexpr Vec2 kPatternButton{140, 140};
 constexpr float kPatternStep = 160;
 constexpr float kDonePanelHidden = -1300;  // below the screen until the cut ends
@@ -110,20 +99,11 @@ struct PatCutArt {
 PatCutArt LoadArt(Engine& engine) {
     PatCutArt art;
     art.level = LoadLevelArt(engine);
-    art.cases.resize(kCases);
     art.patterns.resize(kPatternChoices);
     auto* renderer = engine.GetSystem<Renderer>();
     if (!renderer) return art;
     Assets& assets = renderer->GetAssets();
-    SpriteOptions big;
-    big.pixelsPerUnit = kCasePixelsPerUnit;
-    for (int i = 0; i < kCases; ++i) {
-        const std::string base = "level/cases/case" + std::to_string(i);
-        CaseArt& look = art.cases[static_cast<size_t>(i)];
-        look.body = assets.LoadSprite(base + "_body.svg", big);
-        look.mask = assets.LoadSprite(base + "_mask.svg", big);
-        look.top = assets.LoadSprite(base + "_top.svg", big);
-    }
+    art.cases = LoadCases(assets);
     // The pattern sheets are 845 x 1229: drawn kPatternHeight tall they overlap every case.
     SpriteOptions sheet;
     sheet.pixelsPerUnit = 1229 / kPatternHeight;
@@ -333,25 +313,18 @@ void BuildCutGuide(Engine& engine, CutPatreanScene& controller, SceneObject& pho
 
 void BuildCases(Engine& engine, Transform* world, const PatCutArt& art, CutPatreanScene& controller,
                 const Cutter& cutter, SceneObject& pattern, const Stage& stage) {
-    SceneObject& stand = engine.CreateObject("CaseStand", world);
-    stand.GetTransform().SetLocalPosition(kCaseCentre);
-    stand.GetTransform().SetLocalScale(kStandScale);
-    SceneObject& mask = engine.CreateObject("masktarget", &stand.GetTransform());
-    mask.GetTransform().SetLocalScale(FreeStyle::kCaseScale);
-    controller.masktarget = &mask.Add<SpriteMask>(art.cases[0].mask);
+    const CaseStand stand = BuildCaseStand(engine, world, art.cases[0].mask);
+    controller.masktarget = stand.mask;
 
     for (int i = 0; i < kCases; ++i) {
         const CaseArt& look = art.cases[static_cast<size_t>(i)];
         const std::string n = std::to_string(i);
-        SceneObject& phone =
-            Drawn(engine, "Case" + n, &stand.GetTransform(), look.body, kCaseOrder);
-        phone.GetTransform().SetLocalScale(FreeStyle::kCaseScale);
+        SceneObject& phone = PutCaseOnStand(engine, *stand.stand, i, look);
         auto& box = phone.Add<BoxCollider>();
         box.SetTrigger(true);
         if (look.body) box.SetSize(look.body->Size());
         // Child 0 the camera and rim above the pattern; child 1 the cut guide, put away when
         // the accessories come; child 2 the shade, lifted when the cut starts.
-        Drawn(engine, "CaseTop", phone.GetTransform(), look.top, kCaseTopOrder);
         engine.CreateObject("CutGuide", &phone.GetTransform());
         SceneObject& shade =
             Drawn(engine, "Shade" + n, phone.GetTransform(), look.mask, kShadeOrder);
@@ -410,10 +383,7 @@ void BuildPatCutScene(Engine& engine) {
     if (!AddTimerScripts::Instance)
         engine.CreateObject("AddTimerScripts", world).Add<AddTimerScripts>();
 
-    Drawn(engine, "Background", world, art.level.background, kBaseOrder);
-    SceneObject& shelf = Drawn(engine, "PanalBG", world, art.level.tray, kShelfOrder);
-    shelf.GetTransform().SetLocalPosition(kShelfAt);
-    controller.PanalBG = &shelf;
+    controller.PanalBG = &BuildBackdrop(engine, world, art.level, "PanalBG");
 
     // The pattern lies over the case; a pattern button shows it, the end of the cut clips it.
     SceneObject& pattern = Drawn(engine, "Pattren", world, nullptr, kPatternOrder);
@@ -430,16 +400,7 @@ void BuildPatCutScene(Engine& engine) {
     // ---- the interface ----
     Canvas& canvasBehaviour = CreateCanvas(engine, "PatCutCanvas", kCanvasOrder);
     SceneObject& canvas = canvasBehaviour.Object();
-    UiElementDef frameDef;
-    frameDef.name = "ScreenShot";
-    frameDef.anchoredPosition = {kCaseCentre.x * kReferencePixelsPerUnit,
-                                 kCaseCentre.y * kReferencePixelsPerUnit};
-    SceneObject& frame = CreateUiElement(engine, canvas, frameDef);
-    // The capture area of the finished case: it takes the outline and the size, unseen.
-    auto& frameImage = frame.Add<UiImage>();
-    frameImage.SetAlpha(0);
-    frameImage.raycastTarget = false;
-    controller.ScreenShot = &frame;
+    controller.ScreenShot = &BuildCaptureFrame(engine, canvas);
 
     Stage stage;
     SceneObject& patternStage = CreateUiElement(engine, canvas, Stretched("PatternPanal"));
@@ -472,16 +433,9 @@ void BuildPatCutScene(Engine& engine) {
     controller.Panals = {&patternStage, &patternStage, &patternStage, shelves.accessories,
                          shelves.stickers};
 
-    SceneObject& confetti = engine.CreateObject("Particals", world);
-    confetti.GetTransform().SetLocalPosition({kCaseCentre.x, kCaseCentre.y + 1.5f, 0});
-    BuildConfetti(engine, confetti);
-    confetti.SetActive(false);
-    controller.Particals = &confetti;
+    controller.Particals = &AddConfetti(engine, world);
 
-    SceneButton(engine, canvas, "HomeButton", "", "ui/home.svg", {-kTopButtons.x, kTopButtons.y},
-                {menu_parts::kRoundButton, menu_parts::kRoundButton}, ButtonStyle::Violet,
-                controller, "FreeStyleTypebutton");
-    menu_parts::AddExitPanel(engine, CreateCanvas(engine, "ExitCanvas", kExitCanvasOrder).Object());
+    AddWayHome(engine, canvas, controller);
     controllerObject.SetActive(true);
 }
 

@@ -16,15 +16,12 @@
 #include "economy/Shop1.h"
 #include "economy/ShopImage.h"
 #include "effects/HeartBeatAnimationEffect.h"
-#include "menus/CoinsText.h"
-#include "menus/SmallBehaviours.h"
 #include "platform/anim/Particles.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/KitButton.h"
-#include "platform/ui/KitCounter.h"
 #include "platform/ui/KitPanel.h"
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/KitStyle.h"
@@ -35,6 +32,7 @@
 #include "platform/ui/UiText.h"
 #include "scenes/menus/MenuParts.h"
 #include "scenes/menus/MenuScenes.h"
+#include "scenes/menus/PricePill.h"
 #include "state/Levels.h"
 
 namespace cs {
@@ -111,15 +109,6 @@ const std::vector<SlotSpec>& Slots() {
     return slots;
 }
 
-SceneObject& Element(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at,
-                     Vec2 size) {
-    UiElementDef def;
-    def.name = name;
-    def.anchoredPosition = at;
-    def.sizeDelta = size;
-    return CreateUiElement(engine, parent, def);
-}
-
 // A white card with a soft shadow.
 SceneObject& Card(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   float radius = Kit::kCardRadius) {
@@ -181,24 +170,6 @@ ParticleSystem& Burst(Engine& engine, SceneObject& parent, const std::string& na
 }
 
 // ---------------------------------------------------------------- the cover catalogue
-
-// A price pill: the coin icon and the price, a button bound to the coin unlock.
-Button& PricePill(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                  BuyitemsFromCoins& lock) {
-    ButtonDef d;
-    d.name = name;
-    d.label = "0";
-    d.icon = "ui/coin.svg";
-    d.position = at;
-    d.size = size;
-    d.style = ButtonStyle::Gold;
-    d.target = &lock;
-    d.operation = "BuyItemThroughCoins";
-    Button& pill = MakeButton(engine, parent, d);
-    if (SceneObject* label = pill.Object().FindChild("Label"))
-        lock.CoinsText = label->Get<UiText>();
-    return pill;
-}
 
 Button& WatchPill(Engine& engine, SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
                   RewardedVideoAdCaller& lock) {
@@ -415,19 +386,6 @@ void BuildCustomise(Engine& engine, SceneObject& canvas, Shop& shop, SceneObject
 
 // ---------------------------------------------------------------- the rest of the screen
 
-Button& TopButton(Engine& engine, SceneObject& canvas, const std::string& name, const char* icon,
-                  float x, ButtonStyle style, Behaviour& target, const std::string& operation) {
-    ButtonDef d;
-    d.name = name;
-    d.icon = icon;
-    d.position = {x, kTopBarY};
-    d.size = {kRoundButton, kRoundButton};
-    d.style = style;
-    d.target = &target;
-    d.operation = operation;
-    return MakeButton(engine, canvas, d);
-}
-
 void BuildInfoPanel(Engine& engine, SceneObject& canvas, Shop& shop) {
     PanelParts info = MakePanel(engine, canvas, [&] {
         PanelDef d;
@@ -489,14 +447,7 @@ void BuildShop(Engine& engine) {
     home.Object().Add<HeartBeatAnimationEffect>().SetEnabled(false);
     MakeText(engine, canvas, "Heading", "Shop", {0, kTopBarY}, {500, 120}, Kit::kTitleSize,
              Kit::Ink);
-    CounterParts coins = MakeCounter(engine, canvas, [&] {
-        CounterDef d;
-        d.name = "Coins";
-        d.icon = "ui/coin.svg";
-        d.position = {kHalfWidth - 190, kTopBarY};
-        return d;
-    }());
-    coins.root->Add<CoinsText>().text = coins.text;
+    AddCoinCounter(engine, canvas, kHalfWidth - 190);
 
     SceneObject& frame = Card(engine, canvas, "StudioFrame", kStudioAt,
                               {kStudioSize.x + 24, kStudioSize.y + 24}, Kit::kCardRadius + 12);
@@ -557,20 +508,7 @@ void BuildShop(Engine& engine) {
     shop.CustumizePanal = &hint;
 
     BuildInfoPanel(engine, canvas, shop);
-    EnableFun& opener = canvas.Add<EnableFun>();
-    MakeButton(engine, canvas, [&] {
-        ButtonDef d;
-        d.name = "ShopInfoButton";
-        d.label = "?";
-        d.position = {-kHalfWidth + 270, kTopBarY};
-        d.size = {kRoundButton, kRoundButton};
-        d.style = ButtonStyle::Gold;
-        d.fontSize = Kit::kHeadingSize;
-        d.target = &opener;
-        d.operation = "EnableOnClick";
-        d.argument = std::string("ShopInfo");
-        return d;
-    }());
+    HelpButton(engine, canvas, "ShopInfoButton", -kHalfWidth + 270, "ShopInfo");
     BuildRewardedVideo(engine, canvas);
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);

@@ -1,0 +1,24 @@
+// MediationInitialization: the mediation SDK's start and its one banner, on the simulated
+// mediation network. The AdMob manager starts it once consent is given; until then the
+// mediation layer has nothing to show. The banner stands in for the top banner (position 1) or
+// the bottom one (position 2).
+#pragma once
+
+namespace cs {
+
+class MediationInitialization {
+public:
+    // Starts the mediation SDK and the first interstitial load.
+    static void InitializeMedaition();
+    static bool Running();
+    // The banner: load it (it goes up when shown once loaded), show and hide it.
+    static void LoadBanner();
+    static void ShowBanner();
+    static void HideBanner();
+
+    static bool isShowing;
+    static bool LastTimeActive;
+    static int position;  // 1 top, 2 bottom
+};
+
+}  // namespace cs
