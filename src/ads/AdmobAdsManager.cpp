@@ -126,7 +126,8 @@ bool AdmobAdsManager::Ready() {
 }
 
 bool AdmobAdsManager::AdvertsAllowed() {
-    return !consentAsked || consentGranted;
+    // A manager that has not asked yet (made, not started) has no answer either.
+    return consentGranted || (!consentAsked && !Instance);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -459,6 +460,8 @@ AdmobAdsManager& MakeAdmobAdsManager(Engine& engine) {
     SceneObject& holder = engine.CreateObject("AdmobAdsManager");
     engine.KeepAcrossScenes(holder);
     AdmobAdsManager& manager = holder.Add<AdmobAdsManager>();
+    // The remote review switch is read under the name of the switch it sets.
+    manager.ReviewBool = "Reviewbool";
     struct Slot {
         const char* name;
         int position, type;

@@ -90,6 +90,7 @@ public:
     bool UseDeviceCheck = false;
     bool isAppOpenShowOnStart = false;
     bool CanAppOpenOrInter = false;
+    std::string ReviewBool;  // the name of the remote review switch ("" none)
     std::vector<MyBanner> Banners;
     std::vector<MyBanner> BigBanners;
     // The rewarded interstitials' loaded flags (the simulated network has none to load).
@@ -106,9 +107,9 @@ public:
     static bool IsDeviceValid();
     // Consent answered and the SDK started: adverts may load and show.
     static bool Ready();
-    // False from the consent request until it is granted, and for the rest of the run after a
-    // refusal (or when it could not be asked): no advert of any network starts then. True
-    // before any manager asked (tests of the facade alone).
+    // False from the manager's making until consent is granted, and for the rest of the run
+    // after a refusal (or when it could not be asked): no advert of any network starts then.
+    // True while there is no manager and nothing was asked (the facade alone, in tests).
     static bool AdvertsAllowed();
 
     // A loaded interstitial of any tier can be shown. When none can, the load chain starts
@@ -163,7 +164,7 @@ private:
 };
 
 // The persistent AdMob manager as the game carries it: one top and one bottom banner slot and
-// one big-banner slot.
+// one big-banner slot; its remote review switch is the key "Reviewbool".
 AdmobAdsManager& MakeAdmobAdsManager(Engine& engine);
 
 }  // namespace cs

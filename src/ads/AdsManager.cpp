@@ -472,6 +472,10 @@ void AdsManager::RewardEarned() {
     }
     awaitingReward_ = false;
     rewardTarget_ = WatchVideo::callBackObject;
+    // The kind of reward is read once, with the offer: another offer taken in the 0.2 s
+    // before the hand-over must not change what this one pays.
+    GameManager* game = GameManager::Instance.Get();
+    rewardIndux_ = game ? game->RewardIndux : 0;
     rewardDue_ = true;
     Invoke("ClaiRewardCaller", kRewardHandOverDelay);
 }
@@ -492,7 +496,7 @@ void AdsManager::ClaiRewardCaller() {
     GameManager* game = GameManager::Instance.Get();
     CS_FAIL_IF(!game, "AdsManager: no GameManager; the coin reward of '", target->Name(),
                "' is not paid");
-    coins->PayRewardedCoins(game->RewardIndux);
+    coins->PayRewardedCoins(earned ? rewardIndux_ : game->RewardIndux);
 }
 
 const OperationTable* AdsManager::Operations() const {

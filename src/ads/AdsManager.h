@@ -136,6 +136,7 @@ private:
     bool awaitingReward_ = false;
     // The offer the earned reward goes to, taken when it was earned; paid once.
     Handle<SceneObject> rewardTarget_;
+    int rewardIndux_ = 0;  // GameManager.RewardIndux when the reward was earned
     bool rewardDue_ = false;
     std::vector<Subscription> listeners_;
 };

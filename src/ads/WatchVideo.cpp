@@ -1,6 +1,7 @@
 #include "ads/WatchVideo.h"
 
 #include "ads/AdsManager.h"
+#include "ads/InternetConnectivity.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -30,13 +31,34 @@ void WatchVideo::OnDestroyed() {
     if (instance.Get() == this) instance = nullptr;
 }
 
+void WatchVideo::AfterConnectivityCheck(void (WatchVideo::*play)()) {
+    InternetConnectivity* check = InternetConnectivity::_instance.Get();
+    if (!check || !check->CanCheckInterConnection) {
+        (this->*play)();
+        return;
+    }
+    // The answer does not matter: the request goes ahead once the check is over.
+    Handle<WatchVideo> self = this;
+    check->CheckInternetConnection([self, play](bool, int) {
+        if (WatchVideo* me = self.Get()) (me->*play)();
+    });
+}
+
 void WatchVideo::CallRewardedAd() {
+    AfterConnectivityCheck(&WatchVideo::PlayForCallBackObject);
+}
+
+void WatchVideo::CallRewardedAdCoin() {
+    AfterConnectivityCheck(&WatchVideo::PlayCoinReward);
+}
+
+void WatchVideo::PlayForCallBackObject() {
     SceneObject* target = callBackObject.Get();
     if (!target) return;
     Request(target->Name());
 }
 
-void WatchVideo::CallRewardedAdCoin() {
+void WatchVideo::PlayCoinReward() {
     GameManager* game = GameManager::Instance.Get();
     CS_FAIL_IF(!game, "WatchVideo '", Name(), "': no GameManager to say which coin reward; ",
                "rewarded request dropped");

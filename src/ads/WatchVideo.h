@@ -2,7 +2,8 @@
 // The offer first points `callBackObject` at its own scene object (the facade pays the reward
 // to it once the advert has been watched) and then asks here; the request's placement is the
 // active scene's name plus "_reward_" and what is offered. Without an AdsManager the request
-// is a logged error and is dropped.
+// is a logged error and is dropped. With the remote switch "cancheckinternet" on, a request
+// waits for the connectivity check (InternetConnectivity) and then goes ahead, whatever it said.
 #pragma once
 
 #include <string>
@@ -28,6 +29,10 @@ public:
     const OperationTable* Operations() const override;
 
 private:
+    // With the remote switch "cancheckinternet" on, the connectivity check comes first.
+    void AfterConnectivityCheck(void (WatchVideo::*play)());
+    void PlayForCallBackObject();
+    void PlayCoinReward();
     void Request(const std::string& suffix);
 };
 

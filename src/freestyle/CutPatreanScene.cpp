@@ -5,6 +5,7 @@
 
 #include "ads/AddTimerScripts.h"
 #include "ads/AdsManager.h"
+#include "ads/PlayBanners.h"
 #include "freestyle/FreeStyle.h"
 #include "gestures/Dragobj.h"
 #include "level/ColorChange.h"
@@ -142,11 +143,7 @@ void CutPatreanScene::MaskPosition(float /*ysize*/, float width, float height) {
 }
 
 void CutPatreanScene::HideBannerBottomBanner() {
-    AdsManager* ads = AdsManager::Instance.Get();
-    if (!ads) return;
-    ads->SetCanBannerHideBottom(true);
-    ads->ShowBannerTop();
-    ads->HideBannerBottom();
+    MoveBannerToTop();
 }
 
 void CutPatreanScene::HideBannerBottomBannerTwo() {

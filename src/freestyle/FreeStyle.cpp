@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/PlayBanners.h"
 #include "gestures/Dragobj.h"
 #include "level/collisionScript.h"
 #include "menus/MenuCommon.h"
@@ -161,11 +162,7 @@ void FreeStyle::ShowFirstGlitterTool() {
 }
 
 void FreeStyle::HideBottmBanner() {
-    AdsManager* ads = AdsManager::Instance.Get();
-    if (!ads) return;
-    ads->SetCanBannerHideBottom(true);
-    ads->ShowBannerTop();
-    ads->HideBannerBottom();
+    MoveBannerToTop();
 }
 
 void FreeStyle::HideBottmBannerBotmm() {

@@ -5,6 +5,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/GameAnalytics.h"
+#include "ads/PlayBanners.h"
 #include "level/LevelAccessories.h"
 #include "level/LevelRefs.h"
 #include "level/SpriteFade.h"
@@ -197,11 +198,7 @@ void LevelScene::OnStarted() {
 }
 
 void LevelScene::hidebottomBanner() {
-    auto* ads = AdsManager::Instance.Get();
-    if (!ads) return;
-    ads->SetCanBannerHideBottom(true);
-    ads->ShowBannerTop();
-    ads->HideBannerBottom();
+    MoveBannerToTop();
 }
 
 void LevelScene::hidebottomBannertwo() {

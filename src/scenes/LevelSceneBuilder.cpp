@@ -13,6 +13,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/AdvertTimersPart.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/level/LevelBuild.h"
@@ -241,6 +242,7 @@ void BuildLevelScene(Engine& engine) {
     BuildAccessoriesAndStickers(build);
     // The back key opens the exit panel here as on every other screen.
     menu_parts::AddExitPanel(engine, CreateCanvas(engine, "ExitCanvas", kExitCanvasOrder).Object());
+    AddAdvertTimers(engine);
 
     controller.SetActive(true);
 }

@@ -8,9 +8,13 @@
 // game links them all.
 #pragma once
 
+#include "ads/ABTest_Script.h"
 #include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
+#include "ads/InAppReview.h"
+#include "ads/InternetConnectivity.h"
+#include "ads/RemoteSettingLoader.h"
 #include "economy/RewardManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -66,6 +70,12 @@ inline void EnsurePersistentSingletons(Engine& engine) {
     if (!AdsManager::Instance) MakePersistent<AdsManager>(engine, "AdsManager");
     if (!FirebaseInitialize::instance)
         MakePersistent<FirebaseInitialize>(engine, "FirebaseInitialize");
+    if (!InternetConnectivity::_instance)
+        MakePersistent<InternetConnectivity>(engine, "InternetConnectivity");
+    if (!InAppReview::Instance) MakePersistent<InAppReview>(engine, "InAppReview");
+    if (!ABTest_Script::instance) MakePersistent<ABTest_Script>(engine, "ABTest_Script");
+    if (!RemoteSettingLoader::Instance)
+        MakePersistent<RemoteSettingLoader>(engine, "RemoteSettingLoader");
     if (!RewardManager::instance) MakePersistent<RewardManager>(engine, "RewardManager");
     // The daily reward's prizes go to the coin balance (and nowhere else).
     engine.System<DailyReward>().SetPayer([](int amount) {

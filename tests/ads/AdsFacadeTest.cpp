@@ -7,6 +7,7 @@
 #include "ads/AdsManager.h"
 #include "ads/RewardedCoinsTarget.h"
 #include "ads/WatchVideo.h"
+#include "platform/base/Log.h"
 #include "platform/services/AdLog.h"
 #include "platform/services/SimulationSettings.h"
 #include "state/GameManager.h"
@@ -110,7 +111,11 @@ TEST(AdsFacade, AnUnlockingInterstitialThatFindsNothingLeavesNoStaleFlag) {
 class Payee : public Behaviour, public RewardedCoinsTarget {
 public:
     int paid = 0;
-    void PayRewardedCoins(int) override { ++paid; }
+    std::vector<int> kinds;
+    void PayRewardedCoins(int rewardIndux) override {
+        ++paid;
+        kinds.push_back(rewardIndux);
+    }
 };
 
 TEST(AdsFacade, ADuplicateRewardOfOneShowPaysNothingMore) {
@@ -125,6 +130,53 @@ TEST(AdsFacade, ADuplicateRewardOfOneShowPaysNothingMore) {
     AdmobAdsManager::OnRewardedVideoCompleted.Call();
     f.world.Seconds(kTestAdvertSeconds + 1);
     EXPECT_EQ(payee.paid, 1);
+}
+
+TEST(AdsFacade, AnOfferGoneBeforeTheHandOverPaysNoOneAndSaysSo) {
+    Facade f;
+    Payee& offer = f.world.Create("Offer").Add<Payee>();
+    Payee& other = f.world.Create("OtherOffer").Add<Payee>();
+    WatchVideo::callBackObject = &offer.Object();
+    GameManager::Instance = nullptr;
+    f.world.Create("GameManager").Add<GameManager>().RewardIndux = 1;
+    bool earned = false;
+    Subscription onEarned = AdmobAdsManager::OnRewardedVideoCompleted.Add([&] { earned = true; });
+    std::vector<std::string> messages;
+    const int listener =
+        Log::AddListener([&](LogLevel, const std::string& m) { messages.push_back(m); });
+
+    f.ads->ShowRewardedVideo("LevelScene_reward_doublecoins");
+    for (int i = 0; i < 300 && !earned; ++i) f.world.Frames(1);
+    ASSERT_TRUE(earned);
+    // Within the 0.2 s: the offer goes and another screen's offer takes its place.
+    f.world.engine().Destroy(&offer.Object());
+    WatchVideo::callBackObject = &other.Object();
+    f.world.Seconds(kTestAdvertSeconds + 1);
+    Log::RemoveListener(listener);
+
+    EXPECT_EQ(other.paid, 0);
+    int said = 0;
+    for (const std::string& m : messages)
+        if (m.find("rewarded offer is gone") != std::string::npos) ++said;
+    EXPECT_EQ(said, 1);
+    EXPECT_FALSE(f.ads->CanAddShow);
+}
+
+TEST(AdsFacade, TheRewardPaysTheKindOfOfferThatEarnedIt) {
+    Facade f;
+    Payee& offer = f.world.Create("Offer").Add<Payee>();
+    WatchVideo::callBackObject = &offer.Object();
+    GameManager::Instance = nullptr;
+    GameManager& game = f.world.Create("GameManager").Add<GameManager>();
+    game.RewardIndux = 1;  // double coins
+    bool earned = false;
+    Subscription onEarned = AdmobAdsManager::OnRewardedVideoCompleted.Add([&] { earned = true; });
+    f.ads->ShowRewardedVideo("LevelScene_reward_doublecoins");
+    for (int i = 0; i < 300 && !earned; ++i) f.world.Frames(1);
+    ASSERT_TRUE(earned);
+    game.RewardIndux = 3;  // another offer asked for within the 0.2 s
+    f.world.Seconds(kTestAdvertSeconds + 1);
+    EXPECT_EQ(offer.kinds, std::vector<int>{1});
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ TEST(FirebaseInitialize, EventsReachTheirChannelsAndADuplicateGoes) {
     auto* log = w.engine().GetSystem<AnalyticsLog>();
     ASSERT_NE(log, nullptr);
     auto firebaseEvents = log->OfChannel("firebase");
-    ASSERT_EQ(firebaseEvents.size(), 1u);
-    EXPECT_EQ(firebaseEvents[0].name, "LevelScene_Home");
+    ASSERT_EQ(firebaseEvents.size(), 2u);
+    EXPECT_EQ(firebaseEvents[0].name, FirebaseInitialize::kLoginEvent);  // once it was ready
+    EXPECT_EQ(firebaseEvents[1].name, "LevelScene_Home");
     auto designEvents = log->OfChannel("gameanalytics");
     ASSERT_EQ(designEvents.size(), 2u);
     EXPECT_EQ(designEvents[0].name, "levelscene_home");
@@ -52,7 +53,12 @@ TEST(FirebaseInitialize, SilentUntilTheServiceIsReady) {
     firebase.firebaseInitialized = false;
     firebase.LogEventGame("Home_Start");
     firebase.LogEvent("InAppReview");
-    EXPECT_TRUE(w.engine().GetSystem<AnalyticsLog>()->OfChannel("firebase").empty());
+    firebase.CustomAdEvent("interstitial", "Home");
+    firebase.CustomEvent("interstitial", "placement", "Home");
+    EXPECT_EQ(w.EventCount("Home_Start"), 0);
+    EXPECT_EQ(w.EventCount("InAppReview"), 0);
+    EXPECT_EQ(w.EventCount("interstitial_Home"), 0);
+    EXPECT_EQ(w.EventCount("interstitial"), 0);
 }
 
 }  // namespace

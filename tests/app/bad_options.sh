@@ -36,7 +36,7 @@ row "--set '=5': empty key" --set =5
 row "--set 'coins=99999999999': the value is not a whole number from -2147483648 to 2147483647" --set coins=99999999999
 row "--set: needs a value" --set
 printf 'key Enter\n' > "$work/key.txt"
-row "$work/key.txt:1: unknown key 'Enter': Escape or Back" --script "$work/key.txt" --report "$work/r.json"
+row "$work/key.txt:1: unknown key 'Enter': Escape, Back or Space" --script "$work/key.txt" --report "$work/r.json"
 printf 'wait 1\ndevice internet maybe\n' > "$work/device.txt"
 row "$work/device.txt:2: expected 'on' or 'off', found 'maybe'" --script "$work/device.txt" --report "$work/r.json"
 printf 'ads rewarded yes\n' > "$work/ads.txt"

@@ -8,6 +8,7 @@
 
 #include "ads/AdsManager.h"
 #include "freestyle/FreeStyle.h"
+#include "freestyle/FreeStyleRig.h"
 #include "gestures/Dragobj.h"
 #include "level/collisionScript.h"
 #include "menus/loadingScene.h"
@@ -37,12 +38,7 @@ struct Played {
     FreeStyle* controller = nullptr;
 
     Played(int caseNumber, int mode) {
-        world.store().SetInt("CaseNumber", caseNumber);
-        world.store().SetInt("ModeNumber", mode);
-        world.RegisterEmptyScenes({"Loading", "Shop", "FreeStyleSelection"});
-        RegisterFreeStyleScene(world.engine());
-        world.engine().Scenes().Load("freeStyleGameplay");
-        world.Frames(2);
+        OpenFreeStyleScene(world, RegisterFreeStyleScene, "freeStyleGameplay", caseNumber, mode);
         controller = world.engine().FindBehaviour<FreeStyle>();
     }
     SceneObject& Case(int i) { return *controller->Cases[static_cast<size_t>(i)]; }

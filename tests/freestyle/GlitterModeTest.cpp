@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "freestyle/FreeStyle.h"
+#include "freestyle/FreeStyleRig.h"
 #include "level/DragGlitters.h"
 #include "level/GliterBehave.h"
 #include "level/GliterClick.h"
@@ -33,12 +34,8 @@ struct Glittering {
     SceneObject* nozzle = nullptr;
 
     explicit Glittering(int caseNumber) {
-        world.store().SetInt("CaseNumber", caseNumber);
-        world.store().SetInt("ModeNumber", FreeStyle::kGlitterMode);
-        world.RegisterEmptyScenes({"Loading", "Shop", "FreeStyleSelection"});
-        RegisterFreeStyleScene(world.engine());
-        world.engine().Scenes().Load("freeStyleGameplay");
-        world.Frames(2);
+        OpenFreeStyleScene(world, RegisterFreeStyleScene, "freeStyleGameplay", caseNumber,
+                           FreeStyle::kGlitterMode);
         world.Seconds(FreeStyle::kFirstGlitterToolDelay + 0.1);
         controller = world.engine().FindBehaviour<FreeStyle>();
         shaker = world.Select("name:GlitterBottle");

@@ -8,6 +8,7 @@
 
 #include "freestyle/CutPatreanScene.h"
 #include "freestyle/CutPointSc.h"
+#include "freestyle/FreeStyleRig.h"
 #include "level/ColorChange.h"
 #include "level/DragCutter.h"
 #include "level/collisionpath.h"
@@ -29,12 +30,8 @@ struct PatCut {
     SceneObject* trailing = nullptr;
 
     explicit PatCut(int caseNumber) {
-        w.store().SetInt("ModeNumber", 2);
-        w.store().SetInt("CaseNumber", caseNumber);
-        w.RegisterEmptyScenes({"Loading", "Shop", "FreeStyleSelection"});
-        RegisterPatCutScene(w.engine());
-        w.engine().Scenes().Load("PatCutScene");
-        w.Frames(2);
+        OpenFreeStyleScene(w, RegisterPatCutScene, "PatCutScene", caseNumber,
+                           CutPatreanScene::kPatternPanel);
         scene = w.engine().FindBehaviour<CutPatreanScene>();
         cutter = w.Select("name:CoverCutter");
         trailing = scene ? scene->actualCutter.Get() : nullptr;

@@ -7,23 +7,12 @@
 
 #include "ads/VideoPanals.h"
 #include "level/GlitterRig.h"
-#include "platform/core/Camera.h"
+#include "testworld/Expect.h"
 
 namespace cs {
 namespace {
 
 using glitter::Rig;
-
-constexpr float kNear = 1e-3f;  // world units
-
-float PixelsToWorld(float pixels) {
-    return pixels * Camera::Main().UnitsPerPixel();
-}
-
-void ExpectAt(Vec3 at, Vec3 want, const std::string& what) {
-    EXPECT_NEAR(at.x, want.x, kNear) << what;
-    EXPECT_NEAR(at.y, want.y, kNear) << what;
-}
 
 TEST(GlitterBottle, PressSpraysReleaseFliesHomeThenStraightensBeforeItIsPressableAgain) {
     LevelWorld world;
@@ -43,7 +32,7 @@ TEST(GlitterBottle, PressSpraysReleaseFliesHomeThenStraightensBeforeItIsPressabl
     EXPECT_TRUE(rig.spraySpot->Object().ActiveSelf());
     const Vec3 finger{1.0f, 0.5f, 0};
     world.MoveTo(finger, 30);  // half a second: the spray spot is in
-    ExpectAt(rig.BottleAt(), finger + Vec3{0, PixelsToWorld(3), 0}, "following");
+    ExpectNear(rig.BottleAt(), finger + Vec3{0, PixelsToWorld(3), 0}, "following");
     EXPECT_NEAR(rig.spraySpot->color.a, 1, 1e-4f);
 
     rig.bottle->GetTransform().SetRotation(30);  // tilted, as a scene's own animation may leave it
@@ -53,7 +42,7 @@ TEST(GlitterBottle, PressSpraysReleaseFliesHomeThenStraightensBeforeItIsPressabl
     world.Seconds(0.45);
     EXPECT_NEAR(rig.bottle->GetTransform().Rotation(), 30, 1e-3f) << "straightens only once home";
     world.Seconds(0.05);
-    ExpectAt(rig.BottleAt(), glitter::kRest, "home");
+    ExpectNear(rig.BottleAt(), glitter::kRest, "home");
     EXPECT_NEAR(rig.spraySpot->color.a, 0, 1e-4f);
     EXPECT_FALSE(rig.Pressable());
     world.Seconds(0.55);
@@ -113,13 +102,13 @@ TEST(GlitterBottle, TheGateRefusesPressesAndDragsButNotTheRelease) {
         const Vec3 before = rig.BottleAt();
         VideoPanals::touch = testCase.openWhileDragged;
         world.MoveTo({-1.0f, 1.0f, 0}, 10);
-        ExpectAt(rig.BottleAt(), before, std::string(testCase.what) + ": the drags leave it");
+        ExpectNear(rig.BottleAt(), before, std::string(testCase.what) + ": the drags leave it");
         EXPECT_EQ(rig.gold.particles->IsEmitting(), testCase.openAtPress) << testCase.what;
 
         world.Release();
         EXPECT_FALSE(rig.gold.particles->IsEmitting()) << testCase.what;
         world.Seconds(1.1);
-        ExpectAt(rig.BottleAt(), glitter::kRest, std::string(testCase.what) + ": home");
+        ExpectNear(rig.BottleAt(), glitter::kRest, std::string(testCase.what) + ": home");
         EXPECT_TRUE(rig.Pressable()) << testCase.what;
         VideoPanals::touch = true;
     }

@@ -83,8 +83,9 @@ TEST(LevelSceneButtons, HomeButtonLeavesThroughLoadingToTheLevelList) {
     EXPECT_FALSE(gm.RewardedLvl);
     auto* log = world.engine().GetSystem<AnalyticsLog>();
     auto fire = log->OfChannel("firebase");
-    ASSERT_EQ(fire.size(), 1u);
-    EXPECT_EQ(fire[0].name, "LevelScene_Home");
+    ASSERT_EQ(fire.size(), 2u);
+    EXPECT_EQ(fire[0].name, FirebaseInitialize::kLoginEvent);  // the wrapper got ready
+    EXPECT_EQ(fire[1].name, "LevelScene_Home");
     EXPECT_EQ(log->OfChannel("gameanalytics").back().name, "levelscene_home");
     EXPECT_EQ(loadingScene::sceneToBeLoad, "LevelSelection");
     EXPECT_EQ(world.engine().Scenes().ActiveName(), "Loading");

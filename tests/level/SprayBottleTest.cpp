@@ -4,25 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "ads/VideoPanals.h"
-#include "platform/core/Camera.h"
+#include "testworld/Expect.h"
 #include "testworld/ToolScenes.h"
 
 namespace cs {
 namespace {
 
 using spray_paint::Scene;
-
-constexpr float kNear = 1e-3f;  // world units
-
-float PixelsToWorld(float pixels) {
-    return pixels * Camera::Main().UnitsPerPixel();
-}
-
-void ExpectAt(const SceneObject& object, Vec3 want, const char* what) {
-    Vec3 at = object.GetTransform().Position();
-    EXPECT_NEAR(at.x, want.x, kNear) << what;
-    EXPECT_NEAR(at.y, want.y, kNear) << what;
-}
 
 TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
     LevelWorld world;
@@ -43,14 +31,14 @@ TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
     const Vec3 finger{1.0f, 0.5f, 0};
     world.MoveTo(finger, 30);  // half a second: the mist is in
     // The grab point was taken 3 pixels under the finger, so the bottle rides that much higher.
-    ExpectAt(*scene.bottle, finger + Vec3{0, PixelsToWorld(3), 0}, "following");
+    ExpectNear(scene.BottleAt(), finger + Vec3{0, PixelsToWorld(3), 0}, "following");
     EXPECT_NEAR(scene.mist->color.a, 1, 1e-4f);
 
     world.Release();
     EXPECT_FALSE(scene.Spraying());
     EXPECT_FALSE(scene.particles->IsEmitting());
     world.Seconds(0.5);
-    ExpectAt(*scene.bottle, spray_paint::kRest, "home");
+    ExpectNear(scene.BottleAt(), spray_paint::kRest, "home");
     EXPECT_NEAR(scene.mist->color.a, 0, 1e-4f);
     EXPECT_EQ(events, (std::vector<std::string>{"down", "move", "up"}));
 
@@ -72,7 +60,8 @@ TEST(SprayBottle, APressDuringTheFlightHomeTakesTheBottleBack) {
     world.PressAt(caught);
     const Vec3 finger{-1.0f, 1.0f, 0};
     world.MoveTo(finger, 8);  // well inside the half second the flight home would still take
-    ExpectAt(*scene.bottle, finger + Vec3{0, PixelsToWorld(3), 0}, "follows, not the old tween");
+    ExpectNear(scene.BottleAt(), finger + Vec3{0, PixelsToWorld(3), 0},
+               "follows, not the old tween");
 }
 
 TEST(SprayBottle, WhileTheGateIsClosedPressesAndDragsAreIgnoredButAReleaseSendsItHome) {
@@ -84,7 +73,7 @@ TEST(SprayBottle, WhileTheGateIsClosedPressesAndDragsAreIgnoredButAReleaseSendsI
     world.MoveTo({1.0f, 0, 0}, 10);
     EXPECT_FALSE(scene.Spraying());
     EXPECT_FALSE(scene.drag->Grabbed());
-    ExpectAt(*scene.bottle, spray_paint::kRest, "a gated press does not grab");
+    ExpectNear(scene.BottleAt(), spray_paint::kRest, "a gated press does not grab");
     world.Release();
 
     VideoPanals::touch = true;
@@ -93,12 +82,12 @@ TEST(SprayBottle, WhileTheGateIsClosedPressesAndDragsAreIgnoredButAReleaseSendsI
     world.MoveTo(held, 10);
     VideoPanals::touch = false;  // a panel opens under the finger
     world.MoveTo({-1.0f, 1.0f, 0}, 10);
-    ExpectAt(*scene.bottle, held + Vec3{0, PixelsToWorld(3), 0}, "gated drags do not move it");
+    ExpectNear(scene.BottleAt(), held + Vec3{0, PixelsToWorld(3), 0}, "gated drags do not move it");
     EXPECT_TRUE(scene.Spraying());
     world.Release();
     EXPECT_FALSE(scene.Spraying());
     world.Seconds(0.5);
-    ExpectAt(*scene.bottle, spray_paint::kRest, "the release is not gated");
+    ExpectNear(scene.BottleAt(), spray_paint::kRest, "the release is not gated");
 }
 
 TEST(SprayBottle, TheWorkingBottleIgnoresInputForItsFirstSecond) {

@@ -114,11 +114,20 @@ TEST(FrontDoorWalk, TheLoadingScreenHidesTheBannersAndMovesOnWithinTwoSeconds) {
     w.Open("Loading");
     w.Seconds(0.3);
     EXPECT_TRUE(w.AdCalled("HideBannerBottom"));
-    EXPECT_TRUE(w.AdCalled("HideBigBannnerAll"));
     EXPECT_EQ(w.engine().Scenes().ActiveName(), "Loading");
     w.Seconds(0.6);
     EXPECT_EQ(w.engine().Scenes().ActiveName(), "Loading") << "the presentation plays first";
     EXPECT_TRUE(w.Reach("LevelScene", 1.1));
+    // The big banner the loading screen put up (no interstitial was ready) is down again
+    // before the next scene: its last hide comes after its last show.
+    const std::vector<std::string>& calls = w.AdCalls();
+    const auto lastOf = [&](const char* call) {
+        for (size_t i = calls.size(); i-- > 0;)
+            if (calls[i] == call) return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_GE(lastOf("ShowBigBannnerAll"), 0);
+    EXPECT_GT(lastOf("HideBigBannnerAll"), lastOf("ShowBigBannnerAll"));
 }
 
 TEST(FrontDoorWalk, TheSettingsMenuOpensAndItsMusicSwitchStopsTheTune) {

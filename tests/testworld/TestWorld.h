@@ -25,6 +25,10 @@ inline constexpr float kTestStep = 1.0f / 60;  // seconds, the test world's fixe
 inline constexpr double kTestAdvertSeconds = 0.5;
 // Screen pixels per world unit on the reference screen (the test world's window size).
 inline constexpr float kScreenPixelsPerUnit = Camera::kReferenceHeight / (2 * Camera::kHalfHeight);
+// World units across `pixels` screen pixels through the main camera.
+inline float PixelsToWorld(float pixels) {
+    return pixels * Camera::Main().UnitsPerPixel();
+}
 
 class TestWorld {
 public:

@@ -161,6 +161,7 @@ public:
     Vec3 FingerFor(Vec3 nozzleAt) const { return nozzleAt - Vec3{0, kNozzleAbove, 0}; }
     void Press() { world_.PressAt(bottle->GetTransform().Position()); }
     void NozzleTo(Vec3 at, int frames) { world_.MoveTo(FingerFor(at), frames); }
+    Vec3 BottleAt() const { return bottle->GetTransform().Position(); }
     // Sweeps the nozzle along a row from one end to the other, one frame per cell spacing / 4.
     void Sweep(float height, float fromX, float toX);
     int SpotCount() const { return spots->GetTransform().ChildCount(); }

@@ -13,6 +13,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Services.h"
+#include "platform/store/BrowserStorage.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/SqliteStore.h"
@@ -25,11 +26,15 @@
 namespace cs {
 
 std::string DefaultDataDir() {
+#ifdef __EMSCRIPTEN__
+    return kBrowserDataDir;  // the folder the page keeps in the browser's storage
+#else
     if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
         return std::string(x) + "/casestudio";
     if (const char* h = std::getenv("HOME"); h && *h)
         return std::string(h) + "/.local/share/casestudio";
     return "casestudio-data";
+#endif
 }
 
 BootErrors::BootErrors(Engine& engine) : engine_(engine) {

@@ -132,7 +132,10 @@ public:
                 return Screenshot(c);
             case CommandKind::Key:
                 // Down at the next frame's input stage, up at the one after.
-                in_.PressBack();
+                if (c.name == "Space")
+                    in_.PressSpace();
+                else
+                    in_.PressBack();
                 Frame();
                 Frame();
                 return true;

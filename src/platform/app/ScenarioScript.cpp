@@ -222,9 +222,9 @@ private:
     }
     bool DeviceKey(size_t i) {
         const std::string& k = t_[i].text;
-        if (t_[i].quoted || (k != "Escape" && k != "Back"))
-            return Fail("unknown key '" + k + "': Escape or Back");
-        cmd_.name = "Back";  // both are the back key
+        if (t_[i].quoted || (k != "Escape" && k != "Back" && k != "Space"))
+            return Fail("unknown key '" + k + "': Escape, Back or Space");
+        cmd_.name = k == "Space" ? "Space" : "Back";  // Escape and Back are the back key
         return true;
     }
     bool DeviceQuery(size_t i) {

@@ -11,7 +11,7 @@
 //   key NAME | device internet on|off | absent SEL | screenshot FILE.png
 //   focus lost|gained | clock +S | until event NAME within S
 //
-// `key` presses and releases a device key: Escape or Back (both the back key). `device
+// `key` presses and releases a device key: Escape or Back (both the back key), or Space. `device
 // internet off` makes the device report no internet reachability (DeviceQueries). `absent
 // SEL` fails the run when SEL names an active object at that moment. `focus lost|gained`:
 // the app loses or gets the focus (the focus and pause hooks of every behaviour). `clock +S`

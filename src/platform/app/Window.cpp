@@ -1,10 +1,14 @@
 #include "platform/app/Window.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <csignal>
 #include <map>
 
+#include "platform/app/BrowserPage.h"
 #include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/core/Camera.h"
@@ -16,9 +20,6 @@
 
 namespace cs {
 namespace {
-
-constexpr int kMinWindowWidth = 90;    // points
-constexpr int kMinWindowHeight = 160;  // points
 
 bool g_windowOpen = false;
 std::string g_lastUrl;
@@ -86,8 +87,11 @@ public:
 
 void InstallQuitSignals(Engine& engine) {
     CS_ASSERT(!engine.GetSystem<QuitOnSignal>(), "quit signals installed twice");
-    // SDL is told to leave the signals alone when it is opened (platform/sdl), so a run
-    // without a window never loads it.
+    // SDL would turn the signals into a quit event only the window loop reads. On the desktop
+    // it is told so when it is opened (platform/sdl), so a run without a window never loads it.
+#ifdef __EMSCRIPTEN__
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#endif
     std::signal(SIGTERM, NoteQuitSignal);
     std::signal(SIGINT, NoteQuitSignal);
     engine.AddSystem(std::make_unique<QuitOnSignal>(engine), {FrameStage::Input});
@@ -129,15 +133,197 @@ const std::string& LastOpenedUrl() {
     return g_lastUrl;
 }
 
+namespace {
+
+// One window's frames: its events turned into the engine's fingers, focus, pause and back
+// key, then the engine's frame and the picture shown. The desktop runs it in a loop of its
+// own; in the browser the page calls Frame once per animation frame.
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, Renderer& renderer, SDL_Window* window)
+        : engine_(engine),
+          renderer_(renderer),
+          window_(window),
+          input_(engine.System<Input>()),
+          scale_(Measure(window)) {
+        ApplyScreenSleep(engine_.ScreenSleepAllowed(), sleepApplied_);
+    }
+
+    // False once the engine asked to quit or a signal came: the loop ends.
+    bool Running() const { return !engine_.QuitRequested() && g_quitSignal == 0; }
+    int TargetFrameRate() const { return engine_.TargetFrameRate(); }
+
+    void Frame() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+        engine_.Frame();
+        renderer_.Device().Present();
+        ApplyScreenSleep(engine_.ScreenSleepAllowed(), sleepApplied_);
+    }
+
+private:
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine_.RequestQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindow(e.window.event);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                mouseDown_ = true;
+                input_.PressFinger(0, scale_.Point(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                input_.MoveFinger(0, scale_.Point(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                    !mouseDown_)
+                    break;
+                mouseDown_ = false;
+                input_.ReleaseFinger(0);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int dw = 0, dh = 0;
+                SDL_GL_GetDrawableSize(window_, &dw, &dh);
+                Vec2 p{e.tfinger.x * dw, dh - e.tfinger.y * dh};  // normalised 0..1, y down
+                if (e.type == SDL_FINGERDOWN) {
+                    input_.PressFinger(fingers_.Acquire(e.tfinger.fingerId), p);
+                } else if (int id = fingers_.Find(e.tfinger.fingerId); id >= 0) {
+                    if (e.type == SDL_FINGERMOTION) {
+                        input_.MoveFinger(id, p);
+                    } else {
+                        input_.ReleaseFinger(id);
+                        fingers_.Drop(e.tfinger.fingerId);
+                    }
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    input_.PressBack();
+                if (!e.key.repeat && e.key.keysym.sym == SDLK_SPACE) input_.SetSpaceKey(true);
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_SPACE) input_.SetSpaceKey(false);
+                break;
+        }
+    }
+
+    void HandleWindow(Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+                scale_ = Measure(window_);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine_.SendFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                // The system took the pointer: end every press so none stays stuck.
+                if (mouseDown_) input_.CancelFinger(0);
+                for (auto& [f, id] : fingers_.ids_) input_.CancelFinger(id);
+                mouseDown_ = false;
+                fingers_.ids_.clear();
+                engine_.SendFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+                engine_.SendPause(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                engine_.SendPause(false);
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                engine_.RequestQuit();
+                break;
+        }
+    }
+
+    Engine& engine_;
+    Renderer& renderer_;
+    SDL_Window* window_;
+    Input& input_;
+    Scale scale_;
+    FingerIds fingers_;
+    bool mouseDown_ = false;
+    int sleepApplied_ = -1;
+};
+
+// The renderer's window, or null (with the error logged) for the null renderer.
+SDL_Window* GameWindow(Renderer& renderer) {
+    auto* window = static_cast<SDL_Window*>(renderer.Device().NativeWindow());
+    if (!window) Log::Error("the window needs the GL renderer; this engine has the null one");
+    return window;
+}
+
+}  // namespace
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+// The browser calls this once per animation frame for as long as the page is open.
+void BrowserFrame(void* loop) {
+    static int pacedFor = Engine::kDefaultFrameRate;
+    auto* frames = static_cast<WindowLoop*>(loop);
+    // A game asking for fewer frames gets every second (third, ...) animation frame.
+    if (int fps = frames->TargetFrameRate(); fps != pacedFor) {
+        pacedFor = fps;
+        int every =
+            fps > 0 && fps < Engine::kDefaultFrameRate ? Engine::kDefaultFrameRate / fps : 1;
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, every);
+    }
+    if (!frames->Running()) {
+        // The game asked to end: the frames stop and the page says so.
+        emscripten_cancel_main_loop();
+        g_windowOpen = false;
+        delete frames;
+        NoteGameEnded();
+        return;
+    }
+    frames->Frame();
+    NoteFrameShown();
+}
+}  // namespace
+
+int RunWindow(Engine& engine, const WindowOptions& options) {
+    // The page owns the canvas: it fills the page (its size is set by the page's style) and the
+    // camera letterboxes the portrait picture inside it, at the device's pixel ratio.
+    Renderer& renderer = engine.System<Renderer>();
+    SDL_Window* window = GameWindow(renderer);
+    if (!window) return 1;
+    SDL_SetWindowTitle(window, options.title.c_str());
+    SDL_ShowWindow(window);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as fingers only
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    g_windowOpen = true;
+    engine.System<UrlService>().SetOpener(OpenUrl);
+    OpenBrowserPage(engine);
+    // The browser paces the frames (its animation frame, the display's rate). This call does
+    // not return: main's stack, with the engine on it, stays as it is while the page runs.
+    emscripten_set_main_loop_arg(BrowserFrame, new WindowLoop(engine, renderer, window), 0, 1);
+    return 0;
+}
+
+#else
+
+constexpr int kMinWindowWidth = 90;    // points
+constexpr int kMinWindowHeight = 160;  // points
+
 int RunWindow(Engine& engine, const WindowOptions& options) {
     // The renderer is always there; a window only with the GL one (the null renderer has
     // none: headless runs draw nothing).
     Renderer& renderer = engine.System<Renderer>();
-    auto* window = static_cast<SDL_Window*>(renderer.Device().NativeWindow());
-    if (!window) {
-        Log::Error("the window needs the GL renderer; this engine has the null one");
-        return 1;
-    }
+    SDL_Window* window = GameWindow(renderer);
+    if (!window) return 1;
     SDL_SetWindowTitle(window, options.title.c_str());
     SDL_SetWindowSize(window, options.width, options.height);
     SDL_SetWindowMinimumSize(window, kMinWindowWidth, kMinWindowHeight);
@@ -145,101 +331,15 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     SDL_ShowWindow(window);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // touches come as fingers only
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    int sleepApplied = -1;
-    ApplyScreenSleep(engine.ScreenSleepAllowed(), sleepApplied);
     bool vsync = SDL_GL_SetSwapInterval(1) == 0;
     g_windowOpen = true;
     engine.System<UrlService>().SetOpener(OpenUrl);
 
-    Scale scale = Measure(window);
-    Input& input = engine.System<Input>();
-    FingerIds fingers;
-    bool mouseDown = false;
+    WindowLoop frames(engine, renderer, window);
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-
-    while (!engine.QuitRequested() && g_quitSignal == 0) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            switch (e.type) {
-                case SDL_QUIT:
-                    engine.RequestQuit();
-                    break;
-                case SDL_WINDOWEVENT:
-                    switch (e.window.event) {
-                        case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        case SDL_WINDOWEVENT_RESIZED:
-                            scale = Measure(window);
-                            break;
-                        case SDL_WINDOWEVENT_FOCUS_GAINED:
-                            engine.SendFocus(true);
-                            break;
-                        case SDL_WINDOWEVENT_FOCUS_LOST:
-                            // The system took the pointer: end every press so none stays stuck.
-                            if (mouseDown) input.CancelFinger(0);
-                            for (auto& [f, id] : fingers.ids_) input.CancelFinger(id);
-                            mouseDown = false;
-                            fingers.ids_.clear();
-                            engine.SendFocus(false);
-                            break;
-                        case SDL_WINDOWEVENT_MINIMIZED:
-                        case SDL_WINDOWEVENT_HIDDEN:
-                            engine.SendPause(true);
-                            break;
-                        case SDL_WINDOWEVENT_RESTORED:
-                        case SDL_WINDOWEVENT_SHOWN:
-                            engine.SendPause(false);
-                            break;
-                        case SDL_WINDOWEVENT_CLOSE:
-                            engine.RequestQuit();
-                            break;
-                    }
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                        break;
-                    mouseDown = true;
-                    input.PressFinger(0, scale.Point(e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
-                    input.MoveFinger(0, scale.Point(e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                        !mouseDown)
-                        break;
-                    mouseDown = false;
-                    input.ReleaseFinger(0);
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP: {
-                    int dw = 0, dh = 0;
-                    SDL_GL_GetDrawableSize(window, &dw, &dh);
-                    Vec2 p{e.tfinger.x * dw, dh - e.tfinger.y * dh};  // normalised 0..1, y down
-                    if (e.type == SDL_FINGERDOWN) {
-                        input.PressFinger(fingers.Acquire(e.tfinger.fingerId), p);
-                    } else if (int id = fingers.Find(e.tfinger.fingerId); id >= 0) {
-                        if (e.type == SDL_FINGERMOTION) {
-                            input.MoveFinger(id, p);
-                        } else {
-                            input.ReleaseFinger(id);
-                            fingers.Drop(e.tfinger.fingerId);
-                        }
-                    }
-                    break;
-                }
-                case SDL_KEYDOWN:
-                    if (!e.key.repeat &&
-                        (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                        input.PressBack();
-                    break;
-            }
-        }
-        engine.Frame();
-        renderer.Device().Present();
-        ApplyScreenSleep(engine.ScreenSleepAllowed(), sleepApplied);
+    while (frames.Running()) {
+        frames.Frame();
         // Without vsync (or when the game asks for fewer frames) pace to the target rate.
         const int fps = engine.TargetFrameRate();
         Uint64 frameTicks = freq / static_cast<Uint64>(fps);
@@ -252,5 +352,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     SDL_HideWindow(window);
     return 0;
 }
+
+#endif
 
 }  // namespace cs

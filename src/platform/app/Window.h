@@ -1,8 +1,10 @@
 // The desktop window and its main loop, plus the application services the game asks of the
 // platform (open a URL; the frame rate and screen sleep the engine carries). The window is the GL
 // renderer's own SDL window, shown here: portrait 540 x 960 by default, resizable, the picture
-// letterboxed to 9:16. The mouse is finger 0, touch-screen fingers are fingers from 0 up; Escape
-// and the Android back key are the back key. Screen pixels have their origin at the bottom left.
+// letterboxed to 9:16. In the browser the window is the page's canvas, which fills the page, and
+// the browser drives the frames (one per animation frame). The mouse is finger 0, touch-screen
+// fingers are fingers from 0 up; Escape and the Android back key are the back key. Screen pixels
+// have their origin at the bottom left.
 #pragma once
 
 #include <string>
@@ -18,7 +20,8 @@ struct WindowOptions {
 };
 
 // Runs frames until the engine is asked to quit or the window is closed. Returns the exit
-// code: 0, or 1 when the engine has no GL renderer to show.
+// code: 0, or 1 when the engine has no GL renderer to show. In the browser it hands the frames
+// to the page and never returns (the engine and everything on the caller's stack stay alive).
 int RunWindow(Engine& engine, const WindowOptions& options = {});
 
 // ---- ending on a signal ----

@@ -109,6 +109,9 @@ private:
 // True when this machine plainly has nowhere to play sound: no sound devices and no sound
 // server. Then SDL's drivers are not tried at all (ALSA would print its own complaints).
 bool NoSoundAnywhere() {
+#ifdef __EMSCRIPTEN__
+    return false;  // the browser always has its audio output (it starts at the first touch)
+#else
     namespace fs = std::filesystem;
     std::error_code ec;
     if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
@@ -118,6 +121,7 @@ bool NoSoundAnywhere() {
         if (fs::exists(fs::path(run) / "pipewire-0", ec)) return false;
     }
     return true;
+#endif
 }
 
 bool OpenDevice(std::string& error) {

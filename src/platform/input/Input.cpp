@@ -57,12 +57,21 @@ void Input::CancelAll() {
 }
 
 void Input::PressBack() {
-    queue_.push_back({Feed::BackDown, kBackKey, {}});
-    queue_.push_back({Feed::BackUp, kBackKey, {}});
+    SetBackKey(true);
+    SetBackKey(false);
 }
 
 void Input::SetBackKey(bool down) {
-    queue_.push_back({down ? Feed::BackDown : Feed::BackUp, kBackKey, {}});
+    queue_.push_back({down ? Feed::KeyDown : Feed::KeyUp, kBackKey, {}});
+}
+
+void Input::PressSpace() {
+    SetSpaceKey(true);
+    SetSpaceKey(false);
+}
+
+void Input::SetSpaceKey(bool down) {
+    queue_.push_back({down ? Feed::KeyDown : Feed::KeyUp, kSpaceKey, {}});
 }
 
 // ---------------------------------------------------------------- reading
@@ -95,13 +104,19 @@ Vec3 Input::PointerWorld(float depth) const {
 }
 
 bool Input::BackPressed() const {
-    return backWentDown_;
+    return back_.wentDown;
 }
 bool Input::BackReleased() const {
-    return backWentUp_;
+    return back_.wentUp;
 }
 bool Input::BackHeld() const {
-    return backDown_;
+    return back_.down;
+}
+bool Input::SpacePressed() const {
+    return space_.wentDown;
+}
+bool Input::SpaceHeld() const {
+    return space_.down;
 }
 
 void Input::SetMultiTouch(bool on) {
@@ -167,13 +182,14 @@ Input::Finger* Input::FindFinger(int id) {
 }
 
 bool Input::Apply(const Event& e) {
-    if (e.kind == Feed::BackDown || e.kind == Feed::BackUp) {
-        bool down = e.kind == Feed::BackDown;
-        if (down == backDown_) return true;
-        if (backChanged_) return false;  // one change of the key a frame
-        backChanged_ = true;
-        backDown_ = down;
-        (down ? backWentDown_ : backWentUp_) = true;
+    if (e.kind == Feed::KeyDown || e.kind == Feed::KeyUp) {
+        Key& key = e.finger == kSpaceKey ? space_ : back_;
+        bool down = e.kind == Feed::KeyDown;
+        if (down == key.down) return true;
+        if (key.changed) return false;  // one change of the key a frame
+        key.changed = true;
+        key.down = down;
+        (down ? key.wentDown : key.wentUp) = true;
         return true;
     }
     Finger* f = FindFinger(e.finger);
@@ -221,7 +237,7 @@ void Input::Step(FrameStage stage, float) {
         f.touch.deltaPosition = {};
         f.changed = false;
     }
-    backWentDown_ = backWentUp_ = backChanged_ = false;
+    for (Key* key : {&back_, &space_}) key->wentDown = key->wentUp = key->changed = false;
 
     std::vector<Event> pending;
     pending.swap(queue_);

@@ -60,6 +60,7 @@ public:
     using Locator = std::function<std::optional<ScreenPlace>(SceneObject&)>;
 
     static constexpr int kBackKey = -1000;       // the queue's id for the back key
+    static constexpr int kSpaceKey = -1001;      // ... and for the space bar
     static constexpr int kWorldHitPriority = 0;  // the world's colliders; the interface is above
 
     // ---- feeding ----
@@ -73,6 +74,9 @@ public:
     void PressBack();
     // The window's key events, for a key held across frames.
     void SetBackKey(bool down);
+    // The space bar of a desktop or browser keyboard (the idle advert timer listens to it).
+    void PressSpace();
+    void SetSpaceKey(bool down);
 
     // ---- reading (this frame) ----
     int TouchCount() const;
@@ -86,6 +90,8 @@ public:
     bool BackPressed() const;   // the back key went down this frame
     bool BackReleased() const;  // the back key went up this frame
     bool BackHeld() const;
+    bool SpacePressed() const;  // the space bar went down this frame
+    bool SpaceHeld() const;
 
     // With multi-touch off only the first finger is reported.
     void SetMultiTouch(bool on);
@@ -112,7 +118,7 @@ public:
     void Step(FrameStage stage, float dt) override;
 
 private:
-    enum class Feed { Press, Move, Release, Cancel, BackDown, BackUp };
+    enum class Feed { Press, Move, Release, Cancel, KeyDown, KeyUp };
     struct Event {
         Feed kind;
         int finger;
@@ -139,7 +145,12 @@ private:
     Vec2 lastPointer_;
     bool multiTouch_ = true;
     bool pointerVisible_ = true;
-    bool backDown_ = false, backWentDown_ = false, backWentUp_ = false, backChanged_ = false;
+    // A key's state this frame; it changes at most once a frame, so a press and its release
+    // queued together are seen on two frames.
+    struct Key {
+        bool down = false, wentDown = false, wentUp = false, changed = false;
+    };
+    Key back_, space_;
 
     std::vector<Ranked<HitTester>> testers_;
     std::vector<Ranked<Locator>> locators_;

@@ -1,5 +1,33 @@
 #include "platform/sdl/SdlLibraries.h"
 
+#ifdef __EMSCRIPTEN__
+
+// The page links the libraries in: there is nothing to open, and the game's calls go straight
+// to them.
+namespace cs {
+
+const char* SdlLibraryName(SdlLibrary library) {
+    switch (library) {
+        case SdlLibrary::Sdl:
+            return "SDL2";
+        case SdlLibrary::Image:
+            return "SDL2_image";
+        case SdlLibrary::Ttf:
+            return "SDL2_ttf";
+        case SdlLibrary::Mixer:
+            return "SDL2_mixer";
+    }
+    return "";
+}
+
+bool SdlLibraryLoaded(SdlLibrary) {
+    return true;
+}
+
+}  // namespace cs
+
+#else
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -160,3 +188,5 @@ CS_SDL(Mixer, int, Mix_PlayChannel, (int ch, Mix_Chunk* c, int loops), (ch, c, l
 CS_SDL(Mixer, int, Mix_QuerySpec, (int* freq, Uint16* format, int* ch), (freq, format, ch))
 CS_SDL(Mixer, void, Mix_Resume, (int ch), (ch))
 CS_SDL(Mixer, int, Mix_Volume, (int ch, int v), (ch, v))
+
+#endif  // __EMSCRIPTEN__

@@ -3,7 +3,8 @@
 // run with the null backends never loads them. Every SDL function the game uses is defined in
 // SdlLibraries.cpp with its own signature and goes to the real one through the opened library.
 // A library that cannot be opened ends the program with a message naming it, as the system's
-// loader would have at start-up.
+// loader would have at start-up. The browser build links the libraries into the page instead;
+// there every library counts as loaded from the start.
 #pragma once
 
 namespace cs {

@@ -211,8 +211,12 @@ void AdNetworks::Record(const std::string& action, const std::string& placement,
 }
 
 void AdNetworks::OnWorker(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+    job();  // the browser build has one thread; the answer still comes through the inbox
+#else
     std::thread worker(std::move(job));
     worker.join();
+#endif
 }
 
 bool AdNetworks::Present(AdNetwork& network, AdFormat format, const std::string& tier,

@@ -68,6 +68,9 @@ void RemoteConfig::Fetch(std::function<void(bool ok)> done) {
         });
         return;
     }
+    // The read runs on a worker and the caller waits for it (bounded by the time limit): the
+    // answer then always reaches the inbox before the next drain, so a run that fetches sees
+    // its answer in the same frame however busy the machine is (a scripted run repeats).
     worker_ =
         std::thread([self, inbox = inbox_, source = source_, timeout = settings.timeoutSeconds] {
             Answer answer = Read(source, timeout);
@@ -75,6 +78,7 @@ void RemoteConfig::Fetch(std::function<void(bool ok)> done) {
                 if (auto me = self.lock(); me && *me) (*me)->Arrived(std::move(answer));
             });
         });
+    worker_.join();
 }
 
 void RemoteConfig::Arrived(Answer answer) {

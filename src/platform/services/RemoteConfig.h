@@ -1,6 +1,7 @@
 // The remote configuration: one document of key -> value read once a run from the source the
 // services' settings file names (remote.source: a JSON file's path or an http:// address),
-// on a worker thread; the answer reaches the main thread through the MainThreadQueue.
+// on a worker thread that Fetch waits for; the answer reaches the main thread through the
+// MainThreadQueue at its next drain.
 //
 // Fetch starts the run's one fetch and calls `done(ok)` on the main thread when it is over;
 // a Fetch while it runs waits for the same answer, and a Fetch after it gets the same answer

@@ -28,6 +28,11 @@ void SettingsStore::Keep(const std::string& key, const Value* value) {
         values_[key] = *value;
 }
 
+void SettingsStore::ReportLostWrite(const std::string& why) {
+    ++failedWrites_;
+    Log::Error(Str("settings store: ", why, "; the progress of this run may not be kept"));
+}
+
 void SettingsStore::SetInt(const std::string& key, int value) {
     Value v = value;
     Keep(key, &v);

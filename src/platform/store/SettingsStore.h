@@ -37,6 +37,10 @@ public:
     int FailedWrites() const { return failedWrites_; }
     // Why the backend could not be opened (settings live in memory for this run), or empty.
     const std::string& OpenError() const { return openError_; }
+    // A write the backend had taken but could not keep after all (in the browser: the page's
+    // copy into the browser's storage was refused). Logged as an error naming the reason and
+    // counted in FailedWrites(); the values stay in memory for this run.
+    void ReportLostWrite(const std::string& why);
     // True when progress of this run may not survive it: an open error or a failed write.
     bool ProgressAtRisk() const { return failedWrites_ > 0 || !openError_.empty(); }
 

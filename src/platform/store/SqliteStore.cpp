@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/base/Log.h"
+#include "platform/store/BrowserStorage.h"
 
 namespace cs {
 namespace {
@@ -47,7 +48,16 @@ SqliteStore::SqliteStore(std::string path) : db_(std::make_unique<Db>()), path_(
         MoveAside();
         if (!movedAside_.empty()) opened = Open();
     }
-    if (opened == Opened::Ok) return;
+    if (opened == Opened::Ok) {
+        // The page could not bring back (or will not keep) the browser's copy of the folder:
+        // the file works for this run, but nothing of it lasts.
+        if (std::string why = BrowserStorageProblem(); !why.empty()) {
+            openError_ = Str("settings store '", path_, "': the browser keeps no saved data (", why,
+                             "); progress of this run will not be saved");
+            Log::Error(openError_);
+        }
+        return;
+    }
     openError_ = Str("settings store '", path_, "' cannot be used: ", problem_,
                      "; keeping settings in memory for this run, progress will not be saved");
     Log::Error(openError_);
@@ -234,8 +244,8 @@ SqliteStore::Opened SqliteStore::Open() {
     if (rc != SQLITE_DONE) return fail(rc, "reading the settings");
 
     const char* statements[] = {
-        "INSERT INTO settings(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)"
-        " ON CONFLICT(key) DO UPDATE SET kind=?2, ivalue=?3, svalue=?4",
+        ("INSERT INTO settings(key, kind, ivalue, svalue) VALUES(?1, ?2, ?3, ?4)"
+         " ON CONFLICT(key) DO UPDATE SET kind=?2, ivalue=?3, svalue=?4"),
         "DELETE FROM settings WHERE key=?1", "DELETE FROM settings"};
     sqlite3_stmt** targets[] = {&db_->upsert, &db_->remove, &db_->clear};
     for (int i = 0; i < 3; ++i)
@@ -283,6 +293,7 @@ bool SqliteStore::Persist(const std::string& key, const Value* value) {
     }
     int rc = sqlite3_step(st);
     bool ok = rc == SQLITE_DONE;
+    if (ok) KeepInBrowserStorage();
     if (!ok)
         Log::Error(Str("settings store '", path_, "': saving '", key.empty() ? "(all keys)" : key,
                        "' failed: ", sqlite3_errmsg(db_->db),

@@ -47,6 +47,19 @@ Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name
     return MakeButton(engine, parent, def);
 }
 
+Button& PictureButton(Engine& engine, SceneObject& parent, const std::string& name, Vec2 position,
+                      Vec2 size, Behaviour& target, const std::string& operation,
+                      const SpritePtr& picture, const std::string& pictureName, float share) {
+    Button& button = SceneButton(engine, parent, name, "", "", position, size, ButtonStyle::White,
+                                 target, operation);
+    UiElementDef iconDef;
+    iconDef.name = pictureName;
+    iconDef.sizeDelta = {size.x * share, size.y * share};
+    SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
+    icon.Add<UiImage>(picture).raycastTarget = false;
+    return button;
+}
+
 SceneObject& BuildBackdrop(Engine& engine, Transform* world, const LevelArt& art,
                            const std::string& shelfName) {
     Drawn(engine, "Background", world, art.background, kBaseOrder);
@@ -134,14 +147,9 @@ void BuildShelf(Engine& engine, SceneObject& panel, const std::vector<SpritePtr>
         choice.scalevalue = kAccessoryPictureScale;
         choice.Appling = &sound;
         const Vec2 at{-kShelfStep * 2.5f + kShelfStep * i, kTrayY};
-        Button& button =
-            SceneButton(engine, panel, kind + std::to_string(i), "", "", at, kShelfButton,
-                        ButtonStyle::White, choice, accessories ? "InstanAccess" : "InstanObj");
-        UiElementDef iconDef;
-        iconDef.name = "Item";
-        iconDef.sizeDelta = {kShelfButton.x * 0.7f, kShelfButton.y * 0.7f};
-        SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
-        icon.Add<UiImage>(pictures[static_cast<size_t>(i)]).raycastTarget = false;
+        PictureButton(engine, panel, kind + std::to_string(i), at, kShelfButton, choice,
+                      accessories ? "InstanAccess" : "InstanObj", pictures[static_cast<size_t>(i)],
+                      "Item", 0.7f);
     }
 }
 

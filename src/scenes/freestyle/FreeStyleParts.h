@@ -42,6 +42,12 @@ Button& SceneButton(Engine& engine, SceneObject& parent, const std::string& name
                     const std::string& label, const std::string& icon, Vec2 position, Vec2 size,
                     ButtonStyle style, Behaviour& target, const std::string& operation);
 
+// A white tray button bound to `operation` of `target` showing `picture` inside it: a child
+// `pictureName`, `share` of the button's size, that takes no presses.
+Button& PictureButton(Engine& engine, SceneObject& parent, const std::string& name, Vec2 position,
+                      Vec2 size, Behaviour& target, const std::string& operation,
+                      const SpritePtr& picture, const std::string& pictureName, float share);
+
 // A stretched, inactive panel with a white tray along the bottom.
 SceneObject& PanelOn(Engine& engine, SceneObject& canvas, const std::string& name);
 

@@ -436,14 +436,9 @@ void BuildGlitterChoices(Engine& engine, SceneObject& panel, const Glitter& glit
         choice.touch = &sound;
         choice.GliterBox = &row;
         const Vec2 place{-kGlitterChoiceStep * (kGlitters - 1) / 2.0f + kGlitterChoiceStep * k, 0};
-        Button& button = SceneButton(engine, row, "Glitter" + std::to_string(k), "", "", place,
-                                     kGlitterChoiceSize, ButtonStyle::White, choice, "ChangeScale");
-        button.Bind(choice, "changeimage");
-        UiElementDef iconDef;
-        iconDef.name = "Swatch";
-        iconDef.sizeDelta = {kGlitterChoiceSize.x * 0.8f, kGlitterChoiceSize.y * 0.8f};
-        SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
-        icon.Add<UiImage>(art.glitterChoices[at]).raycastTarget = false;
+        PictureButton(engine, row, "Glitter" + std::to_string(k), place, kGlitterChoiceSize, choice,
+                      "ChangeScale", art.glitterChoices[at], "Swatch", 0.8f)
+            .Bind(choice, "changeimage");
     }
 }
 

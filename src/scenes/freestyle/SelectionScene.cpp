@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/FIrebaseEvent.h"
 #include "economy/BuyitemsFromCoins.h"
 #include "freestyle/FreeStyleSelection.h"
 #include "freestyle/SelectionMarks.h"
@@ -137,20 +138,15 @@ SceneObject& MakeMark(Engine& engine, SceneObject& parent, const char* name, con
 }
 
 void MakeHowTo(Engine& engine, SceneObject& canvas, FreeStyleSelection& selection) {
-    PanelParts howTo = MakePanel(engine, canvas, [&] {
-        PanelDef d;
-        d.name = "HowTo";
-        d.title = "Free style";
-        d.size = {820, 640};
-        d.closeTarget = &selection;
-        d.closeOperation = "scalezero";
-        return d;
-    }());
+    PanelParts howTo = MakeNote(engine, canvas,
+                                {.name = "HowTo",
+                                 .title = "Free style",
+                                 .size = {820, 640},
+                                 .closeTarget = &selection,
+                                 .closeOperation = "scalezero"});
     MakeText(engine, *howTo.card, "HowToText",
              "Pick a tool and a case, then decorate it your way: no customer, no rush.", {0, -20},
              {700, 300}, Kit::kButtonTextSize, Kit::Ink);
-    PopWhenShown(*howTo.card);
-    howTo.backdrop->SetActive(false);
     selection.img = howTo.card;
     selection.bgs = howTo.backdrop;
 
@@ -163,6 +159,7 @@ void BuildFreeStyleSelection(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "freestyle/background.svg");
     FreeStyleSelection& selection = canvas.Add<FreeStyleSelection>();
     SelectionMarks& marks = canvas.Add<SelectionMarks>();
+    canvas.Add<FIrebaseEvent>();
     MakeText(engine, canvas, "Heading", "Free style", {0, 725}, {700, 120}, Kit::kTitleSize,
              Kit::Ink);
     TopButton(engine, canvas, "ModeButton", "ui/back.svg", -kHalfWidth + 110, ButtonStyle::White,

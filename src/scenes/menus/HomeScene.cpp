@@ -14,11 +14,11 @@
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/KitSwitch.h"
 #include "platform/ui/UiFactory.h"
+#include "scenes/AdvertTimersPart.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuParts.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
-
 namespace cs {
 namespace {
 using namespace menu_parts;
@@ -260,6 +260,7 @@ void BuildHome(Engine& engine) {
     BuildPrivacyNotice(engine, canvas, home);
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
+    AddAdvertTimers(engine);
 }
 
 }  // namespace cs

@@ -89,6 +89,13 @@ Button& HelpButton(Engine& engine, SceneObject& canvas, const std::string& name,
     return MakeButton(engine, canvas, d);
 }
 
+PanelParts MakeNote(Engine& engine, SceneObject& canvas, const PanelDef& def) {
+    PanelParts note = MakePanel(engine, canvas, def);
+    PopWhenShown(*note.card);
+    note.backdrop->SetActive(false);
+    return note;
+}
+
 void AddCoinCounter(Engine& engine, SceneObject& canvas, float x) {
     CounterDef d;
     d.name = "Coins";

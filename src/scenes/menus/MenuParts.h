@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "platform/ui/KitPanel.h"
 #include "platform/ui/KitStyle.h"
 
 namespace cs {
@@ -41,6 +42,9 @@ Button& TopButton(Engine& engine, SceneObject& canvas, const std::string& name,
 // the canvas opens it).
 Button& HelpButton(Engine& engine, SceneObject& canvas, const std::string& name, float x,
                    const std::string& panel);
+// A note that a HelpButton opens: the panel `def`, hidden, whose card pops in each time it
+// shows. The caller fills the card.
+PanelParts MakeNote(Engine& engine, SceneObject& canvas, const PanelDef& def);
 // The coin counter ("Coins") in the top bar, kept up to date with the player's coins.
 void AddCoinCounter(Engine& engine, SceneObject& canvas, float x);
 // Scales `card` up to full size whenever it is shown again after being shrunk away.

@@ -2,6 +2,7 @@
 // locks, the rewarded slots and a note on them).
 #include <string>
 
+#include "ads/FIrebaseEvent.h"
 #include "menus/LevelSelection.h"
 #include "menus/LevelUnlock.h"
 #include "menus/MenuCommon.h"
@@ -14,11 +15,11 @@
 #include "platform/ui/KitShapes.h"
 #include "platform/ui/KitStyle.h"
 #include "platform/ui/UiImage.h"
+#include "scenes/AdvertTimersPart.h"
 #include "scenes/menus/MenuBuilders.h"
 #include "scenes/menus/MenuParts.h"
 #include "scenes/menus/MenuScenes.h"
 #include "state/Levels.h"
-
 namespace cs {
 namespace {
 using namespace menu_parts;
@@ -45,6 +46,7 @@ void MakeModeCard(Engine& engine, SceneObject& canvas, ModeSelection& modes,
 void BuildModeSelection(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "front/backgrounds/mode.svg");
     ModeSelection& modes = canvas.Add<ModeSelection>();
+    canvas.Add<FIrebaseEvent>();
     MakeText(engine, canvas, "Heading", "Pick a mode", {0, 700}, {900, 120}, Kit::kTitleSize,
              Kit::Ink);
     TopButton(engine, canvas, "HomeButton", "ui/home.svg", -kHalfWidth + 110, ButtonStyle::White,
@@ -55,11 +57,13 @@ void BuildModeSelection(Engine& engine) {
                  -400, kCardSlide, kSecondCardAfter);
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
+    AddAdvertTimers(engine);
 }
 
 void BuildLevelSelection(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "front/backgrounds/levels.svg");
     LevelSelection& list = canvas.Add<LevelSelection>();
+    canvas.Add<FIrebaseEvent>();
     MakeText(engine, canvas, "Heading", "Levels", {0, 790}, {600, 120}, Kit::kTitleSize, Kit::Ink);
     TopButton(engine, canvas, "ModeButton", "ui/back.svg", -kHalfWidth + 110, ButtonStyle::White,
               list, "Modebutton");
@@ -88,27 +92,23 @@ void BuildLevelSelection(Engine& engine) {
     }
 
     // A note on the video levels, opened from the "?" button, closed by CloseBtn.
-    PanelParts note = MakePanel(engine, canvas, [&] {
-        PanelDef d;
-        d.name = "VideoLevels";
-        d.title = "Video levels";
-        d.size = {820, 700};
-        d.closeTarget = &list;
-        d.closeOperation = "CloseBtn";
-        return d;
-    }());
+    PanelParts note = MakeNote(engine, canvas,
+                               {.name = "VideoLevels",
+                                .title = "Video levels",
+                                .size = {820, 700},
+                                .closeTarget = &list,
+                                .closeOperation = "CloseBtn"});
     Kit::MakePicture(engine, *note.card, "VideoBadge", "front/reward/special_level.svg", {0, 100},
                      {240, 240});
     MakeText(engine, *note.card, "VideoText",
              "Levels with a video mark are special customers: choose one to meet them.", {0, -110},
              {700, 200}, Kit::kSmallTextSize, Kit::Ink);
-    PopWhenShown(*note.card);
-    note.backdrop->SetActive(false);
     list.panal = note.card;
     list.panalbg = note.backdrop;
     HelpButton(engine, canvas, "VideoLevelsButton", kHalfWidth - 110, "VideoLevels");
     AddMenuMusic(engine, canvas);
     AddExitPanel(engine, canvas);
+    AddAdvertTimers(engine);
 }
 
 void RegisterMenuScenes(Engine& engine) {

@@ -24,7 +24,6 @@ constexpr Vec2 kBarSize{760, 60};
 constexpr float kPresentTime = 1.4f;  // seconds of the loading presentation
 constexpr float kBannersAt = 0.05f;   // seconds into it
 constexpr Vec2 kCaseLow{0, 90};       // the case half in the bag
-constexpr Vec2 kCaseHigh{0, 300};     // the case out of it
 
 // A rounded bar: its back and a filled picture over it, empty.
 UiImage& MakeBar(Engine& engine, SceneObject& parent, const std::string& name, Vec2 centre) {
@@ -97,8 +96,10 @@ void BuildLoading(Engine& engine) {
                            if (UiImage* image = fill.Get<UiImage>()) image->SetFillAmount(amount);
                        },
                        {{0, 0}, {kPresentTime, 1}});
+    // The big banner goes up 0.1 s into the loading screen when no interstitial is ready
+    // (LoadingPanal); it comes down at the end, so it never stays over the next scene.
     present.Event(kBannersAt, "HieBottomBanner")
-        .Event(kBannersAt, "HideBigBanner")
+        .Event(kPresentTime - 0.05f, "HideBigBanner")
         .Event(kPresentTime - 0.05f, "loadTheScene");
     Animator& animator = loader.Add<Animator>();
     animator.AddState(std::move(present));

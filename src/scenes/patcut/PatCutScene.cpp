@@ -38,6 +38,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiFactory.h"
 #include "platform/ui/UiImage.h"
+#include "scenes/AdvertTimersPart.h"
 #include "scenes/Drawn.h"
 #include "scenes/PersistentSingletons.h"
 #include "scenes/freestyle/CaseStand.h"
@@ -356,15 +357,9 @@ void BuildPatternTray(Engine& engine, SceneObject& tray, const PatCutArt& art, S
         change.photo = art.patterns[static_cast<size_t>(i)];
         change.Cutter = &cutter;
         const Vec2 at{-kPatternStep * 2.5f + kPatternStep * static_cast<float>(i), kTrayY};
-        Button& button = SceneButton(engine, tray, "Pattern" + std::to_string(i), "", "", at,
-                                     kPatternButton, ButtonStyle::White, change, "changeimage");
-        button.Bind(controller, "CutObjects");
-        UiElementDef iconDef;
-        iconDef.name = "Swatch";
-        iconDef.sizeDelta = {kPatternButton.x * 0.72f, kPatternButton.y * 0.72f};
-        SceneObject& icon = CreateUiElement(engine, button.Object(), iconDef);
-        auto& image = icon.Add<UiImage>(art.patterns[static_cast<size_t>(i)]);
-        image.raycastTarget = false;
+        PictureButton(engine, tray, "Pattern" + std::to_string(i), at, kPatternButton, change,
+                      "changeimage", art.patterns[static_cast<size_t>(i)], "Swatch", 0.72f)
+            .Bind(controller, "CutObjects");
     }
 }
 
@@ -380,8 +375,7 @@ void BuildPatCutScene(Engine& engine) {
     SceneObject& controllerObject = engine.CreateObject("CutPatreanScene", world);
     controllerObject.SetActive(false);  // until everything is wired
     CutPatreanScene& controller = controllerObject.Add<CutPatreanScene>();
-    if (!AddTimerScripts::Instance)
-        engine.CreateObject("AddTimerScripts", world).Add<AddTimerScripts>();
+    AddAdvertTimers(engine);
 
     controller.PanalBG = &BuildBackdrop(engine, world, art.level, "PanalBG");
 

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/FIrebaseEvent.h"
 #include "ads/RewardedVideoAdCaller.h"
+#include "ads/ShowBannerInshop.h"
 #include "ads/VideoPanals.h"
 #include "ads/WatchVideo.h"
 #include "economy/BuyitemsFromCoins.h"
@@ -387,22 +389,17 @@ void BuildCustomise(Engine& engine, SceneObject& canvas, Shop& shop, SceneObject
 // ---------------------------------------------------------------- the rest of the screen
 
 void BuildInfoPanel(Engine& engine, SceneObject& canvas, Shop& shop) {
-    PanelParts info = MakePanel(engine, canvas, [&] {
-        PanelDef d;
-        d.name = "ShopInfo";
-        d.title = "The shop";
-        d.size = {820, 700};
-        d.closeTarget = &shop;
-        d.closeOperation = "CloseBtn";
-        return d;
-    }());
+    PanelParts info = MakeNote(engine, canvas,
+                               {.name = "ShopInfo",
+                                .title = "The shop",
+                                .size = {820, 700},
+                                .closeTarget = &shop,
+                                .closeOperation = "CloseBtn"});
     Kit::MakePicture(engine, *info.card, "InfoCoin", "ui/coin.svg", {0, 120}, {200, 200});
     MakeText(engine, *info.card, "InfoText",
              "Tap a cover you own to make it for a customer. Unlock the others with coins or a "
              "video, and dress up your studio with Customise.",
              {0, -120}, {720, 260}, Kit::kSmallTextSize, Kit::Ink);
-    PopWhenShown(*info.card);
-    info.backdrop->SetActive(false);
     shop.panal = info.card;
     shop.panalbg = info.backdrop;
 }
@@ -441,6 +438,8 @@ void BuildShop(Engine& engine) {
     SceneObject& canvas = MenuCanvas(engine, "shop/background.svg");
     Shop& shop = canvas.Add<Shop>();
     canvas.Add<Shop1>();
+    canvas.Add<FIrebaseEvent>();
+    canvas.Add<ShowBannerInshop>();
 
     Button& home = TopButton(engine, canvas, "HomeButton", "ui/home.svg", -kHalfWidth + 110,
                              ButtonStyle::White, shop, "HomeBtn");

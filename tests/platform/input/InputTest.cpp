@@ -133,6 +133,29 @@ TEST(InputBackKey, PressBackGoesDownOneFrameAndUpTheNext) {
     EXPECT_FALSE(in.BackHeld());
 }
 
+TEST(InputSpaceKey, HeldAcrossFramesAndApartFromTheBackKey) {
+    TestWorld w;
+    Input& in = w.input();
+    in.SetSpaceKey(true);
+    w.Frames(1);
+    EXPECT_TRUE(in.SpacePressed());
+    EXPECT_TRUE(in.SpaceHeld());
+    EXPECT_FALSE(in.BackPressed()) << "the space bar is not the back key";
+    w.Frames(2);
+    EXPECT_FALSE(in.SpacePressed());
+    EXPECT_TRUE(in.SpaceHeld());
+    in.SetSpaceKey(false);
+    in.PressBack();
+    w.Frames(1);
+    EXPECT_FALSE(in.SpaceHeld());
+    EXPECT_TRUE(in.BackPressed());
+    in.PressSpace();
+    w.Frames(1);
+    EXPECT_TRUE(in.SpacePressed());
+    w.Frames(1);
+    EXPECT_FALSE(in.SpaceHeld()) << "a full press goes up on the next frame";
+}
+
 TEST(InputRouting, PressDragAndReleaseGoToThePressedObjectEvenAfterItIsLeft) {
     TestWorld w;
     auto& tool = w.Create("tool");

@@ -374,3 +374,31 @@ TEST(SqliteStoreFaults, AFailedWriteMakesTheReportNotOk) {
     ASSERT_EQ(report.Errors().size(), 1u);
     EXPECT_NE(report.Errors()[0].message.find("'Design'"), std::string::npos);
 }
+
+// A write the file took but that was lost afterwards (in the browser: the copy into the
+// browser's storage was refused) counts as a failed write: the error names the reason, the
+// window says progress is not saved, the run goes on with every value, and the report is not ok.
+TEST(SqliteStoreFaults, AWriteLostAfterTheFileTookItIsReportedLikeAFailedOne) {
+    StoreDir d;
+    Engine engine;
+    BootOptions boot;
+    boot.dataDir = d.Dir();
+    InstallSystems(engine, boot);
+    ScenarioReport report(engine);
+    SettingsStore& store = engine.System<SettingsStore>();
+    store.SetInt("Level2", 1);
+    engine.RunFrames(2);
+    EXPECT_EQ(engine.Find("SaveTroubleNotice"), nullptr);
+
+    store.ReportLostWrite("the storage is full");
+    EXPECT_EQ(store.FailedWrites(), 1);
+    EXPECT_TRUE(store.ProgressAtRisk());
+    EXPECT_EQ(store.GetInt("Level2"), 1) << "the run goes on with the value in memory";
+    ASSERT_EQ(report.Errors().size(), 1u);
+    EXPECT_NE(report.Errors()[0].message.find("the storage is full"), std::string::npos);
+    EXPECT_FALSE(report.Ok());
+    engine.RunFrames(2);
+    SceneObject* notice = engine.Find("SaveTroubleNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetInChildren<UiText>()->Text(), "Progress could not be saved");
+}
