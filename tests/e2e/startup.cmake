@@ -10,3 +10,6 @@ add_test(NAME Startup.AScreenshotRunOpensSdl
 set_tests_properties(Startup.AHeadlessLevelOpensNoSdlLibrary Startup.AScreenshotRunOpensSdl
                      PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
                                 LABELS e2e TIMEOUT 120)
+# The screenshot run draws through the system's GL driver, which keeps memory it never frees:
+# the sanitizer run checks it without leak reports.
+set_tests_properties(Startup.AScreenshotRunOpensSdl PROPERTIES LABELS "e2e;gl")
