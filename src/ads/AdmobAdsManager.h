@@ -7,11 +7,11 @@
 // When it starts it asks for consent once a run (SystemDialogs' consent form); while the
 // answer is outstanding no advert loads or shows, and a refusal keeps them off for the run. Once
 // the SDK is ready: the app-open advert loads, the banner slots load, the big banners 3 s later and
-// the interstitial and rewarded-interstitial chains 5 s later. A chain tries the tiers high,
-// medium and low ("all" on the network) until one loads; only one interstitial chain runs at a
-// time, so availability tests made while a load is out start nothing more. Every load sends an
-// advert event with the placement in lower case. Shows take the best loaded tier. Closing a
-// full-screen advert lifts the app-open block 1 s later (`blockAppOpen`), so coming back from an
+// the interstitial, rewarded-advert and rewarded-interstitial chains 5 s later. A chain tries the
+// tiers high, medium and low ("all" on the network) until one loads; only one interstitial chain
+// runs at a time, so availability tests made while a load is out start nothing more. Every load
+// sends an advert event with the placement in lower case. Shows take the best loaded tier. Closing
+// a full-screen advert lifts the app-open block 1 s later (`blockAppOpen`), so coming back from an
 // advert never brings up the app-open advert. The app-open advert is shown once at start
 // (isAppOpenShowOnStart) and when the app gets the focus back; one loaded more than 4 hours ago on
 // the wall clock, or one that fails to show, is dropped and a fresh one loaded. Paid impressions
