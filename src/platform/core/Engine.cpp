@@ -22,6 +22,7 @@ Engine::~Engine() {
     std::vector<SceneObject*> doomed;
     for (auto& o : objects_)
         if (!o->Parent()) DestroyNow(*o, doomed);
+    byName_.clear();
     objects_.clear();
     routines_.Clear();
     calls_.Clear();
@@ -215,6 +216,8 @@ SceneObject& Engine::CreateObject(const std::string& name, Transform* parent) {
     SceneObject& ref = *obj;
     objects_.push_back(std::move(obj));
     ref.registryIt_ = std::prev(objects_.end());
+    ref.creation_ = created_++;
+    byName_[ref.name_].push_back(&ref);
     if (InBatch()) NoteBatchObject(ref);
     if (parent) ref.transform_.SetParent(parent, false);
     return ref;
@@ -318,6 +321,7 @@ void Engine::ProcessDestroyQueue() {
         SceneObject* o = *it;
         o->life_.Kill();
         o->transform_.DetachAll();
+        Unindex(*o, o->name_);
         objects_.erase(o->registryIt_);
     }
 }
@@ -333,9 +337,32 @@ void Engine::UnloadSceneObjects() {
 // ---------------------------------------------------------------- queries
 
 SceneObject* Engine::Find(const std::string& name) const {
-    for (auto& o : objects_)
-        if (o->ActiveInHierarchy() && !o->destroyQueued_ && o->Name() == name) return o.get();
+    auto named = byName_.find(name);
+    if (named == byName_.end()) return nullptr;
+    for (SceneObject* o : named->second)
+        if (o->ActiveInHierarchy() && !o->destroyQueued_) return o;
     return nullptr;
+}
+
+bool Engine::Unindex(SceneObject& o, const std::string& name) {
+    auto named = byName_.find(name);
+    if (named == byName_.end()) return false;
+    auto& list = named->second;
+    auto it = std::find(list.begin(), list.end(), &o);
+    if (it == list.end()) return false;
+    list.erase(it);
+    if (list.empty()) byName_.erase(named);
+    return true;
+}
+
+void Engine::Renamed(SceneObject& o, const std::string& old) {
+    // An object the engine no longer lists (it is being freed) stays out of the index.
+    if (!Unindex(o, old)) return;
+    auto& list = byName_[o.name_];
+    auto at =
+        std::upper_bound(list.begin(), list.end(), o.creation_,
+                         [](uint64_t n, const SceneObject* other) { return n < other->creation_; });
+    list.insert(at, &o);
 }
 
 SceneObject* Engine::FindWithTag(const std::string& tag) const {

@@ -168,6 +168,10 @@ private:
     void RunFrameHooks();
     void ProcessDestroyQueue();
     void DestroyNow(SceneObject& o, std::vector<SceneObject*>& doomed);
+    // The objects of each name, in creation order (what Find looks through).
+    bool Unindex(SceneObject& o, const std::string& name);
+    void Renamed(SceneObject& o, const std::string& old);
+    friend class SceneObject;
     void EndBehaviour(Behaviour& b);
     void RemoveFromFrameList(Behaviour& b);
     void UnloadSceneObjects();
@@ -180,6 +184,8 @@ private:
     RoutineRunner routines_;
     SceneManager scenes_;
     std::list<std::unique_ptr<SceneObject>> objects_;
+    std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
+    uint64_t created_ = 0;
     std::vector<Behaviour*> frameList_;
     size_t frameHoles_ = 0;
     std::vector<Behaviour*> pendingStart_;

@@ -8,6 +8,13 @@ namespace cs {
 SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)) {}
 
+void SceneObject::SetName(std::string n) {
+    if (n == name_) return;
+    std::string old = std::move(name_);
+    name_ = std::move(n);
+    engine_.Renamed(*this, old);
+}
+
 SceneObject::~SceneObject() {
     transform_.DetachAll();
 }

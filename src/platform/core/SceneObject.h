@@ -3,6 +3,7 @@
 // by Engine::Destroy. Use Handle<SceneObject> to keep a reference that may outlive it.
 #pragma once
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n);
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
@@ -121,6 +122,7 @@ private:
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
     LifeToken life_;
     std::list<std::unique_ptr<SceneObject>>::iterator registryIt_{};
+    uint64_t creation_ = 0;  // the engine's count of objects made before this one
 };
 
 // Switches an optional object on or off; one not set or gone is skipped.

@@ -2,12 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/base/Log.h"
 #include "platform/store/BrowserStorage.h"
@@ -23,6 +29,63 @@ constexpr const char* kCreate =
 // The first bytes of every SQLite database file.
 constexpr char kHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                               'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
+// A new store, made whole in memory (the table, the version, the WAL journal marked in the
+// header) and put in place with one write: the file appears complete or not at all, and its
+// first open writes nothing. Opening an empty file instead switches the journal to WAL and
+// creates the table in two transactions of their own, seven syncs before the first value.
+// False when the system cannot make it so (no unnamed files here, a folder that cannot be
+// written): the store is then made in the file as before. True also when another copy of the
+// game put its own new store there first.
+bool PlaceNewStore(const std::string& path, int version) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    sqlite3* db = nullptr;
+    if (sqlite3_open(":memory:", &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    std::string made = Str(kCreate, "; PRAGMA user_version=", version);
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = nullptr;
+    if (sqlite3_exec(db, made.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        bytes = sqlite3_serialize(db, "main", &size, 0);
+    sqlite3_close(db);
+    if (!bytes) return false;
+    // Bytes 18 and 19 of the header, the file format's write and read versions: 2 is WAL.
+    bytes[18] = bytes[19] = 2;
+
+    std::string dir = fs::path(path).parent_path().string();
+    if (dir.empty()) dir = ".";
+    bool placed = false;
+    int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fd = dirFd < 0 ? -1 : openat(dirFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        bool written = true;
+        for (sqlite3_int64 done = 0; written && done < size;) {
+            ssize_t n = write(fd, bytes + done, static_cast<size_t>(size - done));
+            written = n > 0;
+            done += n > 0 ? n : 0;
+        }
+        if (written && fdatasync(fd) == 0) {
+            std::string self = Str("/proc/self/fd/", fd);
+            // Never over a file already there: a copy that got there first keeps its own.
+            if (linkat(AT_FDCWD, self.c_str(), dirFd, fs::path(path).filename().c_str(),
+                       AT_SYMLINK_FOLLOW) == 0)
+                placed = fsync(dirFd) == 0;
+            else
+                placed = errno == EEXIST;
+        }
+        close(fd);
+    }
+    if (dirFd >= 0) close(dirFd);
+    sqlite3_free(bytes);
+    return placed;
+#else
+    (void)path;
+    (void)version;
+    return false;
+#endif
+}
 
 // What SQLite itself calls damage; everything else (busy, locked, read-only, cannot open,
 // out of memory) leaves the file alone.
@@ -121,6 +184,8 @@ SqliteStore::Opened SqliteStore::Open() {
         }
     }
 
+    if (!fs::exists(status)) PlaceNewStore(path_, kSchemaVersion);
+
     auto fail = [this](int rc, const std::string& what) {
         problem_ = Str(what, ": ", db_->db ? sqlite3_errmsg(db_->db) : sqlite3_errstr(rc));
         Close();
@@ -132,6 +197,9 @@ SqliteStore::Opened SqliteStore::Open() {
     sqlite3* db = db_->db;
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // Every commit is on disk in the WAL already: closing leaves it there for the next open
+    // instead of copying it into the file with two more syncs.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // SQLite does not wait on its own for every lock at open (switching the journal to WAL
     // while another copy opens the file answers "locked" at once): each step is tried again
     // for up to the busy timeout.

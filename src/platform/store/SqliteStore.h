@@ -15,7 +15,9 @@
 namespace cs {
 
 // Store file in SQLite, WAL journal, synchronous FULL, schema version kSchemaVersion in
-// PRAGMA user_version. At open:
+// PRAGMA user_version; what the WAL holds at close stays there for the next open. At open:
+// - a missing file is made whole (table, version, WAL) in an unnamed file and then given its
+//   name, so no half-made store is ever seen;
 // - a file SQLite calls not a database, or corrupt (quick_check fails), is moved aside to
 //   NAME.corrupt-N together with its -wal and -shm, with a logged error, and a new one
 //   started;

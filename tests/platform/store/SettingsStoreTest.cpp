@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,36 +130,108 @@ TEST(SqliteStore, ACorruptFileIsMovedAsideAndTheGameStartsEmpty) {
     EXPECT_EQ(reopened.GetInt("coins"), 5);
 }
 
-TEST(SqliteStore, AKilledProcessLosesNoWriteThatHadReturned) {
-    TempDir dir;
-    std::string path = dir.File("settings.db");
+namespace {
+// A child process writes keys PREFIX0, PREFIX1, ... to the store until it is killed, some time
+// after its write number `atLeast` returned. The index of the last write it reported.
+int WriteUntilKilled(const std::string& path, const std::string& prefix, int atLeast) {
     int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
+    if (pipe(fds) != 0) return -1;
     pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) return -1;
     if (child == 0) {
         close(fds[0]);
         SqliteStore s(path);
         for (int i = 0;; ++i) {
-            s.SetInt("key" + std::to_string(i), i);
+            s.SetInt(prefix + std::to_string(i), i);
             // Tell the parent only after the write has returned.
             if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
     close(fds[1]);
     int last = -1, got;
-    while (last < 300 && read(fds[0], &got, sizeof got) == sizeof got) last = got;
+    while (last < atLeast && read(fds[0], &got, sizeof got) == sizeof got) last = got;
     kill(child, SIGKILL);
     // Writes acknowledged after we stopped reading count too.
     while (read(fds[0], &got, sizeof got) == sizeof got) last = got;
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    ASSERT_GE(last, 300);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer was to be killed, not to end";
+    return last;
+}
 
-    SqliteStore s(path);
-    for (int i = 0; i <= last; ++i) ASSERT_EQ(s.GetInt("key" + std::to_string(i), -1), i) << i;
+std::string RawPragma(const std::string& path, const char* pragma) {
+    sqlite3* db = nullptr;
+    std::string out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, pragma, -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+}  // namespace
+
+// Whatever the store went through before (nothing, a run that closed it, a run that was
+// killed), a kill loses no write that had returned, and the file stays whole.
+TEST(SqliteStore, AKilledProcessLosesNoWriteThatHadReturned) {
+    struct Case {
+        const char* what;
+        bool closedRunBefore;
+        bool killedRunBefore;
+        int atLeast;
+    };
+    const Case cases[] = {
+        {"a new folder, killed right after the first write", false, false, 0},
+        {"a new folder, killed after many writes", false, false, 300},
+        {"a store the last run closed", true, false, 50},
+        {"a store the last run was killed on", false, true, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string path = dir.File("settings.db");
+        if (c.closedRunBefore) {
+            SqliteStore before(path);
+            for (int i = 0; i < 20; ++i) before.SetInt("before" + std::to_string(i), i);
+        }
+        int killedBefore = c.killedRunBefore ? WriteUntilKilled(path, "before", 20) : -1;
+        int last = WriteUntilKilled(path, "key", c.atLeast);
+        ASSERT_GE(last, c.atLeast);
+
+        EXPECT_EQ(RawPragma(path, "PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(RawPragma(path, "PRAGMA integrity_check"), "ok");
+        SqliteStore s(path);
+        EXPECT_TRUE(s.OpenError().empty()) << s.OpenError();
+        EXPECT_TRUE(s.MovedAside().empty());
+        for (int i = 0; i <= last; ++i) ASSERT_EQ(s.GetInt("key" + std::to_string(i), -1), i) << i;
+        int before = c.closedRunBefore ? 19 : killedBefore;
+        for (int i = 0; i <= before; ++i)
+            ASSERT_EQ(s.GetInt("before" + std::to_string(i), -1), i) << i;
+    }
+}
+
+// A new store is whole before anything is written to it: another program reads the table,
+// the version and the journal mode the game would have set itself.
+TEST(SqliteStore, ANewStoreIsCompleteOnDiskBeforeItsFirstWrite) {
+    TempDir dir;
+    std::string path = dir.File("settings.db");
+    {
+        SqliteStore s(path);
+        EXPECT_TRUE(s.OpenError().empty()) << s.OpenError();
+        EXPECT_EQ(RawPragma(path, "PRAGMA user_version"),
+                  std::to_string(SqliteStore::kSchemaVersion));
+        EXPECT_EQ(RawPragma(path, "PRAGMA journal_mode"), "wal");
+        EXPECT_EQ(RawPragma(path, "SELECT count(*) FROM settings"), "0");
+        EXPECT_EQ(RawPragma(path, "PRAGMA integrity_check"), "ok");
+    }
+    SqliteStore again(path);
+    again.SetString("FileName", "phone7.2");
+    SqliteStore third(path);
+    EXPECT_EQ(third.GetString("FileName"), "phone7.2");
+    EXPECT_TRUE(third.OpenError().empty() && third.MovedAside().empty());
 }
 
 TEST(SettingsStore, TheTestWorldInstallsAStoreInMemory) {

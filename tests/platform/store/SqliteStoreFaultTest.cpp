@@ -191,6 +191,8 @@ TEST(SqliteStoreFaults, EachKindOfBadFileIsHandledByWhatItIs) {
                  SqliteStore s(d.path);
                  for (int i = 0; i < 400; ++i) s.SetString(Str("key", i), std::string(200, 'v'));
              }
+             // Everything into the file itself, the WAL emptied: the cut loses rows.
+             RawSql(d.path, "PRAGMA wal_checkpoint(TRUNCATE);");
              std::string bytes = ReadAll(d.path);
              WriteFile(d.path, bytes.substr(0, bytes.size() / 2));
          },
