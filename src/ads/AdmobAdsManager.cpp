@@ -7,6 +7,7 @@
 #include "ads/FirebaseInitialize.h"
 #include "ads/GameAnalytics.h"
 #include "ads/MediationInitialization.h"
+#include "ads/MediationInterstitial.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -70,6 +71,9 @@ constexpr float kUnblockDelay = 1.0f;    // seconds from a full-screen close to 
 constexpr float kBigBannerDelay = 3.0f;  // seconds from the SDK's start to the big banners
 constexpr float kChainsDelay = 5.0f;     // ... to the full-screen load chains
 constexpr const char* kAdmobNetwork = "admob";
+// The game-analytics advert type of rewarded adverts and rewarded interstitials.
+constexpr const char* kRewardedType = "rewardedvideo";
+constexpr int kRewardedInterstitialTiers = 3;  // high, medium, default
 constexpr const char* kOldAndroid = "Android OS 8.1.0";
 constexpr int kLowMemoryMegabytes = 1024;
 
@@ -133,7 +137,11 @@ bool AdmobAdsManager::AdvertsAllowed() {
 // ---------------------------------------------------------------- start-up
 
 void AdmobAdsManager::OnCreated() {
-    ClaimSingleton(Instance, *this);
+    if (!ClaimSingleton(Instance, *this)) return;
+    if (!UseRewardedInterstitial3Ids) {
+        Rewarded_Interstitial_High.clear();
+        Rewarded_Interstitial_Medium.clear();
+    }
 }
 
 void AdmobAdsManager::OnStarted() {
@@ -194,6 +202,7 @@ void AdmobAdsManager::SdkReady() {
     if (UseAdmobBanner) LoadBanner();
     if (UseBigBanner) Invoke("LoadBigBanner", kBigBannerDelay);
     Invoke("RequestInterstitialHigh", kChainsDelay);
+    Invoke("RequestRewardedInterstitialHigh", kChainsDelay);
 }
 
 // ---------------------------------------------------------------- interstitials
@@ -243,13 +252,43 @@ bool AdmobAdsManager::HasInterstitialAvailable() {
 bool AdmobAdsManager::ShowInterstitial() {
     AdmobAdsManager* self = Instance.Get();
     if (!self || !self->sdkReady_ || !IsValidSDK() || Reviewbool) return false;
-    AdNetwork& admob = Admob();
-    const std::string* tier = admob.ReadyTier(AdFormat::Interstitial);
+    const std::string* tier = Admob().ReadyTier(AdFormat::Interstitial);
     if (!tier) {
         RequestInterstitialHigh();
         return false;
     }
-    Handle<AdmobAdsManager> handle = self;
+    if (!self->ShowInterstitialTier(*tier)) return false;
+    FirebaseEvent("Admob_FailOver_" + AdPlacement);
+    FirebaseEvent("interstitial");
+    FirebaseEvent("interstitial_" + AdPlacement);
+    GameAnalytics::NewDesignEvent("Interstitial");
+    return true;
+}
+
+bool AdmobAdsManager::ShowInterstitialVideoAd() {
+    AdmobAdsManager* self = Instance.Get();
+    if (!self || !self->sdkReady_ || !IsValidSDK() || Reviewbool) return false;
+    AdNetwork& admob = Admob();
+    std::string tier;
+    if (admob.IsLoaded(AdFormat::Interstitial, "high")) {
+        tier = "high";
+    } else if (MediationInterstitial::IsInterstitialAvailable()) {
+        // Between AdMob's best and its others: the mediation layer's own show.
+        return MediationInterstitial::ShowAd();
+    } else if (const std::string* ready = admob.ReadyTier(AdFormat::Interstitial)) {
+        tier = *ready;
+    } else {
+        RequestInterstitialHigh();
+        return false;
+    }
+    if (!self->ShowInterstitialTier(tier)) return false;
+    FirebaseEvent("interstitial");
+    FirebaseEvent("interstitial_" + AdPlacement);
+    return true;
+}
+
+bool AdmobAdsManager::ShowInterstitialTier(const std::string& tier) {
+    Handle<AdmobAdsManager> handle = this;
     AdShowEvents events;
     events.opened = [] {
         OnInterstitialAdShow.Call();
@@ -265,12 +304,7 @@ bool AdmobAdsManager::ShowInterstitial() {
     events.paid = [handle](double value, const std::string& currency) {
         if (AdmobAdsManager* me = handle.Get()) me->InterstitialPaid(value, currency);
     };
-    if (!admob.Show(AdFormat::Interstitial, *tier, AdPlacement, events)) return false;
-    FirebaseEvent("Admob_FailOver_" + AdPlacement);
-    FirebaseEvent("interstitial");
-    FirebaseEvent("interstitial_" + AdPlacement);
-    GameAnalytics::NewDesignEvent("Interstitial");
-    return true;
+    return Admob().Show(AdFormat::Interstitial, tier, AdPlacement, events);
 }
 
 // ---------------------------------------------------------------- rewarded adverts
@@ -279,6 +313,38 @@ bool AdmobAdsManager::IsRewardedVideoAvaialable() {
     return AdvertsAllowed() && Engine::Current().System<RewardedAdStandIn>().IsRewardedAvailable();
 }
 
+namespace {
+RewardedAdStandIn& StandIn() {
+    return Engine::Current().System<RewardedAdStandIn>();
+}
+
+// The stand-in can show mediation's rewarded unit (when `mediation`) or one of AdMob's `tiers`.
+bool StandInHas(bool mediation, std::initializer_list<const char*> tiers) {
+    const RewardedAdStandIn& rewarded = StandIn();
+    if (rewarded.Showing() || !rewarded.IsRewardedAvailable()) return false;
+    if (mediation && rewarded.UnitAvailable(AdNetworks::kMediation, "")) return true;
+    for (const char* tier : tiers)
+        if (rewarded.UnitAvailable(AdNetworks::kAdmob, tier)) return true;
+    return false;
+}
+
+void RewardedVideoEvents() {
+    FirebaseEvent("rewarded_video_" + AdmobAdsManager::AdPlacement);
+    FirebaseEvent("rewarded_video");
+    GameAnalytics::NewDesignEvent("RewardedVideo");
+}
+
+// Shows the stand-in's rewarded advert when it has one of those units. True when it did.
+bool ShowStandIn(bool mediation, std::initializer_list<const char*> tiers, bool events) {
+    if (!StandInHas(mediation, tiers)) return false;
+    if (events) RewardedVideoEvents();
+    StandIn().Show(AdmobAdsManager::AdPlacement);
+    return true;
+}
+
+enum : int { kHigh = 0, kMedium = 1, kDefault = 2 };
+}  // namespace
+
 void AdmobAdsManager::ShowRewardedVideo() {
     if (!IsValidSDK()) return;
     if (!AdvertsAllowed()) {
@@ -286,20 +352,184 @@ void AdmobAdsManager::ShowRewardedVideo() {
         return;
     }
     blockAppOpen = true;
-    auto& rewarded = Engine::Current().System<RewardedAdStandIn>();
-    if (!rewarded.IsRewardedAvailable() || rewarded.Showing()) {
+    AdmobAdsManager* self = Instance.Get();
+    auto interstitial = [self](int tier) {
+        return self && self->ShowRewardedInterstitialTier(tier, true);
+    };
+    // The stand-in's mediation video comes first, as the mediation layer would have it.
+    const bool shown = ShowStandIn(true, {"high", "medium"}, true) || interstitial(kHigh) ||
+                       interstitial(kMedium) || ShowStandIn(false, {"all"}, true) ||
+                       interstitial(kDefault);
+    if (!shown) {
         NoVideoAvailble.Call();
         blockAppOpen = false;
-        return;
     }
-    FirebaseEvent("rewarded_video_" + AdPlacement);
-    FirebaseEvent("rewarded_video");
-    GameAnalytics::NewDesignEvent("RewardedVideo");
-    rewarded.Show(AdPlacement);
+    RequestRewardedInterstitialHigh();
 }
 
 void AdmobAdsManager::ShowRewardedInterstitialVideo() {
-    ShowRewardedVideo();
+    if (!IsValidSDK()) return;
+    if (!AdvertsAllowed()) {
+        NoVideoAvailble.Call();
+        return;
+    }
+    blockAppOpen = true;
+    AdmobAdsManager* self = Instance.Get();
+    auto interstitial = [self](int tier) {
+        return self && self->ShowRewardedInterstitialTier(tier, false);
+    };
+    // Between the rewarded interstitials: the mediation video, then AdMob's rewarded tiers
+    // (the stand-in's own order); such a video raises its reward alone.
+    const bool shown = interstitial(kHigh) || interstitial(kMedium) ||
+                       ShowStandIn(true, {"high", "medium", "all"}, false) ||
+                       interstitial(kDefault);
+    if (!shown) {
+        NoVideoAvailble.Call();
+        blockAppOpen = false;
+    }
+    RequestRewardedInterstitialHigh();
+}
+
+void AdmobAdsManager::ShowRewardedInterstitialAd() {
+    blockAppOpen = true;
+    AdmobAdsManager* self = Instance.Get();
+    bool shown = false;
+    for (int tier = kHigh; self && !shown && tier < kRewardedInterstitialTiers; ++tier)
+        shown = self->ShowRewardedInterstitialTier(tier, false);
+    if (!shown) blockAppOpen = false;
+    RequestRewardedInterstitialHigh();
+}
+
+bool AdmobAdsManager::HasRewardedInterstitialAd() {
+    AdmobAdsManager* self = Instance.Get();
+    if (!self) return false;
+    for (int tier = kHigh; tier < kRewardedInterstitialTiers; ++tier) {
+        const RewardedInterstitialSlot slot = self->RewardedInterstitialTier(tier);
+        if (*slot.loaded && slot.advert->has_value()) return true;
+    }
+    return false;
+}
+
+void AdmobAdsManager::ShowrewardedInterstitial() {
+    if (!HasRewardedInterstitialAd()) {
+        RequestRewardedInterstitialHigh();
+        return;
+    }
+    ShowRewardedInterstitialAd();
+}
+
+void AdmobAdsManager::ShowRewardedVideoAPI() {
+    if (!IsValidSDK()) return;
+    blockAppOpen = true;
+    if (!AdvertsAllowed() || !ShowStandIn(true, {"high", "medium", "all"}, true)) {
+        NoVideoAvailble.Call();
+        blockAppOpen = false;
+    }
+}
+
+AdmobAdsManager::RewardedInterstitialSlot AdmobAdsManager::RewardedInterstitialTier(int tier) {
+    CS_ASSERT(tier >= kHigh && tier < kRewardedInterstitialTiers, "no rewarded interstitial tier ",
+              tier);
+    if (tier == kHigh)
+        return {&Rewarded_Interstitial_High, &requestHigh, &rewardedInterstitialAdHigh,
+                &isRewardedInterHighLoaded};
+    if (tier == kMedium)
+        return {&Rewarded_Interstitial_Medium, &requestMedium, &rewardedInterstitialAdMedium,
+                &isRewardedInterMediumLoaded};
+    return {&Rewarded_Interstitial_Default, &requestdefault, &rewardedInterstitialAddefault,
+            &isRewardedInterDefaultLoaded};
+}
+
+AdRequest AdmobAdsManager::BuildRequest() const {
+    AdRequest request;
+    if (FamilyAds) request.extras["npa"] = "1";
+    return request;
+}
+
+void AdmobAdsManager::RequestRewardedInterstitialHigh() {
+    AdmobAdsManager* self = Instance.Get();
+    if (!self || !self->sdkReady_ || !self->UseRewardedVideo) return;
+    self->LoadRewardedInterstitialTier(self->UseRewardedInterstitial3Ids ? kHigh : kDefault);
+}
+
+void AdmobAdsManager::LaodRewardedInterstitial() {
+    RequestRewardedInterstitialHigh();
+}
+
+// Every call loads afresh, whatever is out already; the tier's advert stops counting as
+// loaded the moment its next load starts.
+void AdmobAdsManager::LoadRewardedInterstitialTier(int tier) {
+    if (tier >= kRewardedInterstitialTiers) return;
+    RewardedInterstitialSlot slot = RewardedInterstitialTier(tier);
+    *slot.loaded = false;
+    *slot.request = BuildRequest();
+    const std::string unit = *slot.unit;
+    AdEvent("request", kRewardedType);
+    Handle<AdmobAdsManager> self = this;
+    Admob().Load(AdFormat::RewardedInterstitial, unit, AdPlacement,
+                 [self, tier, unit](bool loaded, const std::string& error) {
+                     AdmobAdsManager* me = self.Get();
+                     if (!me) return;
+                     if (!loaded) {
+                         if (tier + 1 == kRewardedInterstitialTiers)
+                             Log::Info(Str("AdmobAdsManager: no rewarded interstitial loaded (",
+                                           error, ")"));
+                         me->LoadRewardedInterstitialTier(tier + 1);
+                         return;
+                     }
+                     RewardedInterstitialSlot done = me->RewardedInterstitialTier(tier);
+                     *done.advert = LoadedAd{unit};
+                     *done.loaded = true;
+                     AdEvent("loaded", kRewardedType);
+                 });
+}
+
+bool AdmobAdsManager::ShowRewardedInterstitialTier(int tier, bool rewardedVideoEvents) {
+    RewardedInterstitialSlot slot = RewardedInterstitialTier(tier);
+    if (!*slot.loaded || !slot.advert->has_value()) return false;
+    *slot.loaded = false;
+    Handle<AdmobAdsManager> self = this;
+    // The flag of the tier, looked up again when the answer comes: the manager may be gone.
+    auto clearFlag = [self, tier] {
+        if (AdmobAdsManager* me = self.Get()) *me->RewardedInterstitialTier(tier).loaded = false;
+    };
+    AdShowEvents events;
+    events.opened = [] {
+        OnRewardedAdShow.Call();
+        AdEvent("show", kRewardedType);
+    };
+    events.rewarded = [self] {
+        if (AdmobAdsManager* me = self.Get()) me->userEarnedRewardCallback();
+    };
+    events.closed = [self, clearFlag] {
+        clearFlag();
+        if (AdmobAdsManager* me = self.Get()) me->Invoke("unblockAppOpen", kUnblockDelay);
+        OnRewardedAdClose.Call();
+    };
+    events.failed = [clearFlag](const std::string& error) {
+        Log::Info(Str("AdmobAdsManager: a rewarded interstitial could not show (", error, ")"));
+        clearFlag();
+        AdEvent("failedshow", kRewardedType);
+    };
+    events.paid = [self](double value, const std::string& currency) {
+        if (AdmobAdsManager* me = self.Get()) me->RewardedPaid(value, currency);
+    };
+    if (rewardedVideoEvents) RewardedVideoEvents();
+    Admob().Show(AdFormat::RewardedInterstitial, (*slot.advert)->unit, AdPlacement, events);
+    return true;
+}
+
+void AdmobAdsManager::userEarnedRewardCallback() {
+    try {
+        OnRewardedInterstitialCompleted.Call();
+    } catch (const std::exception& failure) {
+        Log::Error(Str("AdmobAdsManager: a listener of OnRewardedInterstitialCompleted failed (",
+                       failure.what(), "); the rest of that call is dropped"));
+    } catch (...) {
+        Log::Error(
+            "AdmobAdsManager: a listener of OnRewardedInterstitialCompleted failed; the "
+            "rest of that call is dropped");
+    }
 }
 
 // ---------------------------------------------------------------- app-open advert
@@ -377,6 +607,10 @@ void AdmobAdsManager::RequestChains() {
     RequestInterstitialHigh();
 }
 
+void AdmobAdsManager::RequestRewardedChain() {
+    RequestRewardedInterstitialHigh();
+}
+
 void AdmobAdsManager::unblockAppOpen() {
     blockAppOpen = false;
 }
@@ -436,6 +670,13 @@ void AdmobAdsManager::InterstitialPaid(double value, const std::string& currency
     Log::Info(Str("Received paid event. (currency: ", currency, ", value: ", value * 1e6));
 }
 
+void AdmobAdsManager::RewardedPaid(double value, const std::string& currency) {
+    ReportRevenue("Admob_RewardedVideo", value, currency);
+    Object().GetEngine().System<AnalyticsLog>().Record(
+        "adjust", "ad_revenue",
+        {{"source", "admob_sdk"}, {"amount", Number(value)}, {"currency", "USD"}});
+}
+
 void AdmobAdsManager::AppOpenPaid(double value, const std::string& currency) {
     ReportRevenue("Admob_AppOpen", value, currency);
     Engine& engine = Object().GetEngine();
@@ -450,7 +691,8 @@ const OperationTable* AdmobAdsManager::Operations() const {
         OperationTable::Of<AdmobAdsManager>()
             .Add("unblockAppOpen", &AdmobAdsManager::unblockAppOpen)
             .Add("LoadBigBanner", &AdmobAdsManager::LoadBigBanner)
-            .Add("RequestInterstitialHigh", &AdmobAdsManager::RequestChains);
+            .Add("RequestInterstitialHigh", &AdmobAdsManager::RequestChains)
+            .Add("RequestRewardedInterstitialHigh", &AdmobAdsManager::RequestRewardedChain);
     return &table;
 }
 

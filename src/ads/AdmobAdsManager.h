@@ -7,19 +7,32 @@
 // When it starts it asks for consent once a run (SystemDialogs' consent form); while the
 // answer is outstanding no advert loads or shows, and a refusal keeps them off for the run. Once
 // the SDK is ready: the app-open advert loads, the banner slots load, the big banners 3 s later and
-// the interstitial chain 5 s later. A chain tries the tiers high, medium and low ("all" on the
-// network) until one loads; only one chain per format runs at a time, so availability tests made
-// while a load is out start nothing more. Every load sends an advert event with the placement in
-// lower case. Shows take the best loaded tier. Closing a full-screen advert lifts the app-open
-// block 1 s later (`blockAppOpen`), so coming back from an advert never brings up the app-open
-// advert. The app-open advert is shown once at start (isAppOpenShowOnStart) and when the app gets
-// the focus back; one loaded more than 4 hours ago on the wall clock, or one that fails to show, is
-// dropped and a fresh one loaded. Paid impressions are reported ("ad_impression" on the firebase
-// channel, revenue on the adjust channel).
+// the interstitial and rewarded-interstitial chains 5 s later. A chain tries the tiers high,
+// medium and low ("all" on the network) until one loads; only one interstitial chain runs at a
+// time, so availability tests made while a load is out start nothing more. Every load sends an
+// advert event with the placement in lower case. Shows take the best loaded tier. Closing a
+// full-screen advert lifts the app-open block 1 s later (`blockAppOpen`), so coming back from an
+// advert never brings up the app-open advert. The app-open advert is shown once at start
+// (isAppOpenShowOnStart) and when the app gets the focus back; one loaded more than 4 hours ago on
+// the wall clock, or one that fails to show, is dropped and a fresh one loaded. Paid impressions
+// are reported ("ad_impression" on the firebase channel, revenue on the adjust channel).
 //
 // Rewarded adverts go through the rewarded stand-in (RewardedAdStandIn: mediation first, then
-// AdMob's tiers); the facade raises its reward and close as OnRewardedVideoCompleted and
-// OnRewardedAdClose.
+// AdMob's tiers, loaded when shown); the facade raises its reward and close as
+// OnRewardedVideoCompleted and OnRewardedAdClose.
+//
+// Rewarded interstitials have their own chain, high -> medium -> default (the network's "all"
+// unit), started 5 s after the SDK's start and after every rewarded show; every call starts a
+// new load (a tier's loaded flag is cleared as its load starts), and the review switch does not
+// stop it. The rewarded shows mix the two formats in their own orders:
+//   ShowRewardedVideo:              the stand-in when mediation or AdMob's high or medium
+//                                   rewarded unit can be had, interstitial high, medium, the
+//                                   stand-in on AdMob's low unit, interstitial default
+//   ShowRewardedInterstitialVideo:  interstitial high, medium, the stand-in, interstitial default
+//   ShowRewardedInterstitialAd:     interstitial high, medium, default
+// A chosen rewarded interstitial's flag is cleared as it is shown. Its reward
+// (userEarnedRewardCallback) raises OnRewardedInterstitialCompleted; its opening
+// OnRewardedAdShow; its close clears the app-open block 1 s later and raises OnRewardedAdClose.
 //
 // The events are class-wide so that screens can subscribe before any advert object exists.
 // The static operations act on `Instance` and do nothing (false) without it.
@@ -28,6 +41,8 @@
 // banners, `ads appopen on` the app-open advert shown at start.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +59,17 @@ class AdmobBase : public Behaviour {
 public:
     // False only on an "Android OS 8.1.0" device with less than 1024 MB of memory.
     static bool IsValidSDK();
+};
+
+// An advert request as the SDK takes it: its extras ("npa" = "1" asks for non-personalised
+// adverts).
+struct AdRequest {
+    std::map<std::string, std::string> extras;
+};
+
+// A loaded full-screen advert held by a tier: the ad unit it came from.
+struct LoadedAd {
+    std::string unit;
 };
 
 struct MyBanner {
@@ -93,9 +119,20 @@ public:
     std::string ReviewBool;  // the name of the remote review switch ("" none)
     std::vector<MyBanner> Banners;
     std::vector<MyBanner> BigBanners;
-    // The rewarded interstitials' loaded flags (the simulated network has none to load).
+    // The rewarded interstitials' tiers: the advert held, the request that loaded it, the ad
+    // unit (the simulated network's tier; high and medium are blanked at creation without
+    // UseRewardedInterstitial3Ids) and whether it can be shown.
+    std::optional<LoadedAd> rewardedInterstitialAdHigh;
+    AdRequest requestHigh;
+    std::string Rewarded_Interstitial_High = "high";
     bool isRewardedInterHighLoaded = false;
+    std::optional<LoadedAd> rewardedInterstitialAdMedium;
+    AdRequest requestMedium;
+    std::string Rewarded_Interstitial_Medium = "medium";
     bool isRewardedInterMediumLoaded = false;
+    std::optional<LoadedAd> rewardedInterstitialAddefault;
+    AdRequest requestdefault;
+    std::string Rewarded_Interstitial_Default = "all";
     bool isRewardedInterDefaultLoaded = false;
     // The app-open advert: loaded, on screen, and when it expires (wall clock seconds).
     bool appOpenLoaded = false;
@@ -119,10 +156,29 @@ public:
     // when one went up.
     static bool ShowInterstitial();
     static void RequestInterstitialHigh();
+    // Like ShowInterstitial, but with the mediation interstitial (when it can be shown on this
+    // device) between AdMob's high and medium tiers. True when one went up.
+    static bool ShowInterstitialVideoAd();
     static bool IsRewardedVideoAvaialable();
-    // The best rewarded advert; NoVideoAvailble when there is none.
+    // The best rewarded advert or rewarded interstitial, in the orders above; NoVideoAvailble
+    // when there is none. Both start the rewarded interstitials' chain afterwards.
     static void ShowRewardedVideo();
     static void ShowRewardedInterstitialVideo();
+    // Rewarded interstitials only; nothing loaded: nothing shows and nothing is raised.
+    static void ShowRewardedInterstitialAd();
+    // A loaded rewarded interstitial of any tier can be shown.
+    static bool HasRewardedInterstitialAd();
+    // The best rewarded interstitial; with none loaded, the chain starts.
+    static void ShowrewardedInterstitial();
+    // The rewarded advert alone (the stand-in, with ShowRewardedVideo's analytics events);
+    // NoVideoAvailble when none can be had.
+    static void ShowRewardedVideoAPI();
+    // Starts the rewarded interstitials' chain (needs UseRewardedVideo).
+    static void RequestRewardedInterstitialHigh();
+    static void LaodRewardedInterstitial();
+    // A shown rewarded interstitial earned its reward: OnRewardedInterstitialCompleted (a
+    // listener's error is logged and dropped).
+    void userEarnedRewardCallback();
 
     void LoadOpenApp();
     void showAppOpenOnStart();
@@ -149,7 +205,23 @@ private:
     void InitializeSdk();
     void SdkReady();
     void RequestChains();
+    void RequestRewardedChain();
     void RequestInterstitialTier(size_t tier);
+    bool ShowInterstitialTier(const std::string& tier);
+    // The rewarded interstitials' tier 0 high, 1 medium, 2 default.
+    struct RewardedInterstitialSlot {
+        const std::string* unit;
+        AdRequest* request;
+        std::optional<LoadedAd>* advert;
+        bool* loaded;
+    };
+    RewardedInterstitialSlot RewardedInterstitialTier(int tier);
+    void LoadRewardedInterstitialTier(int tier);
+    // Shows the tier's advert if it has one (clearing its flag); `rewardedVideoEvents` sends
+    // ShowRewardedVideo's analytics events with it. True when it went to the network.
+    bool ShowRewardedInterstitialTier(int tier, bool rewardedVideoEvents);
+    AdRequest BuildRequest() const;
+    void RewardedPaid(double value, const std::string& currency);
     void InterstitialPaid(double value, const std::string& currency);
     void AppOpenPaid(double value, const std::string& currency);
     void ReportRevenue(const char* format, double value, const std::string& currency);

@@ -5,7 +5,6 @@
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/store/SettingsStore.h"
 #include "state/GameManager.h"
 #include "state/SoundManager.h"
 
@@ -37,8 +36,6 @@ void BuyitemsFromCoins::BuyItemThroughCoins() {
     if (item_unlock::IsUnlocked(Object())) return;
     GameManager* game = GameManager::Instance.Get();
     CS_FAIL_IF(!game, "BuyitemsFromCoins '", Name(), "': no GameManager to pay with; not bought");
-    // The saved balance is what the player owns: spend that, whoever wrote it last.
-    game->SetCoins(SettingsStore::Current().GetInt("coins"));
     if (game->Coins() < RequiredCoins) {
         if (SoundManager* sounds = SoundManager::instance.Get())
             if (AudioSource* short_ = sounds->EnouhCoins.Get()) short_->Play();

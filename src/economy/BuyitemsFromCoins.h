@@ -1,8 +1,8 @@
 // BuyitemsFromCoins: an item the player unlocks for good with coins. Its unlock is the store
 // key named after the item's own object (the key a video unlock of the item would use too).
 // Locked, the item takes no presses and shows its price beside the coin icon; the price's
-// button calls BuyItemThroughCoins, which takes the coins from the saved balance (the store's
-// "coins", which GameManager mirrors) and unlocks.
+// button calls BuyItemThroughCoins, which takes the coins from the saved balance (GameManager's,
+// kept in the store's "coins") and unlocks.
 //
 // Buying charges once: an item already unlocked is never charged again (a double tap, a buy
 // button still showing). A fresh purchase celebrates (IsTick) or presses the item's button so

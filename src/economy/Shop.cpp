@@ -45,8 +45,6 @@ void Shop::OnStarted() {
     if (GameManager* game = GameManager::Instance.Get()) {
         game->SpecialRetrun = false;
         game->RewardedLvl = false;
-        // The counter and the prices go by the saved balance, whoever wrote it last.
-        game->SetCoins(Store().GetInt("coins"));
     }
     Store().SetInt("UserFlowCanged", kNormalPlay);
     ShowMenuBanners();

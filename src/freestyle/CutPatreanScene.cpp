@@ -7,20 +7,16 @@
 #include "ads/AdsManager.h"
 #include "ads/PlayBanners.h"
 #include "freestyle/FreeStyle.h"
-#include "gestures/Dragobj.h"
 #include "level/ColorChange.h"
 #include "menus/MenuCommon.h"
-#include "menus/loadingScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePath.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/tween/TweenTarget.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -61,8 +57,9 @@ void CutPatreanScene::OnEnabled() {
     Object().GetEngine().System<Input>().SetMultiTouch(false);
     // A store from an older game, or one edited by hand, can hold a case or a mode this
     // scene has no element for.
-    case_ = StoredChoice("CaseNumber", &CutPatreanScene::CaseUsable);
-    mode_ = StoredChoice("ModeNumber", &CutPatreanScene::ModeUsable);
+    case_ = steps_.StoredChoice("CaseNumber", [this](int c) { return CaseUsable(c); });
+    mode_ = steps_.StoredChoice("ModeNumber",
+                                [this](int mode) { return StageSteps::ModeUsable(Panals, mode); });
     EnableCase(case_);
 }
 
@@ -73,38 +70,14 @@ void CutPatreanScene::OnStarted() {
     Object().GetEngine().System<Input>().SetMultiTouch(false);
 }
 
-int CutPatreanScene::StoredChoice(const char* key,
-                                  bool (CutPatreanScene::*usable)(int) const) const {
-    const int stored = SettingsStore::Current().GetInt(key);
-    if ((this->*usable)(stored)) return stored;
-    Log::Error(Str("CutPatreanScene on '", Name(), "': stored \"", key, "\" ", stored,
-                   " has no element in this scene; playing ", key, " 0 instead"));
-    return 0;
-}
-
 bool CutPatreanScene::CaseUsable(int c) const {
     auto has = [c](const auto& list) { return c < static_cast<int>(list.size()) && list[c]; };
     return c >= 0 && has(Cases) && has(Cuts) && has(Shades) && has(Paths) &&
            c < static_cast<int>(CasesMasks.size());
 }
 
-bool CutPatreanScene::ModeUsable(int mode) const {
-    return mode >= 0 && mode < kAccessoryPanel && mode < static_cast<int>(Panals.size()) &&
-           Panals[mode];
-}
-
-SceneObject* CutPatreanScene::Entry(const std::vector<Handle<SceneObject>>& list, int index,
-                                    const char* field) const {
-    SceneObject* entry =
-        index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
-    if (!entry)
-        Log::Error(
-            Str("CutPatreanScene on '", Name(), "': ", field, "[", index, "] is not set or gone"));
-    return entry;
-}
-
 void CutPatreanScene::EnableCase(int c) {
-    SceneObject* shown = Entry(Cases, c, "Cases");
+    SceneObject* shown = steps_.Entry(Cases, c, "Cases");
     if (!shown || c >= static_cast<int>(CasesMasks.size())) {
         Log::Error(Str("CutPatreanScene on '", Name(), "': EnableCase(", c, "): no such case"));
         return;
@@ -166,12 +139,12 @@ void CutPatreanScene::CutObjects() {
             Log::Error(Str("CutPatreanScene on '", Name(), "': PanalBG '", background->Name(),
                            "' has no sprite renderer to fade"));
     }
-    SceneObject* cutSet = Entry(Cuts, c, "Cuts");
+    SceneObject* cutSet = steps_.Entry(Cuts, c, "Cuts");
     if (cutSet) {
         cutSet->SetActive(true);
         if (SceneObject* first = cutSet->Child(0)) first->SetActive(true);
     }
-    if (SceneObject* shade = Entry(Shades, c, "Shades")) shade->SetActive(false);
+    if (SceneObject* shade = steps_.Entry(Shades, c, "Shades")) shade->SetActive(false);
 
     SplinePath* path = c < static_cast<int>(Paths.size()) ? Paths[c].Get() : nullptr;
     if (SplineFollower* follower = Cutter.Get()) {
@@ -211,22 +184,12 @@ void CutPatreanScene::AskCountdown(const char* placementPrefix) const {
 
 void CutPatreanScene::NextAsseccories() {
     AskCountdown(kNextAccessoriesPlacement);
-    if (SceneObject* panel = Entry(Panals, mode_, "Panals")) panel->SetActive(false);
-    if (SceneObject* panel = Entry(Panals, kAccessoryPanel, "Panals")) panel->SetActive(true);
-    if (SceneObject* shown = Entry(Cases, case_, "Cases")) {
-        if (auto* box = shown->Get<BoxCollider>()) box->SetEnabled(false);
-        if (SceneObject* layer = shown->Child(1))
-            layer->SetActive(false);
-        else
-            Log::Error(Str("CutPatreanScene on '", Name(), "': case '", shown->Name(),
-                           "' has no second child to put away"));
-    }
+    steps_.ToAccessories(Panals, mode_, Cases, case_);
 }
 
 void CutPatreanScene::NextStiker() {
     AskCountdown(kNextStickerPlacement);
-    if (SceneObject* panel = Entry(Panals, kAccessoryPanel, "Panals")) panel->SetActive(false);
-    if (SceneObject* panel = Entry(Panals, kStickerPanel, "Panals")) panel->SetActive(true);
+    steps_.ToStickers(Panals);
 }
 
 void CutPatreanScene::InterCallerOnNextBtn() {
@@ -236,10 +199,7 @@ void CutPatreanScene::InterCallerOnNextBtn() {
 }
 
 void CutPatreanScene::MovetoShop() {
-    if (!exit_.Start()) return;
-    ClearDecorationCounts();
-    ShowIfThere(Particals, true);
-    Invoke("Shop", kShopDelay);
+    if (CelebrateBeforeShop(exit_, Particals)) Invoke("Shop", kShopDelay);
 }
 
 void CutPatreanScene::Shop() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "freestyle/SceneExits.h"
+#include "freestyle/StageSteps.h"
 #include "level/CutterSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
@@ -30,8 +31,8 @@ class SpriteMask;
 class CutPatreanScene : public Behaviour, public CutterSource {
 public:
     static constexpr int kPatternPanel = 2;
-    static constexpr int kAccessoryPanel = 3;
-    static constexpr int kStickerPanel = 4;
+    static constexpr int kAccessoryPanel = StageSteps::kAccessoryPanel;
+    static constexpr int kStickerPanel = StageSteps::kStickerPanel;
     static constexpr float kBannerHideDelay = 0.2f;       // seconds after start
     static constexpr float kBannerHideAgainDelay = 1.0f;  // seconds after start
     static constexpr float kBackgroundFadeTime = 0.5f;    // seconds, PanalBG at the cut
@@ -87,17 +88,14 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    int StoredChoice(const char* key, bool (CutPatreanScene::*usable)(int) const) const;
     bool CaseUsable(int caseNumber) const;
-    bool ModeUsable(int mode) const;
-    SceneObject* Entry(const std::vector<Handle<SceneObject>>& list, int index,
-                       const char* field) const;
     void AskCountdown(const char* placementPrefix) const;
 
     int case_ = 0;
     int mode_ = kPatternPanel;
     bool cutting_ = false;
     SceneExit exit_;
+    StageSteps steps_{*this, "CutPatreanScene"};
 };
 
 }  // namespace cs

@@ -4,10 +4,8 @@
 
 #include "ads/AdsManager.h"
 #include "ads/PlayBanners.h"
-#include "gestures/Dragobj.h"
 #include "level/collisionScript.h"
 #include "menus/MenuCommon.h"
-#include "menus/loadingScene.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -15,7 +13,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "state/GameManager.h"
@@ -61,8 +58,9 @@ void FreeStyle::OnEnabled() {
                        "' has no sprite renderer to take paintcolor"));
     // A store from an older game can hold a case or a mode this scene has no element for:
     // indexing with it would read past the arrays.
-    case_ = StoredChoice("CaseNumber", &FreeStyle::CaseUsable);
-    mode_ = StoredChoice("ModeNumber", &FreeStyle::ModeUsable);
+    case_ = steps_.StoredChoice("CaseNumber", [this](int c) { return CaseUsable(c); });
+    mode_ = steps_.StoredChoice("ModeNumber",
+                                [this](int mode) { return StageSteps::ModeUsable(Panals, mode); });
     EnableCase(case_);
     Modes(mode_);
 }
@@ -74,37 +72,14 @@ void FreeStyle::OnStarted() {
     getBodyAllColliders();
 }
 
-int FreeStyle::StoredChoice(const char* key, bool (FreeStyle::*usable)(int) const) const {
-    const int stored = SettingsStore::Current().GetInt(key);
-    if ((this->*usable)(stored)) return stored;
-    Log::Error(Str("FreeStyle on '", Name(), "': stored \"", key, "\" ", stored,
-                   " has no element in this scene; playing ", key, " 0 instead"));
-    return 0;
-}
-
 bool FreeStyle::CaseUsable(int caseNumber) const {
     return caseNumber >= 0 && caseNumber < static_cast<int>(Cases.size()) &&
            caseNumber < static_cast<int>(CasesMasks.size()) && Cases[caseNumber];
 }
 
-bool FreeStyle::ModeUsable(int mode) const {
-    // The panels past the modes are the later stages, never a first one.
-    return mode >= 0 && mode < kAccessoryPanel && mode < static_cast<int>(Panals.size()) &&
-           Panals[mode];
-}
-
-SceneObject* FreeStyle::Entry(const std::vector<Handle<SceneObject>>& list, int index,
-                              const char* field, bool needed) const {
-    SceneObject* entry =
-        index >= 0 && index < static_cast<int>(list.size()) ? list[index].Get() : nullptr;
-    if (!entry && needed)
-        Log::Error(Str("FreeStyle on '", Name(), "': ", field, "[", index, "] is not set or gone"));
-    return entry;
-}
-
 void FreeStyle::EnableCase(int c) {
     if (!Ready("EnableCase")) return;
-    SceneObject* shown = Entry(Cases, c, "Cases");
+    SceneObject* shown = steps_.Entry(Cases, c, "Cases");
     if (!shown || c >= static_cast<int>(CasesMasks.size())) {
         Log::Error(Str("FreeStyle on '", Name(), "': EnableCase(", c, "): no such case"));
         return;
@@ -125,9 +100,9 @@ void FreeStyle::EnableCase(int c) {
     shown->GetTransform().SetPosition(maskPlace.Position());
     shown->GetTransform().SetLocalScale(maskPlace.LocalScale());
 
-    if (SceneObject* panel = Entry(Panals, mode_, "Panals")) panel->SetActive(true);
+    if (SceneObject* panel = steps_.Entry(Panals, mode_, "Panals")) panel->SetActive(true);
     if (mode_ == kSprayMode) {
-        if (SceneObject* bottle = Entry(FirstSteps, kSprayMode, "FirstSteps"))
+        if (SceneObject* bottle = steps_.Entry(FirstSteps, kSprayMode, "FirstSteps"))
             bottle->SetActive(true);
         if (auto* paint = shown->Get<collisionScript>()) {
             if (auto* box = shown->Get<BoxCollider>()) box->SetEnabled(true);
@@ -143,7 +118,7 @@ void FreeStyle::EnableCase(int c) {
 void FreeStyle::Modes(int mode) {
     if (!Ready("Modes")) return;
     if (mode == kSprayMode) {
-        if (SceneObject* bottle = Entry(FirstSteps, kSprayMode, "FirstSteps"))
+        if (SceneObject* bottle = steps_.Entry(FirstSteps, kSprayMode, "FirstSteps"))
             bottle->SetActive(true);
         GlittersPerant->SetActive(false);
     } else if (mode == kGlitterMode) {
@@ -158,7 +133,8 @@ Routine FreeStyle::FirstGlitterToolLater() {
 }
 
 void FreeStyle::ShowFirstGlitterTool() {
-    if (SceneObject* tool = Entry(FirstSteps, kGlitterMode, "FirstSteps")) tool->SetActive(true);
+    if (SceneObject* tool = steps_.Entry(FirstSteps, kGlitterMode, "FirstSteps"))
+        tool->SetActive(true);
 }
 
 void FreeStyle::HideBottmBanner() {
@@ -190,7 +166,8 @@ void FreeStyle::enableAllColliders() {
 }
 
 void FreeStyle::generateBoxColliders() {
-    if (SceneObject* bottle = Entry(FirstSteps, kSprayMode, "FirstSteps")) bottle->SetActive(true);
+    if (SceneObject* bottle = steps_.Entry(FirstSteps, kSprayMode, "FirstSteps"))
+        bottle->SetActive(true);
 }
 
 // ---------------------------------------------------------------- the stages
@@ -201,32 +178,20 @@ void FreeStyle::NextAsseccories() {
         ads->ShowInterstitialFixedInGame(kInterstitialPrefix + engine.Scenes().ActiveName());
     if (!Ready("NextAsseccories")) return;
     // A mode without a first tool (the pattern mode opened here) has nothing to put away.
-    if (SceneObject* tool = Entry(FirstSteps, mode_, "FirstSteps", false)) tool->SetActive(false);
-    if (SceneObject* panel = Entry(Panals, mode_, "Panals")) panel->SetActive(false);
-    if (SceneObject* panel = Entry(Panals, kAccessoryPanel, "Panals")) panel->SetActive(true);
-    if (SceneObject* shown = Entry(Cases, case_, "Cases")) {
-        if (auto* box = shown->Get<BoxCollider>()) box->SetEnabled(false);
-        if (SceneObject* layer = shown->Child(1))
-            layer->SetActive(false);
-        else
-            Log::Error(Str("FreeStyle on '", Name(), "': case '", shown->Name(),
-                           "' has no second child to put away"));
-    }
+    if (SceneObject* tool = steps_.Entry(FirstSteps, mode_, "FirstSteps", false))
+        tool->SetActive(false);
+    steps_.ToAccessories(Panals, mode_, Cases, case_);
     if (mode_ == kGlitterMode)
         for (auto& each : GlitterObjs)
             if (BoxCollider* box = each.Get()) box->SetEnabled(false);
 }
 
 void FreeStyle::NextStiker() {
-    if (SceneObject* panel = Entry(Panals, kAccessoryPanel, "Panals")) panel->SetActive(false);
-    if (SceneObject* panel = Entry(Panals, kStickerPanel, "Panals")) panel->SetActive(true);
+    steps_.ToStickers(Panals);
 }
 
 void FreeStyle::MovetoShop() {
-    if (!exit_.Start()) return;
-    ClearDecorationCounts();
-    ShowIfThere(Particals, true);
-    Invoke("Shop", kShopDelay);
+    if (CelebrateBeforeShop(exit_, Particals)) Invoke("Shop", kShopDelay);
 }
 
 void FreeStyle::Shop() {

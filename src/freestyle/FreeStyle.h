@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "freestyle/SceneExits.h"
+#include "freestyle/StageSteps.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
@@ -29,8 +30,8 @@ public:
     static constexpr int kSprayMode = 0;
     static constexpr int kGlitterMode = 1;
     static constexpr int kPatternMode = 2;  // played in its own scene; here it has no tool
-    static constexpr int kAccessoryPanel = 3;
-    static constexpr int kStickerPanel = 4;
+    static constexpr int kAccessoryPanel = StageSteps::kAccessoryPanel;
+    static constexpr int kStickerPanel = StageSteps::kStickerPanel;
     static constexpr float kFirstGlitterToolDelay = 1.3f;  // seconds after the glitter tools
     static constexpr float kBannerHideDelay = 0.2f;        // seconds after start
     static constexpr float kBannerHideAgainDelay = 1.0f;   // seconds after start
@@ -85,13 +86,7 @@ public:
     const OperationTable* Operations() const override;
 
 private:
-    // The stored value of `key` when `usable`, else 0 with an error naming key and value.
-    int StoredChoice(const char* key, bool (FreeStyle::*usable)(int) const) const;
     bool CaseUsable(int caseNumber) const;
-    bool ModeUsable(int mode) const;
-    // The entry `index` of `list`, or null (an error naming `field` when `needed`).
-    SceneObject* Entry(const std::vector<Handle<SceneObject>>& list, int index, const char* field,
-                       bool needed = true) const;
     bool Ready(const char* operation) const;  // the references every step uses are set
     void ShowFirstGlitterTool();
     Routine FirstGlitterToolLater();
@@ -99,6 +94,7 @@ private:
     int case_ = 0;
     int mode_ = 0;
     SceneExit exit_;
+    StageSteps steps_{*this, "FreeStyle"};
 };
 
 }  // namespace cs

@@ -3,6 +3,7 @@
 #include "gestures/Dragobj.h"
 #include "menus/MenuCommon.h"
 #include "menus/loadingScene.h"
+#include "platform/core/SceneObject.h"
 #include "state/GameManager.h"
 
 namespace cs {
@@ -17,6 +18,13 @@ void MarkPackageAdded() {
     if (GameManager* game = GameManager::Instance.Get()) game->PackaAdd = true;
 }
 }  // namespace
+
+bool CelebrateBeforeShop(SceneExit& exit, const Handle<SceneObject>& particles) {
+    if (!exit.Start()) return false;
+    ClearDecorationCounts();
+    ShowIfThere(particles, true);
+    return true;
+}
 
 void LeaveForShop(Engine& engine) {
     MarkPackageAdded();

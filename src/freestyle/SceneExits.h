@@ -3,9 +3,12 @@
 // SceneExit, and a second press while it is on its way out does nothing more.
 #pragma once
 
+#include "platform/core/Handle.h"
+
 namespace cs {
 
 class Engine;
+class SceneObject;
 
 class SceneExit {
 public:
@@ -23,6 +26,10 @@ private:
 
 // The counts of placed stickers and accessories start again from 0.
 void ClearDecorationCounts();
+// The shop button: marks the scene as leaving (false, doing nothing more, when it already is),
+// clears the counts and shows the celebration's particles; the scene calls LeaveForShop once
+// they have played.
+bool CelebrateBeforeShop(SceneExit& exit, const Handle<SceneObject>& particles);
 // GameManager.PackaAdd is set and the loading screen takes the player to "Shop".
 void LeaveForShop(Engine& engine);
 // The home button: the tap sound, the counts cleared, PackaAdd, the loading screen to

@@ -21,6 +21,7 @@ ResetEntry resetGameManager{[] {
     GameManager::SetABLvlToModTest(0);
 }};
 
+constexpr const char* kCoinsKey = "coins";
 constexpr float kFileNumberLow = 100.0f;
 constexpr float kFileNumberHigh = 500.0f;
 
@@ -38,7 +39,12 @@ void GameManager::OnCreated() {
     Log::SetOutputEnabled(false);
 
     auto& store = Object().GetEngine().System<SettingsStore>();
-    coins_ = store.GetInt("coins");
+    coins_ = store.GetInt(kCoinsKey);
+    // The store is an engine system: it outlives every scene object.
+    listenedStore_ = &store;
+    storeListener_ = store.AddChangeListener([this, &store](const std::string& key) {
+        if (key == kCoinsKey || key.empty()) coins_ = store.GetInt(kCoinsKey);
+    });
     if (store.GetInt("FirstTime") == 0) {
         std::string name = "phone" + RealText(Random::Range(kFileNumberLow, kFileNumberHigh));
         store.SetString("FileName", name);
@@ -48,17 +54,22 @@ void GameManager::OnCreated() {
 }
 
 void GameManager::OnDestroyed() {
+    if (listenedStore_) listenedStore_->RemoveChangeListener(storeListener_);
+    listenedStore_ = nullptr;
     if (Instance.Get() == this) Instance = nullptr;
 }
 
+void GameManager::StoreCoins(int value) {
+    coins_ = value;
+    Object().GetEngine().System<SettingsStore>().SetInt(kCoinsKey, value);
+}
+
 void GameManager::AddCoins(int amount) {
-    coins_ += amount;
-    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins_);
+    StoreCoins(coins_ + amount);
 }
 
 void GameManager::RemoveCoins(int amount) {
-    coins_ -= amount;
-    Object().GetEngine().System<SettingsStore>().SetInt("coins", coins_);
+    StoreCoins(coins_ - amount);
 }
 
 }  // namespace cs

@@ -1,14 +1,16 @@
-// GameManager: the persistent game state beside the settings store — the coin balance
-// (mirrored in the key "coins") and the run flags that carry information from one scene to
-// the next. One per run: a duplicate made by a later scene destroys its own scene object and
-// leaves `Instance` and the balance of the first. The first one switches the engine's log
-// printing off and, on a device's first start, names the picture files ("FileName").
+// GameManager: the persistent game state beside the settings store — the coin balance (kept
+// in the key "coins") and the run flags that carry information from one scene to the next. One per
+// run: a duplicate made by a later scene destroys its own scene object and leaves `Instance` and
+// the balance of the first. The first one switches the engine's log printing off and, on a device's
+// first start, names the picture files ("FileName").
 #pragma once
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Handle.h"
 
 namespace cs {
+
+class SettingsStore;
 
 class GameManager : public Behaviour {
 public:
@@ -28,7 +30,11 @@ public:
     bool IsInGameAdsOn() const { return isInGameAdsOn_; }
     void SetIsInGameAdsOn(bool on) { isInGameAdsOn_ = on; }
 
-    // The setter changes the balance only; AddCoins and RemoveCoins also store it.
+    // The balance follows the store's "coins": every write of that key (another scene, a
+    // script, a cleared store) is the balance from then on, shown and spent. AddCoins and
+    // RemoveCoins write the new balance to the store at once. SetCoins changes the balance
+    // for this run only: the store keeps its own (the next start restores it) until the key is
+    // written again.
     int Coins() const { return coins_; }
     void SetCoins(int value) { coins_ = value; }
     void AddCoins(int amount);
@@ -40,7 +46,12 @@ public:
 
 private:
     static int abLevelToModeTest_;
+    void StoreCoins(int value);
+
     int coins_ = 0;
+    // The store the first manager listens to for changes of "coins", and its listener's id.
+    SettingsStore* listenedStore_ = nullptr;
+    int storeListener_ = 0;
     bool isInGameAdsOn_ = false;
 };
 

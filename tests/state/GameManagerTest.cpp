@@ -101,6 +101,63 @@ TEST(GameManager, CoinsSetterDoesNotStoreSoTheNextStartRestoresTheBalance) {
     EXPECT_EQ(MakeGameManager(w, "Again").Coins(), 10);
 }
 
+// The balance lives in the store: whoever writes "coins" while the manager runs (another
+// scene, a script, a second manager's start) is what it reports, adds to and takes from, and
+// every change it makes is in the store at once. One manager goes through the steps in order.
+TEST(GameManager, TheBalanceIsTheStoresWhoeverWroteItLast) {
+    enum class Step { StoreWrites, Add, Remove, Set, DeleteKey, DeleteAll };
+    struct Case {
+        const char* what;
+        Step step;
+        int value;
+        int coins;   // Coins() after the step
+        int stored;  // the store's "coins" after the step
+    };
+    const Case steps[] = {
+        {"written after the manager was made", Step::StoreWrites, 40, 40, 40},
+        {"added to the written balance", Step::Add, 5, 45, 45},
+        {"written again", Step::StoreWrites, 100, 100, 100},
+        {"taken from the written balance", Step::Remove, 30, 70, 70},
+        {"held for the run, not stored", Step::Set, 500, 500, 70},
+        {"added to the held balance and stored", Step::Add, 1, 501, 501},
+        {"held again", Step::Set, 7, 7, 501},
+        {"a later write replaces the held balance", Step::StoreWrites, 60, 60, 60},
+        {"held once more", Step::Set, 123, 123, 60},
+        {"a write of the stored balance replaces it too", Step::StoreWrites, 60, 60, 60},
+        {"a removed key reads no coins", Step::DeleteKey, 0, 0, 0},
+        {"written once more", Step::StoreWrites, 9, 9, 9},
+        {"a cleared store reads no coins", Step::DeleteAll, 0, 0, 0},
+    };
+    TestWorld w;
+    w.store().SetInt("coins", 3);
+    GameManager& gm = MakeGameManager(w);
+    ASSERT_EQ(gm.Coins(), 3);
+    for (const Case& c : steps) {
+        switch (c.step) {
+            case Step::StoreWrites:
+                w.store().SetInt("coins", c.value);
+                break;
+            case Step::Add:
+                gm.AddCoins(c.value);
+                break;
+            case Step::Remove:
+                gm.RemoveCoins(c.value);
+                break;
+            case Step::Set:
+                gm.SetCoins(c.value);
+                break;
+            case Step::DeleteKey:
+                w.store().DeleteKey("coins");
+                break;
+            case Step::DeleteAll:
+                w.store().DeleteAll();
+                break;
+        }
+        EXPECT_EQ(gm.Coins(), c.coins) << c.what;
+        EXPECT_EQ(w.store().GetInt("coins"), c.stored) << c.what;
+    }
+}
+
 TEST(GameManager, ClassWideStateStartsCleanInEveryEngine) {
     {
         TestWorld w;

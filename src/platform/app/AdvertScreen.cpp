@@ -55,6 +55,8 @@ const char* KindText(AdFormat format) {
     switch (format) {
         case AdFormat::Rewarded:
             return "Rewarded video";
+        case AdFormat::RewardedInterstitial:
+            return "Rewarded interstitial";
         case AdFormat::AppOpen:
             return "App open";
         default:
@@ -184,7 +186,7 @@ void AdvertScreen::Step(FrameStage, float) {
     if (UiText* kind = cardKind_.Get()) kind->SetText(KindText(card->format));
     if (UiText* count = cardCount_.Get()) {
         const int left = static_cast<int>(std::ceil(card->length - card->seconds - 1e-6));
-        if (card->format == AdFormat::Rewarded)
+        if (AdPaysReward(card->format))
             count->SetText(left > 0 ? "Reward in " + std::to_string(left) : "Reward earned");
         else
             count->SetText("");

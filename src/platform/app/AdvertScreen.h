@@ -4,10 +4,10 @@
 //
 // The card swallows every press meant for the scene beneath. Its close button (bound to the
 // operation "CloseAd", so scripts can `tap op:CloseAd`) closes the advert; while a rewarded
-// advert still owes its watch time the card counts down to the reward. Banners: a strip
-// across the top or the bottom of the screen, the big banner a rectangle in the lower half.
-// The objects are built the first time something shows and kept across scenes; nothing is
-// built in a run without adverts.
+// advert or a rewarded interstitial still owes its watch time the card counts down to the reward.
+// Banners: a strip across the top or the bottom of the screen, the big banner a rectangle in the
+// lower half. The objects are built the first time something shows and kept across scenes; nothing
+// is built in a run without adverts.
 //
 // In a window, the consent form and the review dialog (SystemDialogs) are drawn the same
 // plain way, a card with the question and two buttons, until the player answers.

@@ -78,13 +78,13 @@ Json ScenarioReport::ToJson() const {
     }
 
     j["ads"] = Json::array();
-    for (auto& a : engine_.System<AdLog>().Records())
-        j["ads"].push_back({{"time", a.time},
-                            {"action", a.action},
-                            {"placement", a.placement},
-                            {"kind", a.kind},
-                            {"network", a.network},
-                            {"tier", a.tier}});
+    for (auto& a : engine_.System<AdLog>().Records()) {
+        Json record = {{"time", a.time}, {"action", a.action},   {"placement", a.placement},
+                       {"kind", a.kind}, {"network", a.network}, {"tier", a.tier}};
+        // Only the records whose kind does not tell their format carry one.
+        if (!a.format.empty()) record["format"] = a.format;
+        j["ads"].push_back(record);
+    }
 
     j["errors"] = Json::array();
     for (auto& e : errors_) j["errors"].push_back({{"time", e.time}, {"message", e.message}});

@@ -6,7 +6,9 @@
 //
 //   { "ok", "script", "seed", "frames", "seconds", "scenes": [{name, time}],
 //     "store": {key: int | string}, "events": [{time, channel, name, params}],
-//     "ads": [{time, action, placement, kind, network, tier}], "errors": [{time, message}],
+//     "ads": [{time, action, placement, kind, network, tier[, format]}] (format only where the
+//     kind does not say it: "rewarded-interstitial" on a record of the kind "rewarded"),
+//     "errors": [{time, message}],
 //     "failures": [{line, command, message}], "presses": [{time, line, selector, target, hit}],
 //     "remote": {key: text}, "adsSettings": {key: text}, "quit",
 //     "urls": [address] (every address the game asked to open, in order) }

@@ -283,7 +283,8 @@ private:
             return Fail("unknown ad unit '" + key +
                         "': NETWORK.FORMAT[.TIER], network admob or mediation");
         if (parts.size() < 2 ||
-            !(admob ? in(parts[1], {"banner", "big-banner", "interstitial", "rewarded", "app-open"})
+            !(admob ? in(parts[1], {"banner", "big-banner", "interstitial", "rewarded", "app-open",
+                                    "rewarded-interstitial"})
                     : in(parts[1], {"banner", "interstitial", "rewarded"})))
             return Fail("unknown ad unit '" + key + "': " + parts[0] + " has no format '" +
                         (parts.size() < 2 ? "" : parts[1]) + "'");

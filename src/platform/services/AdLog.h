@@ -20,13 +20,17 @@ struct AdRecord {
     std::string kind;
     std::string network;  // "admob", "mediation"; "" for the game's own requests
     std::string tier;     // AdMob's "high", "medium", "all"; "" without tiers
+    // The format when the kind alone does not say it: "rewarded-interstitial" (of the kind
+    // "rewarded"); "" otherwise.
+    std::string format;
 };
 
 class AdLog : public EngineSystem {
 public:
     explicit AdLog(Engine& engine) : engine_(engine) {}
     void Record(const std::string& action, const std::string& placement, const std::string& kind,
-                const std::string& network = "", const std::string& tier = "");
+                const std::string& network = "", const std::string& tier = "",
+                const std::string& format = "");
     const std::vector<AdRecord>& Records() const { return records_; }
 
 private:

@@ -22,8 +22,19 @@ const char* AdFormatName(AdFormat format) {
             return "rewarded";
         case AdFormat::AppOpen:
             return "app-open";
+        case AdFormat::RewardedInterstitial:
+            return "rewarded-interstitial";
     }
     return "banner";
+}
+
+const char* AdKindName(AdFormat format) {
+    return format == AdFormat::RewardedInterstitial ? AdFormatName(AdFormat::Rewarded)
+                                                    : AdFormatName(format);
+}
+
+bool AdPaysReward(AdFormat format) {
+    return format == AdFormat::Rewarded || format == AdFormat::RewardedInterstitial;
 }
 
 // ---------------------------------------------------------------- one network
@@ -187,7 +198,8 @@ AdNetworks::AdNetworks(Engine& engine, std::shared_ptr<CallbackInbox> inbox)
     using F = AdFormat;
     admob_ = std::make_unique<AdNetwork>(
         *this, kAdmob,
-        std::vector<AdFormat>{F::Interstitial, F::Rewarded, F::Banner, F::BigBanner, F::AppOpen},
+        std::vector<AdFormat>{F::Interstitial, F::Rewarded, F::Banner, F::BigBanner, F::AppOpen,
+                              F::RewardedInterstitial},
         std::vector<std::string>{"high", "medium", "all"}, true);
     mediation_ = std::make_unique<AdNetwork>(
         *this, kMediation, std::vector<AdFormat>{F::Interstitial, F::Rewarded, F::Banner},
@@ -207,7 +219,8 @@ AdNetwork* AdNetworks::Find(const std::string& name) {
 
 void AdNetworks::Record(const std::string& action, const std::string& placement, AdFormat format,
                         const std::string& network, const std::string& tier) {
-    engine_.System<AdLog>().Record(action, placement, AdFormatName(format), network, tier);
+    const char* own = format == AdFormat::RewardedInterstitial ? AdFormatName(format) : "";
+    engine_.System<AdLog>().Record(action, placement, AdKindName(format), network, tier, own);
 }
 
 void AdNetworks::OnWorker(std::function<void()> job) {
@@ -234,7 +247,7 @@ bool AdNetworks::Present(AdNetwork& network, AdFormat format, const std::string&
     card.tier = tier;
     card.placement = placement;
     card.format = format;
-    card.length = settings.AdvertSeconds(format == AdFormat::Rewarded);
+    card.length = settings.AdvertSeconds(AdPaysReward(format));
     card_ = card;
     cardEvents_ = std::move(events);
     cardNetwork_ = &network;
@@ -248,7 +261,7 @@ bool AdNetworks::Present(AdNetwork& network, AdFormat format, const std::string&
     audio.SetPaused(true);  // the music goes on from where it was, not from later
     if (cardEvents_.opened) network.Raise(cardEvents_.opened);
     if (cardEvents_.paid) {
-        const double value = format == AdFormat::Rewarded ? kRewardedValue : kInterstitialValue;
+        const double value = AdPaysReward(format) ? kRewardedValue : kInterstitialValue;
         network.Raise([paid = cardEvents_.paid, value] { paid(value, "USD"); });
     }
     return true;
@@ -275,7 +288,7 @@ void AdNetworks::Step(FrameStage, float dt) {
     if (!card_) return;
     card_->seconds += engine_.GameHeld() ? dt : 0;
     if (card_->seconds + 1e-9 < card_->length) return;
-    if (card_->format == AdFormat::Rewarded && !card_->rewardPaid) {
+    if (AdPaysReward(card_->format) && !card_->rewardPaid) {
         card_->rewardPaid = true;
         Record("reward", card_->placement, card_->format, card_->network, card_->tier);
         if (cardEvents_.rewarded) cardNetwork_->Raise(cardEvents_.rewarded);

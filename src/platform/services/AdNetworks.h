@@ -2,6 +2,7 @@
 // share for full-screen adverts.
 //
 // An AdNetwork holds ad units (a format, and for AdMob a tier: "high", "medium", "all").
+// AdMob alone has rewarded interstitials: full-screen adverts that pay like a rewarded advert.
 // Load asks for an advert of a unit; after the configured latency (SimulationSettings) the
 // unit's outcome decides: it loads, or it fails ("fail": an error, "none": no fill; no
 // device network fails too). Show puts a loaded advert on screen (one at a time) and uses it
@@ -12,14 +13,14 @@
 //
 // A full-screen advert holds the game (Engine::HoldGame: scene time, tweens and physics stop)
 // and mutes and pauses its sound until it closes. It plays for AdvertSeconds; a rewarded advert
-// pays
-// (`rewarded`) once its watch time has passed. Headless runs close it by themselves when it
-// has played, unless the tester asked to close it by hand (`ads close manual`); CloseAd
-// closes it (its close button), a rewarded one without its reward when closed early.
-// Banners are shown and hidden in their places without holding anything.
+// or a rewarded interstitial pays (`rewarded`) once its watch time has passed. Headless runs close
+// it by themselves when it has played, unless the tester asked to close it by hand (`ads close
+// manual`); CloseAd closes it (its close button), a rewarded one without its reward when closed
+// early. Banners are shown and hidden in their places without holding anything.
 //
 // Every step is written to the AdLog with the network and tier: load, loaded, failed, show,
-// paid (the impression's revenue), reward, close. Call everything here on the main thread.
+// paid (the impression's revenue), reward, close. A rewarded interstitial's steps are of the
+// kind "rewarded" with the format "rewarded-interstitial". Call everything here on the main thread.
 #pragma once
 
 #include <functional>
@@ -34,9 +35,14 @@
 
 namespace cs {
 
-enum class AdFormat { Banner, BigBanner, Interstitial, Rewarded, AppOpen };
-// "banner", "big-banner", "interstitial", "rewarded", "app-open": the report's kinds.
+enum class AdFormat { Banner, BigBanner, Interstitial, Rewarded, AppOpen, RewardedInterstitial };
+// "banner", "big-banner", "interstitial", "rewarded", "app-open", "rewarded-interstitial": the
+// names a tester's `ads NETWORK.FORMAT` settings use.
 const char* AdFormatName(AdFormat format);
+// The advert log's kind of a format: its name, but "rewarded" for a rewarded interstitial.
+const char* AdKindName(AdFormat format);
+// Whether a full-screen advert of `format` pays a reward once watched.
+bool AdPaysReward(AdFormat format);
 
 enum class BannerPlace { Top, Bottom, BigRectangle };
 

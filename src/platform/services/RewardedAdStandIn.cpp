@@ -31,10 +31,13 @@ bool RewardedAdStandIn::IsRewardedAvailable() const {
         return false;
     }
     for (const Unit& u : kOrder)
-        if (settings.Outcome(u.network, kKind, u.tier) != UnitOutcome::None &&
-            settings.Outcome(u.network, kKind, u.tier) != UnitOutcome::Fail)
-            return true;
+        if (UnitAvailable(u.network, u.tier)) return true;
     return false;
+}
+
+bool RewardedAdStandIn::UnitAvailable(const std::string& network, const std::string& tier) const {
+    const UnitOutcome outcome = engine_.System<SimulationSettings>().Outcome(network, kKind, tier);
+    return outcome != UnitOutcome::None && outcome != UnitOutcome::Fail;
 }
 
 void RewardedAdStandIn::Show(const std::string& placement) {

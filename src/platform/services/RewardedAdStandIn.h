@@ -30,6 +30,9 @@ public:
     ~RewardedAdStandIn() override;
 
     bool IsRewardedAvailable() const;
+    // Whether the unit `tier` of `network` (AdNetworks::kMediation with "", or kAdmob with
+    // "high", "medium", "all") would give a show an advert: the load is not set to fail.
+    bool UnitAvailable(const std::string& network, const std::string& tier) const;
     // Shows an advert for `placement` (see above).
     void Show(const std::string& placement);
     // True between a show and its close.

@@ -10,7 +10,9 @@
 //   consent granted|denied, review rate|dismiss
 //   NETWORK.FORMAT[.TIER] ok|fail|none, and FORMAT alone for every network: what a load of
 //                         that unit gets; `rewarded` also takes grant (ok) and its own fail:
-//                         the advert loads but its show fails at once
+//                         the advert loads but its show fails at once. FORMAT is one of
+//                         banner, big-banner, interstitial, rewarded, app-open and (AdMob
+//                         only) rewarded-interstitial; AdMob's TIER is high, medium or all
 // A value the commands could not have set (a test writing nonsense) is a logged error naming
 // key and value, and the file's setting is used.
 #pragma once

@@ -1,5 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
+#include <algorithm>
+
 #include "platform/base/Log.h"
 #include "platform/store/MemoryStore.h"
 
@@ -26,6 +28,28 @@ void SettingsStore::Keep(const std::string& key, const Value* value) {
         values_.erase(key);
     else
         values_[key] = *value;
+    // By id: a listener may add or remove listeners while it is told; one removed meanwhile
+    // is not told, one added meanwhile hears of the next change.
+    std::vector<int> ids;
+    for (const auto& entry : listeners_) ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = std::find_if(listeners_.begin(), listeners_.end(),
+                               [id](const auto& entry) { return entry.first == id; });
+        if (it == listeners_.end()) continue;
+        const ChangeListener tell = it->second;
+        tell(key);
+    }
+}
+
+int SettingsStore::AddChangeListener(ChangeListener listener) {
+    listeners_.emplace_back(++lastListener_, std::move(listener));
+    return lastListener_;
+}
+
+void SettingsStore::RemoveChangeListener(int id) {
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [id](const auto& entry) { return entry.first == id; }),
+                     listeners_.end());
 }
 
 void SettingsStore::ReportLostWrite(const std::string& why) {

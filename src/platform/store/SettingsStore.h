@@ -12,9 +12,12 @@
 // keeps everything in memory for the run the same way; that error is logged once, at open.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Engine.h"
 
@@ -32,6 +35,12 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
     const std::map<std::string, Value>& All() const { return values_; }
+
+    // Told of every change, after it is made: the key written or deleted (empty after
+    // DeleteAll), in the order the listeners were added. The id returned removes the listener.
+    using ChangeListener = std::function<void(const std::string& key)>;
+    int AddChangeListener(ChangeListener listener);
+    void RemoveChangeListener(int id);
 
     // Writes (and deletes) the backend could not keep since the store was made.
     int FailedWrites() const { return failedWrites_; }
@@ -59,6 +68,8 @@ protected:
 private:
     void Keep(const std::string& key, const Value* value);
     int failedWrites_ = 0;
+    std::vector<std::pair<int, ChangeListener>> listeners_;
+    int lastListener_ = 0;
 };
 
 }  // namespace cs

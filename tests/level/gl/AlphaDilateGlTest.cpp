@@ -5,12 +5,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "level/AlphaDilate.h"
-#include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Drawable.h"
@@ -19,6 +17,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneCamera.h"
+#include "testworld/GlFixture.h"
 
 namespace cs {
 namespace {
@@ -46,24 +45,19 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-class GlDilateBehaviour : public ::testing::Test {
+class GlDilateBehaviour : public GlFixture {
 protected:
+    GlDilateBehaviour() : GlFixture(kW, kH, {0, 0, 0, 0}) {}
     void SetUp() override {
-        Log::SetOutputEnabled(false);
-        engine_ = std::make_unique<Engine>();
-        renderer_ =
-            &engine_->AddSystem<Renderer>(MakeGlRenderer(true, kW, kH), {FrameStage::Render});
-        if (!renderer_->HasGpu()) GTEST_SKIP() << "no OpenGL ES 3 context can be made here";
-        Camera::Main().SetScreenSize(kW, kH);
-        renderer_->SetClearColor({0, 0, 0, 0});
+        GlFixture::SetUp();
+        if (IsSkipped()) return;
         renderer_->AddDrawable(&dot_);
         camera_ = &engine_->CreateObject("Main Camera");
         camera_->Add<SceneCamera>();
     }
     void TearDown() override {
         if (renderer_) renderer_->RemoveDrawable(&dot_);
-        engine_.reset();
-        Log::SetOutputEnabled(true);
+        GlFixture::TearDown();
     }
 
     Image Render(int w, int h) {
@@ -96,8 +90,6 @@ protected:
         }
     }
 
-    std::unique_ptr<Engine> engine_;
-    Renderer* renderer_ = nullptr;
     SceneObject* camera_ = nullptr;
     OnePixelDot dot_;
 };

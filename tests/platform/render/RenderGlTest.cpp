@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/app/Screenshot.h"
-#include "platform/base/Log.h"
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Assets.h"
@@ -22,28 +21,24 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteMask.h"
 #include "platform/render/SpriteRenderer.h"
+#include "testworld/GlFixture.h"
 
 namespace cs {
 namespace {
 
 constexpr int kW = 54, kH = 96;  // target pixels, 9:16 like the game
 
-class GlRender : public ::testing::Test {
+class GlRender : public GlFixture {
 protected:
+    GlRender() : GlFixture(kW, kH, {0, 0, 1, 1}) {}
     void SetUp() override {
-        Log::SetOutputEnabled(false);
-        engine_ = std::make_unique<Engine>();
-        renderer_ =
-            &engine_->AddSystem<Renderer>(MakeGlRenderer(true, kW, kH), {FrameStage::Render});
-        if (!renderer_->HasGpu()) GTEST_SKIP() << "no OpenGL ES 3 context can be made here";
-        Camera::Main().SetScreenSize(kW, kH);
-        renderer_->SetClearColor({0, 0, 1, 1});
+        GlFixture::SetUp();
+        if (IsSkipped()) return;
         target_ = renderer_->GetTemporary(kW, kH, false, true);
     }
     void TearDown() override {
         target_.reset();
-        engine_.reset();
-        Log::SetOutputEnabled(true);
+        GlFixture::TearDown();
     }
 
     // A sprite of solid colour, or with only its left half opaque.
@@ -84,8 +79,6 @@ protected:
     static bool IsRed(const uint8_t* p) { return p[0] > 200 && p[1] < 40 && p[2] < 40; }
     static bool IsBlue(const uint8_t* p) { return p[0] < 40 && p[1] < 40 && p[2] > 200; }
 
-    std::unique_ptr<Engine> engine_;
-    Renderer* renderer_ = nullptr;
     RenderTargetPtr target_;
 };
 

@@ -217,6 +217,71 @@ TEST(AdCard, ARewardedShowSetToFailFailsAtOnceWithoutAReward) {
     EXPECT_EQ(Records(world).back(), "fail mediation.rewarded p");
 }
 
+// What a watched full-screen advert of each format on AdMob pays and how its records read: a
+// rewarded interstitial plays the rewarded watch time, pays like a rewarded advert and keeps to
+// the kind "rewarded", its own format named beside it; a tester's setting reaches its units.
+struct CardFormatCase {
+    const char* name;
+    AdFormat format;
+    int rewards;
+    const char* kind;
+    const char* recordFormat;  // the records' own format
+};
+
+class AdCardFormat : public ::testing::TestWithParam<CardFormatCase> {};
+
+TEST_P(AdCardFormat, PaysAndRecordsAsItsFormatDoes) {
+    const CardFormatCase& c = GetParam();
+    TestWorld world;
+    auto& settings = world.engine().System<SimulationSettings>();
+    settings.SetAds("admob.rewarded-interstitial.high", "fail");
+    ServicesConfig config = settings.Config();
+    config.ads.interstitialSeconds = 0.5;
+    config.ads.rewardedSeconds = 1.5;
+    settings.SetConfig(config);
+    auto& admob = world.engine().System<AdNetworks>().Admob();
+    Answer failed;
+    admob.Load(c.format, "high", "p", Catch(failed));
+    world.Frames(1);
+    EXPECT_EQ(failed.loaded, c.format != AdFormat::RewardedInterstitial);
+    settings.SetAds("admob.rewarded-interstitial.high", "ok");
+    Loaded(world, admob, c.format);
+    Shown s;
+    ASSERT_TRUE(admob.Show(c.format, "high", "p", s.Events()));
+    world.Seconds(1.0);
+    EXPECT_EQ(s.closed, c.rewards == 0 ? 1 : 0);  // a paying advert plays the watch time
+    world.Seconds(0.6);
+    EXPECT_EQ(s.rewarded, c.rewards);
+    EXPECT_EQ(s.closed, 1);
+    for (const AdRecord& r : world.engine().System<AdLog>().Records()) {
+        EXPECT_EQ(r.kind, c.kind) << r.action;
+        EXPECT_EQ(r.format, c.recordFormat) << r.action;
+    }
+    const auto& last = world.engine().System<AdLog>().Records().back();
+    EXPECT_EQ(last.action, "close");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdCardFormat,
+    ::testing::Values(CardFormatCase{"Interstitial", AdFormat::Interstitial, 0, "interstitial", ""},
+                      CardFormatCase{"Rewarded", AdFormat::Rewarded, 1, "rewarded", ""},
+                      CardFormatCase{"RewardedInterstitial", AdFormat::RewardedInterstitial, 1,
+                                     "rewarded", "rewarded-interstitial"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AdCardFormat, OnlyAdmobHasRewardedInterstitials) {
+    TestWorld world;
+    auto& mediation = world.engine().System<AdNetworks>().Mediation();
+    EXPECT_FALSE(mediation.Offers(AdFormat::RewardedInterstitial));
+    EXPECT_TRUE(world.engine().System<AdNetworks>().Admob().Offers(AdFormat::RewardedInterstitial));
+    Answer a;
+    mediation.Load(AdFormat::RewardedInterstitial, "", "p", Catch(a));
+    world.Frames(1);
+    EXPECT_FALSE(a.loaded);
+    ASSERT_EQ(world.Errors().size(), 1u);
+    EXPECT_NE(world.Errors()[0].find("rewarded-interstitial"), std::string::npos);
+}
+
 TEST(AdBanners, GoUpInTheirPlaceOnceAndComeDownWithACloseRecord) {
     TestWorld world;
     auto& networks = world.engine().System<AdNetworks>();

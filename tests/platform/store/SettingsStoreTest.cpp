@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/app/Report.h"
 #include "platform/store/MemoryStore.h"
@@ -47,6 +49,36 @@ TEST(SettingsStore, KindsReplaceEachOtherAndWrongKindReadsDefault) {
     EXPECT_EQ(s.GetString("k"), "text");
     s.DeleteKey("k");
     EXPECT_FALSE(s.HasKey("k"));
+}
+
+// Listeners hear of each change after it is made (the new value reads back), with the key or,
+// for a cleared store, an empty key; a delete of an absent key is no change. A listener removed
+// by another during a change is not told of it, and one removed is never told again.
+TEST(SettingsStore, ListenersHearEveryChangeAfterItIsMade) {
+    MemoryStore s;
+    s.SetInt("kept", 1);
+    std::vector<std::string> heard;
+    int second = 0;
+    const int first = s.AddChangeListener([&](const std::string& key) {
+        heard.push_back(key + "=" + std::to_string(s.GetInt(key, -1)) + s.GetString(key));
+        if (key == "stop") s.RemoveChangeListener(second);
+    });
+    second = s.AddChangeListener([&](const std::string& key) { heard.push_back("2:" + key); });
+
+    s.SetInt("coins", 7);
+    s.SetString("FileName", "phone1");
+    s.DeleteKey("absent");
+    s.DeleteKey("coins");
+    s.SetInt("stop", 1);
+    s.SetInt("after", 2);
+    s.DeleteAll();
+    s.RemoveChangeListener(first);
+    s.SetInt("unheard", 3);
+
+    const std::vector<std::string> expected = {"coins=7",    "2:coins",  "FileName=-1phone1",
+                                               "2:FileName", "coins=-1", "2:coins",
+                                               "stop=1",     "after=2",  "=-1"};
+    EXPECT_EQ(heard, expected);
 }
 
 TEST(SqliteStore, ValuesSurviveReopen) {
