@@ -677,7 +677,7 @@ void Renderer::AskDrawables() {
 }
 
 void Renderer::Ask(Drawable& d) {
-    ++changes_.asked;
+    if (d.onlyWhenChanged_) ++changes_.asked;
     drawing_ = &d;
     drawCursor_ = 0;
     d.Draw(*this);

@@ -142,7 +142,9 @@ public:
         // Vertices written since the frame began: for the device, or for BuiltFrameData (the
         // null device writes none unless asked).
         int emitted = 0;
-        int asked = 0;  // drawables whose Draw ran
+        // Drawables that draw only when changed whose Draw ran (those drawn every frame are not
+        // counted): none in a frame nothing was marked in.
+        int asked = 0;
     };
     const FrameChanges& LastFrameChanges() const { return changes_; }
     // The last frame as a device gets it (vertices, draw-order indices, batches); made when
