@@ -19,10 +19,10 @@
 //    add or remove drawables. A drawable that draws only when changed is not asked at all in a
 //    frame nothing marked it in: it keeps what it submitted.
 //  - What a frame costs follows what changed: submissions are kept from frame to frame, and a
-//    drawing that comes back the same (or whose drawable calls KeepLast) keeps its vertices and
-//    its place in the draw order. The order is found again only when a drawing comes, goes or
-//    changes its sorting; vertices are emitted only for drawings that changed, and only when a
-//    device draws them or someone asks for them (the null device never does).
+//    drawing that comes back the same (or whose drawable calls KeepLast, or is not asked) keeps
+//    its vertices and its place in the draw order. The order is found again only when a drawing
+//    comes, goes or changes its sorting; vertices are emitted only for drawings that changed, and
+//    only when a device draws them or someone asks for them (the null device never does).
 #pragma once
 
 #include <cstdint>
