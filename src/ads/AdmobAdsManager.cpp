@@ -8,6 +8,7 @@
 #include "ads/GameAnalytics.h"
 #include "ads/MediationInitialization.h"
 #include "ads/MediationInterstitial.h"
+#include "ads/MediationRewardedVideo.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
@@ -16,7 +17,6 @@
 #include "platform/services/AdNetworks.h"
 #include "platform/services/AnalyticsLog.h"
 #include "platform/services/DeviceQueries.h"
-#include "platform/services/RewardedAdStandIn.h"
 #include "platform/services/SimulationSettings.h"
 #include "platform/services/SystemDialogs.h"
 #include "platform/services/WallClock.h"
@@ -74,6 +74,7 @@ constexpr const char* kAdmobNetwork = "admob";
 // The game-analytics advert type of rewarded adverts and rewarded interstitials.
 constexpr const char* kRewardedType = "rewardedvideo";
 constexpr int kRewardedInterstitialTiers = 3;  // high, medium, default
+constexpr int kRewardedTiers = 3;              // high, medium, low
 constexpr const char* kOldAndroid = "Android OS 8.1.0";
 constexpr int kLowMemoryMegabytes = 1024;
 
@@ -138,6 +139,10 @@ bool AdmobAdsManager::AdvertsAllowed() {
 
 void AdmobAdsManager::OnCreated() {
     if (!ClaimSingleton(Instance, *this)) return;
+    if (!UseRewarded3Ids) {
+        RewardedAdIDHigh.clear();
+        RewardedAdIDMedium.clear();
+    }
     if (!UseRewardedInterstitial3Ids) {
         Rewarded_Interstitial_High.clear();
         Rewarded_Interstitial_Medium.clear();
@@ -203,6 +208,7 @@ void AdmobAdsManager::SdkReady() {
     if (UseBigBanner) Invoke("LoadBigBanner", kBigBannerDelay);
     Invoke("RequestInterstitialHigh", kChainsDelay);
     Invoke("RequestRewardedInterstitialHigh", kChainsDelay);
+    Invoke("RequestRewardedVideoHigh", kChainsDelay);
 }
 
 // ---------------------------------------------------------------- interstitials
@@ -310,39 +316,28 @@ bool AdmobAdsManager::ShowInterstitialTier(const std::string& tier) {
 // ---------------------------------------------------------------- rewarded adverts
 
 bool AdmobAdsManager::IsRewardedVideoAvaialable() {
-    return AdvertsAllowed() && Engine::Current().System<RewardedAdStandIn>().IsRewardedAvailable();
-}
-
-namespace {
-RewardedAdStandIn& StandIn() {
-    return Engine::Current().System<RewardedAdStandIn>();
-}
-
-// The stand-in can show mediation's rewarded unit (when `mediation`) or one of AdMob's `tiers`.
-bool StandInHas(bool mediation, std::initializer_list<const char*> tiers) {
-    const RewardedAdStandIn& rewarded = StandIn();
-    if (rewarded.Showing() || !rewarded.IsRewardedAvailable()) return false;
-    if (mediation && rewarded.UnitAvailable(AdNetworks::kMediation, "")) return true;
-    for (const char* tier : tiers)
-        if (rewarded.UnitAvailable(AdNetworks::kAdmob, tier)) return true;
+    AdmobAdsManager* self = Instance.Get();
+    if (!self || !AdvertsAllowed()) return false;
+    for (int tier = 0; tier < kRewardedTiers; ++tier)
+        if (self->RewardedTier(tier).advert->has_value()) return true;
     return false;
 }
 
+namespace {
 void RewardedVideoEvents() {
     FirebaseEvent("rewarded_video_" + AdmobAdsManager::AdPlacement);
     FirebaseEvent("rewarded_video");
     GameAnalytics::NewDesignEvent("RewardedVideo");
 }
 
-// Shows the stand-in's rewarded advert when it has one of those units. True when it did.
-bool ShowStandIn(bool mediation, std::initializer_list<const char*> tiers, bool events) {
-    if (!StandInHas(mediation, tiers)) return false;
-    if (events) RewardedVideoEvents();
-    StandIn().Show(AdmobAdsManager::AdPlacement);
+// The mediation video, when the mediation layer has one. True when it went to the network.
+bool ShowMediationVideo() {
+    if (!MediationRewardedVideo::IsRewardedAvailable()) return false;
+    MediationRewardedVideo::ShowRewardedVideo();
     return true;
 }
 
-enum : int { kHigh = 0, kMedium = 1, kDefault = 2 };
+enum : int { kHigh = 0, kMedium = 1, kDefault = 2, kLow = 2 };
 }  // namespace
 
 void AdmobAdsManager::ShowRewardedVideo() {
@@ -353,17 +348,17 @@ void AdmobAdsManager::ShowRewardedVideo() {
     }
     blockAppOpen = true;
     AdmobAdsManager* self = Instance.Get();
+    auto video = [self](int tier) { return self && self->ShowRewardedTier(tier, true); };
     auto interstitial = [self](int tier) {
         return self && self->ShowRewardedInterstitialTier(tier, true);
     };
-    // The stand-in's mediation video comes first, as the mediation layer would have it.
-    const bool shown = ShowStandIn(true, {"high", "medium"}, true) || interstitial(kHigh) ||
-                       interstitial(kMedium) || ShowStandIn(false, {"all"}, true) ||
-                       interstitial(kDefault);
+    const bool shown = video(kHigh) || video(kMedium) || interstitial(kHigh) ||
+                       interstitial(kMedium) || video(kLow) || interstitial(kDefault);
     if (!shown) {
         NoVideoAvailble.Call();
         blockAppOpen = false;
     }
+    RequestRewardedVideoHigh();
     RequestRewardedInterstitialHigh();
 }
 
@@ -375,18 +370,18 @@ void AdmobAdsManager::ShowRewardedInterstitialVideo() {
     }
     blockAppOpen = true;
     AdmobAdsManager* self = Instance.Get();
+    // The videos shown from here raise their reward alone, without the analytics events.
+    auto video = [self](int tier) { return self && self->ShowRewardedTier(tier, false); };
     auto interstitial = [self](int tier) {
         return self && self->ShowRewardedInterstitialTier(tier, false);
     };
-    // Between the rewarded interstitials: the mediation video, then AdMob's rewarded tiers
-    // (the stand-in's own order); such a video raises its reward alone.
-    const bool shown = interstitial(kHigh) || interstitial(kMedium) ||
-                       ShowStandIn(true, {"high", "medium", "all"}, false) ||
-                       interstitial(kDefault);
+    const bool shown = interstitial(kHigh) || interstitial(kMedium) || ShowMediationVideo() ||
+                       video(kHigh) || video(kMedium) || video(kLow) || interstitial(kDefault);
     if (!shown) {
         NoVideoAvailble.Call();
         blockAppOpen = false;
     }
+    RequestRewardedVideoHigh();
     RequestRewardedInterstitialHigh();
 }
 
@@ -421,10 +416,94 @@ void AdmobAdsManager::ShowrewardedInterstitial() {
 void AdmobAdsManager::ShowRewardedVideoAPI() {
     if (!IsValidSDK()) return;
     blockAppOpen = true;
-    if (!AdvertsAllowed() || !ShowStandIn(true, {"high", "medium", "all"}, true)) {
+    AdmobAdsManager* self = Instance.Get();
+    bool shown = false;
+    for (int tier = kHigh; self && AdvertsAllowed() && !shown && tier < kRewardedTiers; ++tier)
+        shown = self->ShowRewardedTier(tier, true);
+    if (!shown) {
         NoVideoAvailble.Call();
         blockAppOpen = false;
     }
+    RequestRewardedVideoHigh();
+}
+
+AdmobAdsManager::RewardedSlot AdmobAdsManager::RewardedTier(int tier) {
+    CS_ASSERT(tier >= kHigh && tier < kRewardedTiers, "no rewarded tier ", tier);
+    if (tier == kHigh) return {&RewardedAdIDHigh, &rewardedAdHigh};
+    if (tier == kMedium) return {&RewardedAdIDMedium, &rewardedAdMedium};
+    return {&RewardedAdIDLow, &rewardedAd};
+}
+
+void AdmobAdsManager::RequestRewardedVideoHigh() {
+    AdmobAdsManager* self = Instance.Get();
+    if (!self || !self->sdkReady_ || !self->UseRewardedVideo) return;
+    self->LoadRewardedTier(self->UseRewarded3Ids ? kHigh : kLow);
+}
+
+void AdmobAdsManager::LoadRewardedVideo() {
+    RequestRewardedVideoHigh();
+}
+
+// Every call loads afresh, whatever is out already. The medium and low tiers drop what they
+// hold as the load starts; the high tier's advert stays until a new one takes its place.
+void AdmobAdsManager::LoadRewardedTier(int tier) {
+    if (tier >= kRewardedTiers || !IsValidSDK() || Reviewbool) return;
+    RewardedSlot slot = RewardedTier(tier);
+    if (tier != kHigh) slot.advert->reset();
+    const std::string unit = *slot.unit;
+    AdEvent("request", kRewardedType);
+    Handle<AdmobAdsManager> self = this;
+    Admob().Load(
+        AdFormat::Rewarded, unit, AdPlacement,
+        [self, tier, unit](bool loaded, const std::string& error) {
+            AdmobAdsManager* me = self.Get();
+            if (!me) return;
+            if (!loaded) {
+                if (tier + 1 == kRewardedTiers)
+                    Log::Info(Str("AdmobAdsManager: no rewarded advert loaded (", error, ")"));
+                me->LoadRewardedTier(tier + 1);
+                return;
+            }
+            *me->RewardedTier(tier).advert = LoadedAd{unit};
+            AdEvent("loaded", kRewardedType);
+        });
+}
+
+bool AdmobAdsManager::ShowRewardedTier(int tier, bool rewardedVideoEvents) {
+    RewardedSlot slot = RewardedTier(tier);
+    if (!slot.advert->has_value()) return false;
+    const std::string unit = (*slot.advert)->unit;
+    slot.advert->reset();  // shown or not, this advert is used up
+    Handle<AdmobAdsManager> self = this;
+    // The close, and a show that cannot go up: the offer waiting for it is open again.
+    auto ended = [self] {
+        if (AdmobAdsManager* me = self.Get()) me->Invoke("unblockAppOpen", kUnblockDelay);
+        OnRewardedAdClose.Call();
+    };
+    AdShowEvents events;
+    events.opened = [] {
+        blockAppOpen = true;
+        OnRewardedAdShow.Call();
+        AdEvent("show", kRewardedType);
+    };
+    events.rewarded = [rewardedVideoEvents] {
+        if (rewardedVideoEvents) RewardedVideoEvents();
+        OnRewardedVideoCompleted.Call();
+    };
+    events.closed = [ended] {
+        RequestRewardedVideoHigh();
+        ended();
+    };
+    events.failed = [ended](const std::string& error) {
+        Log::Info(Str("AdmobAdsManager: a rewarded advert could not show (", error, ")"));
+        AdEvent("failedshow", kRewardedType);
+        ended();
+    };
+    events.paid = [self](double value, const std::string& currency) {
+        if (AdmobAdsManager* me = self.Get()) me->RewardedPaid(value, currency);
+    };
+    Admob().Show(AdFormat::Rewarded, unit, AdPlacement, events);
+    return true;
 }
 
 AdmobAdsManager::RewardedInterstitialSlot AdmobAdsManager::RewardedInterstitialTier(int tier) {
@@ -611,6 +690,10 @@ void AdmobAdsManager::RequestRewardedChain() {
     RequestRewardedInterstitialHigh();
 }
 
+void AdmobAdsManager::RequestRewardedVideoChain() {
+    RequestRewardedVideoHigh();
+}
+
 void AdmobAdsManager::unblockAppOpen() {
     blockAppOpen = false;
 }
@@ -692,7 +775,8 @@ const OperationTable* AdmobAdsManager::Operations() const {
             .Add("unblockAppOpen", &AdmobAdsManager::unblockAppOpen)
             .Add("LoadBigBanner", &AdmobAdsManager::LoadBigBanner)
             .Add("RequestInterstitialHigh", &AdmobAdsManager::RequestChains)
-            .Add("RequestRewardedInterstitialHigh", &AdmobAdsManager::RequestRewardedChain);
+            .Add("RequestRewardedInterstitialHigh", &AdmobAdsManager::RequestRewardedChain)
+            .Add("RequestRewardedVideoHigh", &AdmobAdsManager::RequestRewardedVideoChain);
     return &table;
 }
 

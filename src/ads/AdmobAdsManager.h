@@ -7,30 +7,39 @@
 // When it starts it asks for consent once a run (SystemDialogs' consent form); while the
 // answer is outstanding no advert loads or shows, and a refusal keeps them off for the run. Once
 // the SDK is ready: the app-open advert loads, the banner slots load, the big banners 3 s later and
-// the interstitial and rewarded-interstitial chains 5 s later. A chain tries the tiers high,
-// medium and low ("all" on the network) until one loads; only one interstitial chain runs at a
-// time, so availability tests made while a load is out start nothing more. Every load sends an
-// advert event with the placement in lower case. Shows take the best loaded tier. Closing a
-// full-screen advert lifts the app-open block 1 s later (`blockAppOpen`), so coming back from an
+// the interstitial, rewarded-advert and rewarded-interstitial chains 5 s later. A chain tries the
+// tiers high, medium and low ("all" on the network) until one loads; only one interstitial chain
+// runs at a time, so availability tests made while a load is out start nothing more. Every load
+// sends an advert event with the placement in lower case. Shows take the best loaded tier. Closing
+// a full-screen advert lifts the app-open block 1 s later (`blockAppOpen`), so coming back from an
 // advert never brings up the app-open advert. The app-open advert is shown once at start
 // (isAppOpenShowOnStart) and when the app gets the focus back; one loaded more than 4 hours ago on
 // the wall clock, or one that fails to show, is dropped and a fresh one loaded. Paid impressions
 // are reported ("ad_impression" on the firebase channel, revenue on the adjust channel).
 //
-// Rewarded adverts go through the rewarded stand-in (RewardedAdStandIn: mediation first, then
-// AdMob's tiers, loaded when shown); the facade raises its reward and close as
-// OnRewardedVideoCompleted and OnRewardedAdClose.
+// Rewarded adverts have a chain of their own, high -> medium -> low (the network's "all"
+// unit; low alone without UseRewarded3Ids), started 5 s after the SDK's start, after every
+// rewarded show and after every rewarded close. It needs UseRewardedVideo, and no tier loads
+// on a device that fails IsValidSDK or while the review switch is on. Loading the medium or
+// low tier drops the advert it holds first; the high tier keeps its advert until a new one
+// replaces it. A shown advert is used up.
 //
 // Rewarded interstitials have their own chain, high -> medium -> default (the network's "all"
 // unit), started 5 s after the SDK's start and after every rewarded show; every call starts a
 // new load (a tier's loaded flag is cleared as its load starts), and the review switch does not
-// stop it. The rewarded shows mix the two formats in their own orders:
-//   ShowRewardedVideo:              the stand-in when mediation or AdMob's high or medium
-//                                   rewarded unit can be had, interstitial high, medium, the
-//                                   stand-in on AdMob's low unit, interstitial default
-//   ShowRewardedInterstitialVideo:  interstitial high, medium, the stand-in, interstitial default
+// stop it. The rewarded shows mix the two formats (and the mediation video) in their own
+// orders:
+//   ShowRewardedVideo:              rewarded high, medium, interstitial high, medium, rewarded
+//                                   low, interstitial default
+//   ShowRewardedInterstitialVideo:  interstitial high, medium, the mediation video, rewarded
+//                                   high, medium, low, interstitial default
 //   ShowRewardedInterstitialAd:     interstitial high, medium, default
-// A chosen rewarded interstitial's flag is cleared as it is shown. Its reward
+//   ShowRewardedVideoAPI:           rewarded high, medium, low
+// A chosen rewarded interstitial's flag is cleared as it is shown. A rewarded advert's reward
+// raises OnRewardedVideoCompleted (shown by ShowRewardedVideo or ShowRewardedVideoAPI, with the
+// "rewarded_video" analytics events first); its opening raises OnRewardedAdShow; its close, or
+// a show that cannot go up, lifts the app-open block 1 s later and raises OnRewardedAdClose, so
+// the offer waiting for it is open again. A rewarded interstitial's reward
 // (userEarnedRewardCallback) raises OnRewardedInterstitialCompleted; its opening
 // OnRewardedAdShow; its close clears the app-open block 1 s later and raises OnRewardedAdClose.
 //
@@ -119,6 +128,15 @@ public:
     std::string ReviewBool;  // the name of the remote review switch ("" none)
     std::vector<MyBanner> Banners;
     std::vector<MyBanner> BigBanners;
+    // The rewarded adverts' tiers: the advert held (rewardedAd is the low tier) and the ad
+    // unit (the simulated network's tier; high and medium are blanked at creation without
+    // UseRewarded3Ids).
+    std::optional<LoadedAd> rewardedAdHigh;
+    std::optional<LoadedAd> rewardedAdMedium;
+    std::optional<LoadedAd> rewardedAd;
+    std::string RewardedAdIDHigh = "high";
+    std::string RewardedAdIDMedium = "medium";
+    std::string RewardedAdIDLow = "all";
     // The rewarded interstitials' tiers: the advert held, the request that loaded it, the ad
     // unit (the simulated network's tier; high and medium are blanked at creation without
     // UseRewardedInterstitial3Ids) and whether it can be shown.
@@ -159,9 +177,10 @@ public:
     // Like ShowInterstitial, but with the mediation interstitial (when it can be shown on this
     // device) between AdMob's high and medium tiers. True when one went up.
     static bool ShowInterstitialVideoAd();
+    // A loaded rewarded advert of any tier can be shown.
     static bool IsRewardedVideoAvaialable();
     // The best rewarded advert or rewarded interstitial, in the orders above; NoVideoAvailble
-    // when there is none. Both start the rewarded interstitials' chain afterwards.
+    // when there is none. Both start both rewarded chains afterwards.
     static void ShowRewardedVideo();
     static void ShowRewardedInterstitialVideo();
     // Rewarded interstitials only; nothing loaded: nothing shows and nothing is raised.
@@ -170,9 +189,12 @@ public:
     static bool HasRewardedInterstitialAd();
     // The best rewarded interstitial; with none loaded, the chain starts.
     static void ShowrewardedInterstitial();
-    // The rewarded advert alone (the stand-in, with ShowRewardedVideo's analytics events);
-    // NoVideoAvailble when none can be had.
+    // The rewarded advert alone (with ShowRewardedVideo's analytics events); NoVideoAvailble
+    // when none is loaded. Starts the rewarded chain afterwards.
     static void ShowRewardedVideoAPI();
+    // Starts the rewarded adverts' chain (needs UseRewardedVideo).
+    static void RequestRewardedVideoHigh();
+    static void LoadRewardedVideo();
     // Starts the rewarded interstitials' chain (needs UseRewardedVideo).
     static void RequestRewardedInterstitialHigh();
     static void LaodRewardedInterstitial();
@@ -206,6 +228,17 @@ private:
     void SdkReady();
     void RequestChains();
     void RequestRewardedChain();
+    void RequestRewardedVideoChain();
+    // The rewarded adverts' tier 0 high, 1 medium, 2 low.
+    struct RewardedSlot {
+        const std::string* unit;
+        std::optional<LoadedAd>* advert;
+    };
+    RewardedSlot RewardedTier(int tier);
+    void LoadRewardedTier(int tier);
+    // Shows the tier's advert if it holds one (it is used up); `rewardedVideoEvents` sends
+    // ShowRewardedVideo's analytics events with its reward. True when it went to the network.
+    bool ShowRewardedTier(int tier, bool rewardedVideoEvents);
     void RequestInterstitialTier(size_t tier);
     bool ShowInterstitialTier(const std::string& tier);
     // The rewarded interstitials' tier 0 high, 1 medium, 2 default.

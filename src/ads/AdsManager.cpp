@@ -4,6 +4,7 @@
 #include "ads/AdmobBanner.h"
 #include "ads/MediationInitialization.h"
 #include "ads/MediationInterstitial.h"
+#include "ads/MediationRewardedVideo.h"
 #include "ads/RewardedCoinsTarget.h"
 #include "ads/RewardedVideoAdCaller.h"
 #include "ads/WatchVideo.h"
@@ -13,7 +14,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/services/AdLog.h"
-#include "platform/services/RewardedAdStandIn.h"
 #include "state/GameManager.h"
 
 namespace cs {
@@ -78,10 +78,6 @@ void AdsManager::OnStarted() {
         };
     };
     using A = AdmobAdsManager;
-    // The rewarded stand-in's reward and close are the rewarded advert's events.
-    auto& rewarded = Object().GetEngine().System<RewardedAdStandIn>();
-    listeners_.push_back(rewarded.OnRewardEarned.Add([] { A::OnRewardedVideoCompleted.Call(); }));
-    listeners_.push_back(rewarded.OnClosed.Add([] { A::OnRewardedAdClose.Call(); }));
     listeners_.push_back(A::OnAppOpenShow.Add(on(&AdsManager::HideAllBanners)));
     listeners_.push_back(A::OnAppOpenHide.Add([self] {
         if (AdsManager* me = self.Get()) {

@@ -2,6 +2,7 @@
 
 #include "ads/AdmobAdsManager.h"
 #include "ads/MediationInterstitial.h"
+#include "ads/MediationRewardedVideo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/services/AdNetworks.h"
@@ -35,6 +36,7 @@ void MediationInitialization::InitializeMedaition() {
     if (running) return;
     running = true;
     MediationInterstitial::CheckIfAdsAvailableMediationInter();
+    MediationRewardedVideo::LoadRewardedVideo();
     AdmobAdsManager* admob = AdmobAdsManager::Instance.Get();
     if (admob && admob->UseMediationBanner) LoadBanner();
 }

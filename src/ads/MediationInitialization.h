@@ -8,7 +8,7 @@ namespace cs {
 
 class MediationInitialization {
 public:
-    // Starts the mediation SDK and the first interstitial load.
+    // Starts the mediation SDK and the first interstitial and rewarded video loads.
     static void InitializeMedaition();
     static bool Running();
     // The banner: load it (it goes up when shown once loaded), show and hide it.

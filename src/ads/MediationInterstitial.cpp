@@ -10,7 +10,6 @@
 #include "platform/core/ResetList.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/AnalyticsLog.h"
-#include "platform/services/RewardedAdStandIn.h"
 
 namespace cs {
 namespace {
@@ -108,16 +107,6 @@ bool MediationInterstitial::ShowInterstitial(const std::string& placement) {
 bool MediationInterstitial::ShowAd() {
     if (AdmobAdsManager::Reviewbool || !AdmobBase::IsValidSDK()) return false;
     return ShowMediation(AdmobAdsManager::AdPlacement);
-}
-
-bool MediationRewardedVideo::IsRewardedAvailable() {
-    return AdmobBase::IsValidSDK() && AdmobAdsManager::AdvertsAllowed() &&
-           Engine::Current().System<RewardedAdStandIn>().IsRewardedAvailable();
-}
-
-void MediationRewardedVideo::ShowRewardedVideoButtonClicked() {
-    if (!AdmobBase::IsValidSDK()) return;
-    AdmobAdsManager::ShowRewardedVideo();
 }
 
 }  // namespace cs

@@ -1,12 +1,11 @@
-// MediationInterstitial and MediationRewardedVideo: the mediation layer in front of the
-// simulated mediation network. The interstitial side keeps one interstitial loading or loaded
+// MediationInterstitial: the mediation layer's interstitials, in front of the simulated
+// mediation network. It keeps one interstitial loading or loaded
 // once the mediation SDK runs (MediationInitialization): asking whether one is ready starts a
 // load when there is neither, and a closed one starts the next. A show takes the mediation
 // interstitial when one is ready, else AdMob's; whichever shows restarts the facade's interval
 // timer. A mediation show that fails asks AdMob for its interstitial instead. Paid mediation
 // impressions are reported as "ad_impression" (platform "ironSource") and as revenue.
-//
-// The rewarded side stands on the rewarded stand-in (mediation first, then AdMob's tiers).
+// The rewarded side is MediationRewardedVideo.
 #pragma once
 
 #include <string>
@@ -25,13 +24,6 @@ public:
     static bool ShowInterstitial(const std::string& placement);
     // The same show for the latest placement, without the low-memory hand-over.
     static bool ShowAd();
-};
-
-class MediationRewardedVideo {
-public:
-    static bool IsRewardedAvailable();
-    // The mediation rewarded video if one can be had, else AdMob's rewarded advert.
-    static void ShowRewardedVideoButtonClicked();
 };
 
 }  // namespace cs

@@ -14,7 +14,6 @@
 #include "platform/services/AdLog.h"
 #include "platform/services/AdNetworks.h"
 #include "platform/services/AnalyticsLog.h"
-#include "platform/services/RewardedAdStandIn.h"
 #include "platform/services/SimulationSettings.h"
 #include "platform/services/SystemDialogs.h"
 #include "platform/services/WallClock.h"
@@ -198,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](AppOpen& a) {
                       // A rewarded advert the manager did not show: the block is not up, the
                       // app-open show fails, and that advert is dropped for a fresh one.
-                      a.world.engine().System<RewardedAdStandIn>().Show("Shop_reward_Case7");
+                      AdNetwork& mediation = a.world.engine().System<AdNetworks>().Mediation();
+                      mediation.Load(AdFormat::Rewarded, "", "Shop_reward_Case7");
+                      RunUntil(a.world, [&] { return mediation.IsLoaded(AdFormat::Rewarded, ""); });
+                      mediation.Show(AdFormat::Rewarded, "", "Shop_reward_Case7", {});
                       RunUntil(a.world, [&] { return CardUp(a.world); });
                   },
                   0, 1}),

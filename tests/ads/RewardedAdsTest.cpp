@@ -1,14 +1,18 @@
-// Rewarded adverts from the offer to the payment: the rewarded stand-in as a tester sets it,
+// Rewarded adverts from the offer to the payment: both networks' rewarded units as a tester
+// sets them,
 // WatchVideo's placements, the facade's one-at-a-time rule and its hand-over 0.2 s after the
 // reward, and the shared panels' close.
 #include <gtest/gtest.h>
 
+#include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
+#include "ads/MediationInitialization.h"
+#include "ads/MediationRewardedVideo.h"
 #include "ads/RewardedCoinsTarget.h"
 #include "ads/VideoPanals.h"
 #include "ads/WatchVideo.h"
 #include "platform/services/AdLog.h"
-#include "platform/services/RewardedAdStandIn.h"
+#include "platform/services/AdNetworks.h"
 #include "platform/services/SimulationSettings.h"
 #include "state/GameManager.h"
 #include "testworld/TestWorld.h"
@@ -25,53 +29,63 @@ std::vector<std::string> Records(TestWorld& world) {
     return out;
 }
 
-struct StandInCase {
+struct SettingCase {
     const char* setting;  // "" leaves it unset
     bool available;
     std::vector<std::string> records;
     int earned, closed;
 };
 
-class RewardedStandIn : public ::testing::TestWithParam<StandInCase> {};
+// `ads rewarded VALUE` on every rewarded unit: after the start-up loads, whether either network
+// has a video, and what the mediation layer's show does with it.
+class RewardedSetting : public ::testing::TestWithParam<SettingCase> {};
 
-TEST_P(RewardedStandIn, DoesWhatTheTesterSet) {
-    const StandInCase& testCase = GetParam();
+TEST_P(RewardedSetting, DoesWhatTheTesterSet) {
+    const SettingCase& testCase = GetParam();
     TestWorld world;
     if (*testCase.setting)
         world.engine().System<SimulationSettings>().SetAds("rewarded", testCase.setting);
-    auto& standIn = world.engine().System<RewardedAdStandIn>();
+    MakeAdmobAdsManager(world.engine());
+    world.Seconds(5.3);  // the mediation video at once, AdMob's chain 5 s in
     int earned = 0, closed = 0;
-    Subscription onEarned = standIn.OnRewardEarned.Add([&] { ++earned; });
-    Subscription onClosed = standIn.OnClosed.Add([&] { ++closed; });
+    Subscription onEarned = AdmobAdsManager::OnRewardedVideoCompleted.Add([&] { ++earned; });
+    Subscription onClosed = AdmobAdsManager::OnRewardedAdClose.Add([&] { ++closed; });
 
-    EXPECT_EQ(standIn.IsRewardedAvailable(), testCase.available);
-    if (testCase.available) standIn.Show("Shop_reward_Case7");
+    EXPECT_EQ(MediationRewardedVideo::IsRewardedAvailable(), testCase.available);
+    EXPECT_EQ(AdmobAdsManager::IsRewardedVideoAvaialable(), testCase.available);
+    AdmobAdsManager::AdPlacement = "Shop_reward_Case7";
+    if (testCase.available) MediationRewardedVideo::ShowRewardedVideoButtonClicked();
     world.Seconds(kTestAdvertSeconds - 0.1);
     EXPECT_EQ(earned, 0);
     world.Seconds(0.2);
     EXPECT_EQ(Records(world), testCase.records);
     EXPECT_EQ(earned, testCase.earned);
     EXPECT_EQ(closed, testCase.closed);
-    EXPECT_FALSE(standIn.Showing());
+    EXPECT_FALSE(world.engine().System<AdNetworks>().CardShowing());
     EXPECT_TRUE(world.Errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RewardedStandIn,
-    ::testing::Values(StandInCase{"", true, {"show Shop_reward_Case7 rewarded"}, 1, 1},
-                      StandInCase{"grant", true, {"show Shop_reward_Case7 rewarded"}, 1, 1},
-                      StandInCase{"fail", true, {"fail Shop_reward_Case7 rewarded"}, 0, 1},
-                      StandInCase{"none", false, {}, 0, 0}),
+    Table, RewardedSetting,
+    ::testing::Values(SettingCase{"", true, {"show Shop_reward_Case7 rewarded"}, 1, 1},
+                      SettingCase{"grant", true, {"show Shop_reward_Case7 rewarded"}, 1, 1},
+                      SettingCase{"fail", true, {"fail Shop_reward_Case7 rewarded"}, 0, 1},
+                      SettingCase{"none", false, {}, 0, 0}),
     [](const auto& info) {
         return std::string(*info.param.setting ? info.param.setting : "unset");
     });
 
-TEST(RewardedStandIn, AnUnknownSettingIsAnErrorAndNothingIsReady) {
+TEST(RewardedSetting, AnUnknownSettingIsAnErrorAndNothingIsReady) {
     TestWorld world;
     world.engine().System<SimulationSettings>().SetAds("rewarded", "maybe");
-    EXPECT_FALSE(world.engine().System<RewardedAdStandIn>().IsRewardedAvailable());
-    ASSERT_EQ(world.Errors().size(), 1u);
-    EXPECT_NE(world.Errors()[0].find("maybe"), std::string::npos);
+    MakeAdmobAdsManager(world.engine());
+    world.Seconds(5.3);
+    EXPECT_FALSE(MediationRewardedVideo::IsRewardedAvailable());
+    EXPECT_FALSE(AdmobAdsManager::IsRewardedVideoAvaialable());
+    // Each unit's load reads the setting and says so.
+    ASSERT_FALSE(world.Errors().empty());
+    for (const std::string& error : world.Errors())
+        EXPECT_NE(error.find("maybe"), std::string::npos) << error;
 }
 
 // Counts the payments the facade hands over.
@@ -87,8 +101,12 @@ struct Facade {
     AdsManager& ads = world.Create("AdsManager").Add<AdsManager>();
     WatchVideo& video = world.Create("WatchVideo").Add<WatchVideo>();
     Payee& payee = world.Create("CoinPanel").Add<Payee>();
-    Facade() {
-        world.Frames(1);  // the facade wires its listeners when it starts
+    // `rewarded`: the tester's `ads rewarded` ("" unset), in place before the first load.
+    explicit Facade(const char* rewarded = "") {
+        if (*rewarded) world.engine().System<SimulationSettings>().SetAds("rewarded", rewarded);
+        // The mediation SDK alone, with its first video loaded.
+        MediationInitialization::InitializeMedaition();
+        world.Frames(3);  // the facade wires its listeners when it starts
         WatchVideo::callBackObject = &payee.Object();
     }
     std::string Scene() { return world.engine().Scenes().ActiveName(); }
@@ -133,8 +151,7 @@ TEST(AdsManagerRewarded, PaysOnceTwoTenthsOfASecondAfterTheReward) {
 
 TEST(AdsManagerRewarded, OneAtATimeAndANewOneAfterItReportsBack) {
     for (const char* setting : {"grant", "fail"}) {
-        Facade f;
-        f.world.engine().System<SimulationSettings>().SetAds("rewarded", setting);
+        Facade f(setting);
         f.ads.ShowRewardedVideo("first");
         f.ads.ShowRewardedVideo("second");  // while the first is pending
         f.world.Seconds(2);
@@ -153,8 +170,7 @@ TEST(AdsManagerRewarded, OneAtATimeAndANewOneAfterItReportsBack) {
 }
 
 TEST(AdsManagerRewarded, NothingReadyDropsTheRequestWithoutAWord) {
-    Facade f;
-    f.world.engine().System<SimulationSettings>().SetAds("rewarded", "none");
+    Facade f("none");
     f.ads.ShowRewardedVideo("LevelScene_reward_reward");
     EXPECT_FALSE(f.ads.CanAddShow);
     f.world.Seconds(2);

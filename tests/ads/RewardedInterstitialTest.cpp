@@ -1,6 +1,6 @@
 // AdMob's rewarded interstitials: the load chain high -> medium -> default from the start-up
 // call on, which unit each rewarded show picks for the tiers that are loaded and the rewarded
-// units the stand-in can have (and where ShowInterstitialVideoAd puts the mediation
+// adverts and the mediation video loaded (and where ShowInterstitialVideoAd puts the mediation
 // interstitial), and one show from the offer to its payment (one reward, the events, the
 // revenue, the app-open block lifted 1 s after the close).
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
 #include "ads/MediationInterstitial.h"
+#include "ads/MediationRewardedVideo.h"
 #include "ads/RewardedCoinsTarget.h"
 #include "ads/WatchVideo.h"
 #include "platform/services/AdLog.h"
@@ -116,8 +117,10 @@ TEST_P(RewardedInterstitialChain, StartsFiveSecondsInAndFallsThroughToTheFirstTh
     world.Seconds(3);  // the chain and long after: nothing more once it has stopped
     EXPECT_EQ(InterstitialRecords(world), c.records);
     EXPECT_EQ(Flags(admob), std::string(c.flags));
+    // Every load of either rewarded format sends its request event.
     int loads = 0;
-    for (const std::string& r : c.records) loads += r.rfind("load ", 0) == 0;
+    for (const AdRecord& r : world.engine().System<AdLog>().Records())
+        loads += r.action == "load" && r.network == AdNetworks::kAdmob && r.kind == "rewarded";
     EXPECT_EQ(RewardedAdEvents(world, "request"), loads);
     EXPECT_TRUE(world.Errors().empty());
 }
@@ -178,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------- show orders
 
-// An AdMob manager past its start-up chain (set to fail), with the stand-in's rewarded units
-// and the loaded rewarded-interstitial tiers as a case asks.
+// An AdMob manager past its start-up chains (set to fail), with the rewarded adverts, the
+// mediation video and the rewarded-interstitial tiers loaded as a case asks.
 struct Orders {
     TestWorld world;
     SimulationSettings& settings = world.engine().System<SimulationSettings>();
@@ -189,20 +192,44 @@ struct Orders {
 
     Orders() {
         settings.SetAds("admob.rewarded-interstitial", "fail");
+        settings.SetAds("admob.rewarded", "fail");
+        settings.SetAds("mediation.rewarded", "none");
         world.Seconds(5.3);
         EXPECT_TRUE(AdmobAdsManager::Ready());
     }
-    // `units`: the rewarded units the stand-in can have ("mediation", "admob.high", ...).
+    // `units`: the rewarded units loaded ("mediation", "admob.high", "admob.medium",
+    // "admob.all"); AdMob's one chain for each, lowest first, the tiers above it failing.
     void RewardedUnits(const std::vector<std::string>& units) {
-        const std::pair<const char*, const char*> keys[] = {
-            {"mediation", "mediation.rewarded"},
-            {"admob.high", "admob.rewarded.high"},
-            {"admob.medium", "admob.rewarded.medium"},
-            {"admob.all", "admob.rewarded.all"}};
-        for (const auto& [unit, key] : keys) {
-            const bool on = std::find(units.begin(), units.end(), unit) != units.end();
-            settings.SetAds(key, on ? "ok" : "none");
+        auto wanted = [&](const std::string& unit) {
+            return std::find(units.begin(), units.end(), unit) != units.end();
+        };
+        if (wanted("mediation")) {
+            settings.SetAds("mediation.rewarded", "ok");
+            MediationRewardedVideo::IsRewardedAvailable();  // starts its load
+            world.Frames(3);
+            settings.SetAds("mediation.rewarded", "none");
         }
+        const char* tiers[] = {"high", "medium", "all"};
+        for (int tier = 2; tier >= 0; --tier) {
+            if (!wanted(std::string("admob.") + tiers[tier])) continue;
+            for (int other = 0; other < 3; ++other)
+                settings.SetAds(std::string("admob.rewarded.") + tiers[other],
+                                other < tier ? "fail" : "ok");
+            AdmobAdsManager::RequestRewardedVideoHigh();
+            world.Frames(6);
+        }
+        for (const char* tier : tiers)
+            settings.SetAds(std::string("admob.rewarded.") + tier, "fail");
+        std::string held;
+        if (admob.rewardedAdHigh) held += "admob.high ";
+        if (admob.rewardedAdMedium) held += "admob.medium ";
+        if (admob.rewardedAd) held += "admob.all ";
+        std::string expected;
+        for (const char* tier : tiers)
+            if (wanted(std::string("admob.") + tier))
+                expected += std::string("admob.") + tier + " ";
+        ASSERT_EQ(held, expected);
+        ASSERT_EQ(MediationRewardedVideo::IsRewardedAvailable(), wanted("mediation"));
     }
     // Loads the tiers of `flags` ("H", "M", "D"): one chain for each, lowest first, the tiers
     // above it failing (a chain forgets only the tiers it tries).
@@ -257,10 +284,19 @@ const std::vector<std::string> kAllUnits = {"mediation", "admob.high", "admob.me
 INSTANTIATE_TEST_SUITE_P(
     Table, RewardedShowOrder,
     ::testing::Values(
+        // The mediation layer's show: its video first, AdMob's ShowRewardedVideo without it.
+        OrderCase{"ButtonMediationFirst", &MediationRewardedVideo::ShowRewardedVideoButtonClicked,
+                  kAllUnits, "HMD", "mediation rewarded"},
+        OrderCase{"ButtonAdmobWithoutMediation",
+                  &MediationRewardedVideo::ShowRewardedVideoButtonClicked,
+                  {"admob.high", "admob.all"},
+                  "HMD",
+                  "admob.high rewarded"},
+        OrderCase{
+            "ButtonNothing", &MediationRewardedVideo::ShowRewardedVideoButtonClicked, {}, "", ""},
         // ShowRewardedVideo: rewarded high, medium, interstitial high, medium, rewarded low,
-        // interstitial default (the mediation video ahead of them all).
-        OrderCase{"VideoMediationFirst", &A::ShowRewardedVideo, kAllUnits, "HMD",
-                  "mediation rewarded"},
+        // interstitial default; never the mediation video.
+        OrderCase{"VideoHighFirst", &A::ShowRewardedVideo, kAllUnits, "HMD", "admob.high rewarded"},
         OrderCase{"VideoAdmobMediumBeforeInterstitials",
                   &A::ShowRewardedVideo,
                   {"admob.medium", "admob.all"},
@@ -284,12 +320,24 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{
             "VideoDefaultLast", &A::ShowRewardedVideo, {}, "D", "admob.all rewarded-interstitial"},
         OrderCase{"VideoNothing", &A::ShowRewardedVideo, {}, "", ""},
-        // ShowRewardedInterstitialVideo: interstitial high, medium, the rewarded videos,
-        // interstitial default.
+        // ShowRewardedInterstitialVideo: interstitial high, medium, the mediation video,
+        // rewarded high, medium, low, interstitial default.
         OrderCase{"InterVideoHighFirst", &A::ShowRewardedInterstitialVideo, kAllUnits, "HD",
                   "admob.high rewarded-interstitial"},
         OrderCase{"InterVideoMediumBeforeVideos", &A::ShowRewardedInterstitialVideo, kAllUnits,
                   "MD", "admob.medium rewarded-interstitial"},
+        OrderCase{"InterVideoMediationBeforeAdmobsVideos", &A::ShowRewardedInterstitialVideo,
+                  kAllUnits, "D", "mediation rewarded"},
+        OrderCase{"InterVideoRewardedHighWithoutMediation",
+                  &A::ShowRewardedInterstitialVideo,
+                  {"admob.high", "admob.medium"},
+                  "D",
+                  "admob.high rewarded"},
+        OrderCase{"InterVideoRewardedMedium",
+                  &A::ShowRewardedInterstitialVideo,
+                  {"admob.medium", "admob.all"},
+                  "D",
+                  "admob.medium rewarded"},
         OrderCase{"InterVideoVideosBeforeDefault",
                   &A::ShowRewardedInterstitialVideo,
                   {"admob.all"},
@@ -315,6 +363,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"AdOrLoadShowsDefault", &A::ShowrewardedInterstitial, kAllUnits, "D",
                   "admob.all rewarded-interstitial", false},
         OrderCase{"AdOrLoadNothing", &A::ShowrewardedInterstitial, kAllUnits, "", "", false},
+        OrderCase{"VideoApiHighFirst",
+                  &A::ShowRewardedVideoAPI,
+                  {"mediation", "admob.high", "admob.all"},
+                  "HMD",
+                  "admob.high rewarded"},
         OrderCase{"VideoApiTheVideo",
                   &A::ShowRewardedVideoAPI,
                   {"admob.all"},

@@ -90,25 +90,25 @@ rewarded_interstitial_scenario(AdsRewardedInterstitial.DoubleCoinsPaidOnce
                        "show/rewarded/rewarded-interstitial/admob.high=1"
                        "reward/rewarded/rewarded-interstitial/admob.high=1"
                        "show/rewarded/-/*=0" "reward/*/*/*=1")
-# Every tier fails: three loads and three failures at start-up (and again after the show,
-# which starts the chain anew), and the rewarded video pays instead.
+# Every tier fails: three loads and three failures at start-up, and the mediation video pays
+# instead (shown by the mediation layer itself, so AdMob's chain is not started again).
 rewarded_interstitial_scenario(AdsRewardedInterstitial.AllTiersFailTheVideoPays
                 ads_rewarded_interstitial/interstitials_fail_video_instead.txt
                 EXPECT "\"coins\": 100" "\"LevelNumber\": 16"
-                COUNTS "load/rewarded/rewarded-interstitial/admob.high=2"
-                       "failed/rewarded/rewarded-interstitial/admob.high=2"
-                       "load/rewarded/rewarded-interstitial/admob.medium=2"
-                       "failed/rewarded/rewarded-interstitial/admob.medium=2"
-                       "load/rewarded/rewarded-interstitial/admob.all=2"
-                       "failed/rewarded/rewarded-interstitial/admob.all=2"
+                COUNTS "load/rewarded/rewarded-interstitial/admob.high=1"
+                       "failed/rewarded/rewarded-interstitial/admob.high=1"
+                       "load/rewarded/rewarded-interstitial/admob.medium=1"
+                       "failed/rewarded/rewarded-interstitial/admob.medium=1"
+                       "load/rewarded/rewarded-interstitial/admob.all=1"
+                       "failed/rewarded/rewarded-interstitial/admob.all=1"
                        "loaded/rewarded/rewarded-interstitial/*=0"
                        "show/rewarded/rewarded-interstitial/*=0" "show/rewarded/-/mediation=1"
                        "reward/rewarded/-/mediation=1" "reward/*/*/*=1")
 # Nothing to be had: the start-up chain's three failed loads, the two requests, and nothing
-# shown, paid or loaded again.
+# shown, paid or loaded (the rewarded units fail their loads too).
 rewarded_interstitial_scenario(AdsRewardedInterstitial.NothingToShowPaysNothing
                 ads_rewarded_interstitial/nothing_to_show.txt
                 EXPECT "\"coins\": 50"
                 COUNTS "request/rewarded/-/*=2" "load/rewarded/rewarded-interstitial/*=3"
                        "failed/rewarded/rewarded-interstitial/*=3" "show/*/*/*=0"
-                       "reward/*/*/*=0" "load/rewarded/-/*=0")
+                       "reward/*/*/*=0" "loaded/rewarded/-/*=0")

@@ -1,5 +1,5 @@
 // The coins of the reward panel: the level's payout, double coins and the chest and special
-// level paid by rewarded videos (through the advert facade and the rewarded stand-in), no
+// level paid by rewarded videos (through the advert facade and the mediation video), no
 // internet, and which reward a watched video pays.
 #include <gtest/gtest.h>
 
@@ -31,10 +31,19 @@ std::string Placement(TestWorld& world, const std::string& offer) {
 }
 
 // An opened panel of an ordinary level whose own coins are paid already.
+// Sets the tester's `ads rewarded` ("" leaves it unset); true when it did.
+bool SetRewarded(TestWorld& world, const char* rewarded) {
+    if (!*rewarded) return false;
+    world.engine().System<SimulationSettings>().SetAds("rewarded", rewarded);
+    return true;
+}
+
+// `rewarded`: the tester's `ads rewarded`, set before the rig starts the adverts.
 struct PaidPanel {
     TestWorld world;
+    bool rewardedSet;
     RewardPanelRig rig{world};
-    PaidPanel() {
+    explicit PaidPanel(const char* rewarded = "") : rewardedSet(SetRewarded(world, rewarded)) {
         world.store().SetInt("LevelNumber", 4);
         world.store().SetInt("UserFlowCanged", 2);
         rig.Open();
@@ -95,8 +104,7 @@ class RewardedVideo : public ::testing::TestWithParam<RewardedCase> {};
 
 TEST_P(RewardedVideo, PaysOnlyWhenTheRewardIsEarned) {
     const RewardedCase& testCase = GetParam();
-    PaidPanel s;
-    s.world.engine().System<SimulationSettings>().SetAds("rewarded", testCase.setting);
+    PaidPanel s(testCase.setting);
     const std::string placement = Placement(s.world, "doublecoins");
     s.rig.coins->GetCoinsOnReward();
     s.world.Seconds(4);

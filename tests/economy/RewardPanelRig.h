@@ -1,7 +1,9 @@
 // A reward panel as small as the economy tests need: the persistent advert facade and game
 // state, the scene's WatchVideo and VideoPanals (with its no-internet notice), and an inactive
 // panel carrying Coinscripts, KeysScript and the special-level offer with every reference set.
-// Open() shows the panel (its behaviours start on the next frame). Reward buttons of level n
+// The mediation SDK is started, so its first rewarded video has loaded by the first frame (a
+// tester's `ads rewarded` set before the rig is made decides what it gets). Open() shows the
+// panel (its behaviours start on the next frame). Reward buttons of level n
 // are named "Reward" + the chest their level's third key completes: (n + 2) / 3.
 #pragma once
 
@@ -10,6 +12,7 @@
 
 #include "ads/AdsManager.h"
 #include "ads/FirebaseInitialize.h"
+#include "ads/MediationInitialization.h"
 #include "ads/VideoPanals.h"
 #include "ads/WatchVideo.h"
 #include "economy/ClaimReward.h"
@@ -67,6 +70,7 @@ struct RewardPanelRig {
         if (GameManager::Instance.Get() != game) game = GameManager::Instance.Get();
         if (AdsManager::Instance.Get() != ads) ads = AdsManager::Instance.Get();
         if (freshStore) w.store().DeleteAll();
+        MediationInitialization::InitializeMedaition();
         w.Create("WatchVideo").Add<WatchVideo>();
         panels = &w.Create("VideoPanals").Add<VideoPanals>();
         SceneObject& notice = w.Create("no_internet", &panels->Object());

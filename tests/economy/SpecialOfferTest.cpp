@@ -72,8 +72,14 @@ TEST(SpecialOffer, PlayAsksForTheVideoAndTheRewardStartsTheLevel) {
     EXPECT_EQ(world.store().GetInt("LevelNumber"), 13);
     EXPECT_TRUE(rig.game->IsSpecialvlOrRewardedLvl);
     EXPECT_EQ(world.engine().Scenes().ActiveName(), "Loading");
-    ASSERT_FALSE(world.engine().System<AdLog>().Records().empty());
-    EXPECT_EQ(world.engine().System<AdLog>().Records().front().placement, placement);
+    // The game's request (the mediation video's start-up load comes before it).
+    std::string requested = "(none)";
+    for (const AdRecord& record : world.engine().System<AdLog>().Records())
+        if (record.action == "request") {
+            requested = record.placement;
+            break;
+        }
+    EXPECT_EQ(requested, placement);
 }
 
 }  // namespace

@@ -87,8 +87,11 @@ public:
 
 void InstallQuitSignals(Engine& engine) {
     CS_ASSERT(!engine.GetSystem<QuitOnSignal>(), "quit signals installed twice");
-    // SDL would turn the signals into a quit event only the window loop reads.
+    // SDL would turn the signals into a quit event only the window loop reads. On the desktop
+    // it is told so when it is opened (platform/sdl), so a run without a window never loads it.
+#ifdef __EMSCRIPTEN__
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#endif
     std::signal(SIGTERM, NoteQuitSignal);
     std::signal(SIGINT, NoteQuitSignal);
     engine.AddSystem(std::make_unique<QuitOnSignal>(engine), {FrameStage::Input});

@@ -13,7 +13,7 @@ namespace cs {
 struct AdRecord {
     double time = 0;  // simulated seconds
     // "request" (the game asked), "load", "loaded", "failed", "show", "close", "reward",
-    // "paid"; the rewarded stand-in's "fail" (a show that failed at once)
+    // "paid"; "fail" (a rewarded show that failed at once)
     std::string action;
     std::string placement;  // the name the game asked with, e.g. "LevelScene_inter"
     // "banner", "big-banner", "interstitial", "rewarded", "app-open"

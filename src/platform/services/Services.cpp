@@ -10,7 +10,6 @@
 #include "platform/services/DeviceQueries.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/RemoteConfig.h"
-#include "platform/services/RewardedAdStandIn.h"
 #include "platform/services/ServicesConfig.h"
 #include "platform/services/SimulationSettings.h"
 #include "platform/services/SystemDialogs.h"
@@ -34,7 +33,6 @@ void InstallServices(Engine& engine, const std::string& dataDir) {
     engine.AddSystem<MainThreadQueue>(std::move(queue), {FrameStage::Input});
     engine.AddSystem<UrlService>(std::make_unique<UrlService>());
     engine.AddSystem<DeviceQueries>(std::make_unique<DeviceQueries>());
-    engine.AddSystem<RewardedAdStandIn>(std::make_unique<RewardedAdStandIn>(engine));
     engine.AddSystem<WallClock>(std::make_unique<WallClock>(engine));
     engine.AddSystem<RemoteConfig>(std::make_unique<RemoteConfig>(engine, inbox));
     engine.AddSystem<Connectivity>(std::make_unique<Connectivity>(engine, inbox));

@@ -1,7 +1,7 @@
 // Installs the stand-ins for the outside services: the analytics log, the advert log, the
 // simulation settings (with the services' settings file of the data directory), the advert
-// networks and the callback queue to the main thread, the URL opener, the device queries, the
-// rewarded stand-in, the wall clock, the remote configuration, the connectivity check, the
+// networks and the callback queue to the main thread, the URL opener, the device queries,
+// the wall clock, the remote configuration, the connectivity check, the
 // consent and review dialogs and the daily reward. The boot
 // step calls it once per engine; a caller must not call it a second time (the new systems
 // would hide the old ones and what they recorded).

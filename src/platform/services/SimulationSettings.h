@@ -29,7 +29,7 @@ enum class UnitOutcome {
     Ok,        // the load succeeds
     Fail,      // the load fails
     None,      // no fill: the load fails with nothing to show
-    ShowFails  // loads, but the show fails at once (the rewarded stand-in's "fail")
+    ShowFails  // loads, but the show fails at once (`ads rewarded fail`)
 };
 
 class SimulationSettings : public EngineSystem {
