@@ -6,25 +6,9 @@
 
 #include "platform/base/Log.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 namespace cs {
 namespace {
 using Json = nlohmann::ordered_json;
-
-// The line is on disk when this returns. The log is only ever appended to: fdatasync writes
-// the data and the new length, all it takes to read the line back after a crash, and skips
-// the times a full fsync would also write.
-void SyncFile(std::FILE* f) {
-    std::fflush(f);
-#if defined(__linux__)
-    fdatasync(fileno(f));
-#elif defined(__unix__) || defined(__APPLE__)
-    fsync(fileno(f));
-#endif
-}
 }  // namespace
 
 AnalyticsLog::AnalyticsLog(Engine& engine, std::string path)
@@ -36,9 +20,12 @@ AnalyticsLog::AnalyticsLog(Engine& engine, std::string path)
     file_ = std::fopen(path_.c_str(), "ab");
     if (!file_)
         Log::Error(Str("analytics log '", path_, "' cannot be opened; events kept in memory"));
+    else
+        sync_ = std::make_unique<BackgroundSync>(fileno(file_));
 }
 
 AnalyticsLog::~AnalyticsLog() {
+    sync_.reset();  // waits for the last line to reach the disk
     if (file_) std::fclose(file_);
 }
 
@@ -49,9 +36,11 @@ void AnalyticsLog::Record(const std::string& channel, const std::string& name, E
         for (auto& [k, v] : e.params) p[k] = v;
         Json line = {{"time", e.time}, {"channel", e.channel}, {"name", e.name}, {"params", p}};
         std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+        // Flushed, the line is the system's: a crash of the game cannot lose it from here on.
+        if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() ||
+            std::fflush(file_) != 0)
             Log::Error(Str("analytics log '", path_, "': write failed"));
-        SyncFile(file_);
+        sync_->Request();
     }
     events_.push_back(std::move(e));
 }

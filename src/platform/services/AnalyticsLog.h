@@ -1,5 +1,6 @@
 // The analytics log: every analytics event the game sent, kept for tests and scenario reports.
-// With a file, each event is on disk before Record returns, so a crash loses none. Do not
+// With a file, each event is handed to the system before Record returns, so a crash of the
+// game loses none, and a worker puts it on the disk right after (BackgroundSync). Do not
 // write to that file from anywhere else; ReadFile reads it back.
 //
 // An event has its simulated time, channel ("firebase", "gameanalytics", "adjust"), name and
@@ -8,11 +9,13 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/services/BackgroundSync.h"
 
 namespace cs {
 
@@ -38,6 +41,8 @@ public:
     // Events of one channel, in order.
     std::vector<AnalyticsEvent> OfChannel(const std::string& channel) const;
     const std::string& Path() const { return path_; }
+    // The disk syncs of the log file completed so far (0 without a file).
+    int SyncsDone() const { return sync_ ? sync_->Done() : 0; }
 
     // Every complete event in a log file, in order; unreadable lines are skipped.
     static std::vector<AnalyticsEvent> ReadFile(const std::string& path);
@@ -46,6 +51,7 @@ private:
     Engine& engine_;
     std::string path_;
     std::FILE* file_ = nullptr;
+    std::unique_ptr<BackgroundSync> sync_;
     std::vector<AnalyticsEvent> events_;
 };
 

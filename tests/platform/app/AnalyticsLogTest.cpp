@@ -1,7 +1,9 @@
 // The analytics event log: in order in memory, durable on disk, readable back.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,4 +76,35 @@ TEST(AnalyticsLog, BootWithADataDirectoryWritesTheLogThere) {
     auto back = AnalyticsLog::ReadFile((dir / AnalyticsLog::kFileName).string());
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0].name, "Splash_Start");
+}
+
+// The game killed at any moment keeps every event whose Record had returned: the lines are
+// the system's before the disk sync the worker does afterwards.
+TEST(AnalyticsLog, AKilledGameLosesNoEventThatWasRecorded) {
+    std::string path = FreshLogPath();
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        Engine e;
+        AnalyticsLog log(e, path);
+        for (int i = 0;; ++i) {
+            log.Record("firebase", "event" + std::to_string(i));
+            if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(fds[1]);
+    int last = -1, got = 0;
+    while (last < 200 && read(fds[0], &got, sizeof got) == sizeof got) last = got;
+    kill(child, SIGKILL);
+    while (read(fds[0], &got, sizeof got) == sizeof got) last = got;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto back = AnalyticsLog::ReadFile(path);
+    ASSERT_GE(back.size(), static_cast<size_t>(last + 1));
+    for (int i = 0; i <= last; ++i) EXPECT_EQ(back[i].name, "event" + std::to_string(i));
 }
