@@ -1,4 +1,6 @@
-// The AdMob side of the game's adverts, on the simulated AdMob network (AdNetworks):
+// The AdMob side of the game's adverts, on the simulated AdMob network (AdNetworks). The
+// manager's rewarded adverts and rewarded interstitials are in AdmobRewarded.cpp, the rest in
+// AdmobAdsManager.cpp; what both use is in AdmobParts.h.
 //
 // AdmobBase: the device test every advert manager shares (IsValidSDK: an "Android OS 8.1.0"
 // phone with less than 1024 MB gets no AdMob advert at all).
