@@ -31,16 +31,16 @@ std::vector<MeshVertex> PictureOutline(const SceneObject& object, const Renderer
         return mesh->vertices;
     }
     auto* sprite = object.Get<SpriteRenderer>();
-    if (!sprite || !sprite->GetSprite()) {
+    if (!sprite || !sprite->sprite) {
         fault = "it has neither a sprite nor a mesh";
         return {};
     }
     source = sprite;
     MeshRenderer2D quad;
-    quad.SetFromSprite(*sprite->GetSprite());
+    quad.SetFromSprite(*sprite->sprite);
     for (MeshVertex& v : quad.vertices) {
-        if (sprite->FlipX()) v.position.x = -v.position.x;
-        if (sprite->FlipY()) v.position.y = -v.position.y;
+        if (sprite->flipX) v.position.x = -v.position.x;
+        if (sprite->flipY) v.position.y = -v.position.y;
     }
     return quad.vertices;
 }
@@ -66,16 +66,16 @@ struct ColliderCut {
 };
 
 void CopyLook(const RendererBehaviour& from, MeshRenderer2D& to) {
-    to.SetColor(from.GetColor());
-    to.SetSortingLayer(from.SortingLayer());
-    to.SetSortingOrder(from.SortingOrder());
-    to.SetMaskInteraction(from.GetMaskInteraction());
-    to.SetMaskGroup(from.MaskGroup());
-    to.SetMaterial(from.GetMaterial());
+    to.color = from.color;
+    to.sortingLayer = from.sortingLayer;
+    to.sortingOrder = from.sortingOrder;
+    to.maskInteraction = from.maskInteraction;
+    to.maskGroup = from.maskGroup;
+    to.material = from.material;
     if (auto* mesh = dynamic_cast<const MeshRenderer2D*>(&from))
         to.texture = mesh->texture;
     else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&from))
-        to.texture = sprite->GetSprite()->texture;
+        to.texture = sprite->sprite->texture;
     to.SetEnabled(from.Enabled());
 }
 

@@ -130,8 +130,8 @@ namespace {
 // carries a mask of the reveal group, and the overlays draw inside that group.
 void RevealGlitterThroughSpots(SceneObject& overlay) {
     if (auto* renderer = overlay.Get<SpriteRenderer>()) {
-        renderer->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
-        renderer->SetMaskGroup(kGlitterRevealGroup);
+        renderer->maskInteraction = MaskInteraction::VisibleInsideMask;
+        renderer->maskGroup = kGlitterRevealGroup;
     }
 }
 
@@ -156,14 +156,14 @@ Template PaintSpotTemplate(SceneObject* prefab) {
                         SceneObject& spot = engine.CreateObject("PaintSpot");
                         spot.SetTag(collisionScript::kSpotTag);
                         auto& renderer = spot.Add<SpriteRenderer>();
-                        renderer.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+                        renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
                         if (SceneObject* prefabObject = source.Get())
                             if (auto* from = prefabObject->Get<SpriteRenderer>()) {
-                                renderer.SetSprite(from->GetSprite());
-                                renderer.SetColor(from->GetColor());
-                                renderer.SetSortingOrder(from->SortingOrder());
-                                renderer.SetMaskInteraction(from->GetMaskInteraction());
-                                renderer.SetMaskGroup(from->MaskGroup());
+                                renderer.sprite = from->sprite;
+                                renderer.color = from->color;
+                                renderer.sortingOrder = from->sortingOrder;
+                                renderer.maskInteraction = from->maskInteraction;
+                                renderer.maskGroup = from->maskGroup;
                             }
                         FitSpot(spot, renderer, spot.Add<BoxCollider>());
                         return spot;
@@ -177,8 +177,8 @@ Template GlitterSpotTemplate(SpritePtr picture) {
                         SceneObject& spot = engine.CreateObject("GlitterSpot");
                         spot.SetTag(collisionScript::kSpotTag);
                         auto& renderer = spot.Add<SpriteRenderer>(picture);
-                        renderer.SetColor(kGlitterSpotColour);
-                        renderer.SetSortingOrder(kGlitterSpotOrder);
+                        renderer.color = kGlitterSpotColour;
+                        renderer.sortingOrder = kGlitterSpotOrder;
                         spot.Add<SpriteMask>(picture).maskGroup = kGlitterRevealGroup;
                         FitSpot(spot, renderer, spot.Add<BoxCollider>());
                         return spot;
@@ -223,7 +223,7 @@ UiImage* BuildProgressBar(LevelBuild& build) {
 BottleParts DressBottle(Engine& engine, SceneObject& bottle, const SpritePtr& picture,
                         const SpritePtr& mistPicture, const SprayPoint& sprayAt) {
     SpriteRenderer& renderer = RendererOn(bottle);
-    if (picture) renderer.SetSprite(picture);
+    if (picture) renderer.sprite = picture;
     Transform& transform = bottle.GetTransform();
     Vec3 scale = transform.LossyScale();
     const float perLocal = scale.x != 0 ? std::fabs(scale.x) : 1;  // world units per local unit
@@ -248,8 +248,8 @@ BottleParts DressBottle(Engine& engine, SceneObject& bottle, const SpritePtr& pi
 
     SceneObject& mist = engine.CreateObject("SprayMist", &nozzle.GetTransform());
     auto& mistRenderer = mist.Add<SpriteRenderer>(mistPicture);
-    mistRenderer.SetAlpha(0);
-    mistRenderer.SetSortingOrder(kMistOrder);
+    mistRenderer.color.a = 0;
+    mistRenderer.sortingOrder = kMistOrder;
     Rect mistBounds = mistRenderer.LocalBounds();
     float mistSide = std::max(mistBounds.w, mistBounds.h);
     float mistScale = (mistSide > 0 ? kMistSize / mistSide : 1) / perLocal;
