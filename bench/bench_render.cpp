@@ -62,10 +62,10 @@ struct Scene {
             o.GetTransform().SetLocalRotation(static_cast<float>(i % 90));
             int tex = interleaved ? (i * 7) % kTextures : (i / 250) % kTextures;
             auto& sr = o.Add<SpriteRenderer>(sprites[tex]);
-            sr.sortingOrder = interleaved ? i % 5 : (i < kMasked ? 5 : 0);
-            sr.color.a = 0.9f;
+            sr.SetSortingOrder(interleaved ? i % 5 : (i < kMasked ? 5 : 0));
+            sr.SetAlpha(0.9f);
             bool masked = interleaved ? i % (kSprites / kMasked) == 0 : i < kMasked;
-            if (masked) sr.maskInteraction = MaskInteraction::VisibleInsideMask;
+            if (masked) sr.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
         }
     }
 };
@@ -149,13 +149,14 @@ struct SprayScene {
         Image img;
         img.width = img.height = 16;
         img.rgba.assign(16 * 16 * 4, 200);
-        spot = std::make_shared<Sprite>();
-        spot->texture = renderer->CreateTexture(img);
-        spot->pixelSize = {6, 6};
+        auto picture = std::make_shared<Sprite>();
+        picture->texture = renderer->CreateTexture(img);
+        picture->pixelSize = {6, 6};
+        spot = picture;
         for (int i = 0; i < count; ++i) Lay(i);
         for (int i = 0; i < 20; ++i) {
             auto& o = engine->CreateObject("drop");
-            o.Add<SpriteRenderer>(spot).sortingOrder = 10;
+            o.Add<SpriteRenderer>(spot).SetSortingOrder(10);
             moving.push_back(&o);
         }
     }
@@ -164,7 +165,7 @@ struct SprayScene {
         o.GetTransform().SetPosition(
             {-2.5f + (i % 120) * 0.042f, -4.5f + (i / 120 % 200) * 0.045f, 0});
         auto& sr = o.Add<SpriteRenderer>(spot);
-        sr.color = {0.2f + (i % 7) * 0.1f, 0.5f, 0.8f, 1};
+        sr.SetColor({0.2f + (i % 7) * 0.1f, 0.5f, 0.8f, 1});
         laid.push_back(&o);
     }
     void Step(bool laying) {

@@ -84,7 +84,7 @@ void ChangeOnClick::changeimage() {
                        "' has no sprite renderer; nothing changed"));
         return;
     }
-    picture->sprite = photo;
+    picture->SetSprite(photo);
     if (paint) Recolour();
     if (Pattren) ShowPattern();
 }
@@ -97,9 +97,9 @@ void ChangeOnClick::Recolour() {
     particles.colorOverLifetimeEnabled = true;
     particles.colorOverLifetime = Gradient::FadeOut(paintcolor);
     spot->Object().SetActive(false);
-    spot->color = paintcolor;
+    spot->SetColor(paintcolor);
     if (auto* templatePicture = colorPrefab->Get<SpriteRenderer>())
-        templatePicture->color = paintcolor;
+        templatePicture->SetColor(paintcolor);
     else
         Log::Error(Str("ChangeOnClick on '", Name(), "': colorPrefab '", colorPrefab->Name(),
                        "' has no sprite renderer to take the colour"));
@@ -124,7 +124,7 @@ void ChangeOnClick::ShowPattern() {
     else
         Log::Error(Str("ChangeOnClick on '", Name(), "': Cutter '", Cutter->Name(),
                        "' has no sprite renderer to fade in"));
-    target->Get<SpriteRenderer>()->maskInteraction = MaskInteraction::None;
+    target->Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::None);
 }
 
 const OperationTable* ChangeOnClick::Operations() const {

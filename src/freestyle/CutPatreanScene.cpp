@@ -132,8 +132,8 @@ void CutPatreanScene::CutObjects() {
     if (SceneObject* background = PanalBG.Get()) {
         if (auto* sprite = background->Get<SpriteRenderer>())
             Tweens::Fade(
-                TweenTarget(sprite), [sprite] { return sprite->color; },
-                [sprite](Color color) { sprite->color = color; }, 0, kBackgroundFadeTime)
+                TweenTarget(sprite), [sprite] { return sprite->GetColor(); },
+                [sprite](Color color) { sprite->SetColor(color); }, 0, kBackgroundFadeTime)
                 .SetLink(*sprite);
         else
             Log::Error(Str("CutPatreanScene on '", Name(), "': PanalBG '", background->Name(),
@@ -168,7 +168,8 @@ void CutPatreanScene::fun() {
     SceneObject* path = pathObject.Get();
     if (!path) return;
     for (Transform* child : path->GetTransform().Children())
-        if (auto* sprite = child->Object().Get<SpriteRenderer>()) sprite->color = Color{1, 1, 1, 1};
+        if (auto* sprite = child->Object().Get<SpriteRenderer>())
+            sprite->SetColor(Color{1, 1, 1, 1});
 }
 
 // ---------------------------------------------------------------- the stages

@@ -29,7 +29,7 @@ void EndCut::RequireFields(RequiredFields& fields) const {
 void EndCut::OnTriggerStart(Collider& other) {
     if (!other.Object().CompareTag(kCutterTag)) return;
     if (SpriteRenderer* pattern = Needed(*this, Patrrans, "Patrrans"))
-        pattern->maskInteraction = MaskInteraction::VisibleInsideMask;
+        pattern->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     for (const Handle<SceneObject>& shown : enables) ShowIfThere(shown, true);
     for (const Handle<SceneObject>& hidden : disables) ShowIfThere(hidden, false);
     if (SceneObject* panel = Needed(*this, panal, "panal"))

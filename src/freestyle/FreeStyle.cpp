@@ -52,7 +52,7 @@ void FreeStyle::OnEnabled() {
     if (!Ready("start")) return;
     Object().GetEngine().System<Input>().SetMultiTouch(false);
     if (auto* paint = prefab->Get<SpriteRenderer>())
-        paint->color = paintcolor;
+        paint->SetColor(paintcolor);
     else
         Log::Error(Str("FreeStyle on '", Name(), "': prefab '", prefab->Name(),
                        "' has no sprite renderer to take paintcolor"));

@@ -58,8 +58,8 @@ void DragGen::OnDestroyed() {
     if (inpanal) Tweens::Scale(transform, StartScale, kTweenTime);
     if (SpriteRenderer* sprite = Object().Get<SpriteRenderer>())
         Tweens::Fade(
-            TweenTarget(sprite), [sprite] { return sprite->color; },
-            [sprite](Color color) { sprite->color = color; }, kRemovedAlpha, kFadeTime);
+            TweenTarget(sprite), [sprite] { return sprite->GetColor(); },
+            [sprite](Color color) { sprite->SetColor(color); }, kRemovedAlpha, kFadeTime);
     if (LevelGate* gate = LevelGate::Current()) gate->PermitMove();
 }
 

@@ -30,7 +30,7 @@ void Dragobj::OnFrame() {
     SpriteRenderer* picture = missingPicture_.Get(spriteRenderer, *this);
     if (!picture) return;
     SceneObject* cage = Cage.Get();
-    picture->sortingOrder = cage && cage->ActiveInHierarchy() ? kSelectedOrder : kRestingOrder;
+    picture->SetSortingOrder(cage && cage->ActiveInHierarchy() ? kSelectedOrder : kRestingOrder);
 }
 
 void Dragobj::OnPressBegan() {

@@ -11,7 +11,7 @@ namespace cs {
 namespace {
 void Paint(SceneObject& point, Color color, const char* owner) {
     if (auto* sprite = point.Get<SpriteRenderer>())
-        sprite->color = color;
+        sprite->SetColor(color);
     else
         Log::Error(
             Str("ColorChange on '", owner, "': point '", point.Name(), "' has no SpriteRenderer"));
@@ -22,7 +22,7 @@ void Paint(SceneObject& point, Color color, const char* owner) {
 void PaintWhite(SceneObject& object) {
     if (!object.ActiveSelf()) return;
     for (auto* sprite : object.GetAll<SpriteRenderer>())
-        if (sprite->Enabled()) sprite->color = Color{1, 1, 1, 1};
+        if (sprite->Enabled()) sprite->SetColor(Color{1, 1, 1, 1});
     for (Transform* child : object.GetTransform().Children()) PaintWhite(child->Object());
 }
 }  // namespace

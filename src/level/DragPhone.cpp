@@ -43,7 +43,7 @@ void DragPhone::OnPressBegan() {
         } else {
             phone->GetTransform().SetLocalScale({kPhoneScale, kPhoneScale, kPhoneScale});
             if (auto* renderer = phone->Get<SpriteRenderer>())
-                renderer->sprite = picture;
+                renderer->SetSprite(picture);
             else
                 Log::Error(Str("DragPhone on '", Object().Name(), "': phone '", phone->Name(),
                                "' has neither a UI image nor a sprite renderer"));

@@ -68,7 +68,7 @@ void DragScript::LoadSpray(SceneObject* particles, const SpriteRef& bottle) {
             Log::Error(
                 Str("DragScript.LoadSpray: '", particles->Name(), "' has no particle system"));
     }
-    if (auto* renderer = Object().Get<SpriteRenderer>()) renderer->sprite = bottle;
+    if (auto* renderer = Object().Get<SpriteRenderer>()) renderer->SetSprite(bottle);
 }
 
 // ---------------------------------------------------------------- the finger

@@ -34,12 +34,12 @@ void GliterBehave::OnTriggerStart(Collider& other) {
         // Both fades start now on the same alpha; the later one wins, so the cell stays lit
         // and only its picture changes, when the first fade ends.
         FadeSprite(*renderer, 0, kFadeTime).OnComplete([shown, picture] {
-            if (SpriteRenderer* r = shown.Get()) r->sprite = picture;
+            if (SpriteRenderer* r = shown.Get()) r->SetSprite(picture);
         });
         FadeSprite(*renderer, 1, kFadeTime);
         return;
     }
-    renderer->sprite = picture;
+    renderer->SetSprite(picture);
     Handle<SceneObject> opened = &cell;
     FadeSprite(*renderer, 1, kFadeTime).OnComplete([opened] {
         if (SceneObject* c = opened.Get()) c->SetName(kShownName);

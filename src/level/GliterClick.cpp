@@ -29,7 +29,7 @@ void GliterClick::changeimage() {
 
     if (SceneObject* bottle = Needed(*this, target, "target")) {
         if (auto* renderer = bottle->Get<SpriteRenderer>())
-            renderer->sprite = photo;
+            renderer->SetSprite(photo);
         else
             Log::Error(Str("GliterClick on '", Object().Name(), "': target '", bottle->Name(),
                            "' has no sprite renderer"));

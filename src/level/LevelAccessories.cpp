@@ -34,7 +34,7 @@ void LevelAccessories::OnStarted() {
     collided = false;
     LogEventPair("AccessoriesToPhone_start", "accessoriestophone_start");
     QuietHint(thisIndicator);
-    if (auto* renderer = Object().Get<SpriteRenderer>()) renderer->color = Color{1, 1, 1, 0};
+    if (auto* renderer = Object().Get<SpriteRenderer>()) renderer->SetColor(Color{1, 1, 1, 0});
     SlideIn();
 }
 

@@ -48,7 +48,7 @@ void LevelGlueGun::SetIndiPosition() {
     // The hint starts on the gun wherever its parent is; it then slides in its parent's
     // space, which the scene makes the gun's own so that Targetposition means the same.
     hint.SetPosition(GetTransform().Position());
-    if (auto* renderer = indicator->Get<SpriteRenderer>()) renderer->color = Color{1, 1, 1, 1};
+    if (auto* renderer = indicator->Get<SpriteRenderer>()) renderer->SetColor(Color{1, 1, 1, 1});
     Tweens::LocalMove(hint, Targetposition, kHintSlideSeconds)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart);

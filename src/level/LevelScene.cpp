@@ -124,7 +124,7 @@ bool LevelScene::SetSprite(SceneObject* object, const SpriteRef* sprite) {
     if (!object || !sprite) return false;
     auto* renderer = RendererOf(object);
     if (!renderer) return false;
-    renderer->sprite = *sprite;
+    renderer->SetSprite(*sprite);
     return true;
 }
 
@@ -336,8 +336,8 @@ bool LevelScene::DoSetColor(int spotPicture, int colour) {
     const SpriteRef* picture = EntryAt(PrefabImg, spotPicture, "PrefabImg");
     const cs::Color* paint = EntryAt(paintcolor, colour, "paintcolor");
     if (!spot || !picture || !paint) return false;
-    spot->sprite = *picture;
-    spot->color = *paint;
+    spot->SetSprite(*picture);
+    spot->SetColor(*paint);
     return true;
 }
 
@@ -372,7 +372,7 @@ bool LevelScene::DoSetPattern(int pattern) {
     if (!Shown(tool, true) || !SetSprite(tool, picture)) return false;
     SpriteRenderer* preview = Referenced(PattranPanal, "PattranPanal");
     if (!preview) return false;
-    preview->sprite = *picture;
+    preview->SetSprite(*picture);
     return true;
 }
 

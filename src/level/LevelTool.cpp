@@ -122,7 +122,7 @@ void StartHintSlide(const Handle<SceneObject>& hint, const Transform& tool, Vec3
     }
     Tweens::KillTweensOf(&slide);
     slide.SetLocalPosition(start);
-    if (auto* renderer = hintObject->Get<SpriteRenderer>()) renderer->color = Color{1, 1, 1, 1};
+    if (auto* renderer = hintObject->Get<SpriteRenderer>()) renderer->SetColor(Color{1, 1, 1, 1});
     Tweens::LocalMove(slide, target, seconds).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);
 }
 

@@ -9,8 +9,8 @@ namespace cs {
 Tween FadeSprite(SpriteRenderer& renderer, float alpha, float seconds) {
     SpriteRenderer* faded = &renderer;
     return Tweens::Fade(
-        TweenTarget(faded), [faded] { return faded->color; },
-        [faded](Color colour) { faded->color = colour; }, alpha, seconds);
+        TweenTarget(faded), [faded] { return faded->GetColor(); },
+        [faded](Color colour) { faded->SetColor(colour); }, alpha, seconds);
 }
 
 void FadeOutSprite(SceneObject& object, float seconds) {

@@ -44,7 +44,7 @@ SceneObject* Stikers::Place(bool accessory) {
     if (SceneObject* picture = item.Child(1)) {
         if (accessory) picture->GetTransform().SetLocalScale({scalevalue, scalevalue, 0});
         if (auto* renderer = picture->Get<SpriteRenderer>())
-            renderer->sprite = img;
+            renderer->SetSprite(img);
         else
             Log::Error(Str("Stikers: child 1 of '", item.Name(), "' has no sprite renderer"));
     } else {

@@ -32,8 +32,8 @@ void collisionScript::OnTriggerStart(Collider& other) {
         auto* renderer = touched.Get<SpriteRenderer>();
         if (!renderer) return;
         Tweens::To(
-            TweenTarget(renderer), [renderer] { return renderer->color; },
-            [renderer](Color colour) { renderer->color = colour; }, bottleColor, kTintTime);
+            TweenTarget(renderer), [renderer] { return renderer->GetColor(); },
+            [renderer](Color colour) { renderer->SetColor(colour); }, bottleColor, kTintTime);
     }
 }
 

@@ -61,7 +61,7 @@ void collisionpath::Dock(SceneObject& cutter) {
 
     ShowIfThere(infinitySymbol, true);
     if (guide) {
-        if (auto* sprite = guide->Get<SpriteRenderer>()) sprite->color.a = 0;
+        if (auto* sprite = guide->Get<SpriteRenderer>()) sprite->SetAlpha(0);
         if (auto* follower = guide->Get<SplineFollower>())
             follower->SetEnabled(true);
         else

@@ -49,7 +49,7 @@ void ShowPicture(const Behaviour& owner, SceneObject& object, const SpritePtr& p
         image->SetSprite(picture);
         image->SetNativeSize();
     } else if (auto* renderer = object.Get<SpriteRenderer>()) {
-        renderer->sprite = picture;  // a sprite renderer always draws at the design size
+        renderer->SetSprite(picture);  // a sprite renderer always draws at the design size
     } else {
         Log::Error(Str(owner.TypeName(), " on '", owner.Object().Name(), "': ", field, " '",
                        object.Name(), "' has neither a UI image nor a sprite renderer"));

@@ -10,8 +10,8 @@ namespace cs {
 namespace {
 Tween Fade(SpriteRenderer& hand, float alpha, float seconds) {
     return Tweens::Fade(
-        TweenTarget(&hand), [&hand] { return hand.color; }, [&hand](Color c) { hand.color = c; },
-        alpha, seconds);
+        TweenTarget(&hand), [&hand] { return hand.GetColor(); },
+        [&hand](Color c) { hand.SetColor(c); }, alpha, seconds);
 }
 }  // namespace
 

@@ -188,7 +188,7 @@ SpriteRenderer& AddSprite(Engine& engine, Transform& parent, const char* name, S
                           int order) {
     auto& object = engine.CreateObject(name, &parent);
     auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
-    renderer.sortingOrder = order;
+    renderer.SetSortingOrder(order);
     return renderer;
 }
 
@@ -219,7 +219,7 @@ void BuildDemo(Engine& engine) {
 
     auto& pattern = AddSprite(engine, phone.GetTransform(), "Pattern",
                               assets.LoadSprite("patterns/dots.svg", art), 1);
-    pattern.maskInteraction = MaskInteraction::VisibleInsideMask;
+    pattern.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     // The sheet drifts side to side under the mask (a looping tween).
     Transform& sheet = pattern.GetTransform();
     Tweens::LocalMoveXY(sheet, {kSwayAmplitude, -0.5f * kSwayAmplitude}, kSwayPeriod / 2)
@@ -227,9 +227,10 @@ void BuildDemo(Engine& engine) {
         .SetLoops(-1, LoopType::Yoyo);
 
     // The sheet's faint shadow beyond the case edge: the other side of the same mask.
-    auto& spill = AddSprite(engine, pattern.GetTransform(), "PatternSpill", pattern.sprite, -1);
-    spill.maskInteraction = MaskInteraction::VisibleOutsideMask;
-    spill.color = {0.29f, 0.17f, 0.25f, 0.12f};
+    auto& spill =
+        AddSprite(engine, pattern.GetTransform(), "PatternSpill", pattern.GetSprite(), -1);
+    spill.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    spill.SetColor({0.29f, 0.17f, 0.25f, 0.12f});
 
     AddSprite(engine, phone.GetTransform(), "CaseTop",
               assets.LoadSprite("cases/case0_top.svg", art), 2);

@@ -15,7 +15,7 @@ inline SceneObject& Drawn(Engine& engine, const std::string& name, Transform* pa
                           SpritePtr sprite, int order) {
     SceneObject& object = engine.CreateObject(name, parent);
     auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
-    renderer.sortingOrder = order;
+    renderer.SetSortingOrder(order);
     return object;
 }
 

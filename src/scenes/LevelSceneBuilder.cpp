@@ -116,7 +116,7 @@ void BuildLevelScene(Engine& engine) {
     for (int i = 0; i < static_cast<int>(art.backgrounds.size()); ++i) {
         SceneObject& layer = Drawn(engine, "bgcolor" + std::to_string(i), world,
                                    art.backgrounds[static_cast<size_t>(i)], kLayerOrder + i);
-        layer.Get<SpriteRenderer>()->color.a = 0;
+        layer.Get<SpriteRenderer>()->SetAlpha(0);
         level.bgcolor.push_back(&layer);
     }
     Drawn(engine, "ToolShelf", world, art.tray, kShelfOrder)
@@ -143,7 +143,7 @@ void BuildLevelScene(Engine& engine) {
 
     SceneObject& preview = Drawn(engine, "PattranPanal", world, art.patterns[3], kPatternOrder);
     preview.GetTransform().SetLocalPosition(kCaseCentre);
-    preview.Get<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
+    preview.Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     level.PattranPanal = preview.Get<SpriteRenderer>();
     level.Pattren_images = art.patterns;
 
@@ -173,7 +173,7 @@ void BuildLevelScene(Engine& engine) {
     // ---- paint and glitter ----
     SceneObject& spot = Drawn(engine, "PaintSpot", world, art.paintSpots[0], kPaintOrder);
     spot.GetTransform().SetLocalPosition(kCaseCentre);
-    spot.Get<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
+    spot.Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     spot.SetActive(false);
     level.prefab = &spot;
     level.PrefabImg = art.paintSpots;
@@ -203,14 +203,14 @@ void BuildLevelScene(Engine& engine) {
     level.Accessories->GetTransform().SetLocalScale(natural);
     level.AccessoriesIndicator =
         &Drawn(engine, "AccessoryHint", world, art.accessories[0], kHintOrder);
-    level.AccessoriesIndicator->Get<SpriteRenderer>()->color.a = kHintAlpha;
+    level.AccessoriesIndicator->Get<SpriteRenderer>()->SetAlpha(kHintAlpha);
     level.AccessoriesIndicator->SetActive(false);  // the leaving glue gun shows it
     level.Access_images = art.accessories;
     level.Sticker_images = art.stickers;
     level.StikerInd = &Drawn(engine, "StickerHint", world, art.stickers[0], kHintOrder);
     // Clear until the sticker step: it is on the case from the start (its collider must be
     // there for the sticker to touch), but a ghost sticker during the paint would confuse.
-    level.StikerInd->Get<SpriteRenderer>()->color.a = 0;
+    level.StikerInd->Get<SpriteRenderer>()->SetAlpha(0);
 
     // The overlay above case 5 (levels 4, 22, 23), hidden until a level shows it.
     level.uper = &engine.CreateObject("uper", world);

@@ -123,8 +123,8 @@ TEST(ChangeOnClickColour, ReachesEverythingThePaintUses) {
     EXPECT_FLOAT_EQ(dying.b, colour.b);
     EXPECT_FLOAT_EQ(dying.a, 0);
     EXPECT_FALSE(rig.mist.ActiveSelf());
-    EXPECT_EQ(rig.mist.Get<SpriteRenderer>()->color, colour);
-    EXPECT_EQ(rig.paintTemplate.Get<SpriteRenderer>()->color, colour);
+    EXPECT_EQ(rig.mist.Get<SpriteRenderer>()->GetColor(), colour);
+    EXPECT_EQ(rig.paintTemplate.Get<SpriteRenderer>()->GetColor(), colour);
     EXPECT_EQ(rig.paint->bottleColor, colour);
     EXPECT_TRUE(laidBox.Enabled()) << "laid spots take the colour when sprayed again";
     EXPECT_TRUE(bodyBox.Enabled());
@@ -137,7 +137,7 @@ TEST(ChangeOnClickColour, AMissingReferenceChangesNothing) {
     rig.change->photo = picture;
     rig.change->sprayCollider = nullptr;
     rig.change->changeimage();
-    EXPECT_EQ(rig.bottle.Get<SpriteRenderer>()->sprite, nullptr);
+    EXPECT_EQ(rig.bottle.Get<SpriteRenderer>()->GetSprite(), nullptr);
     EXPECT_NE(rig.particles->startColor.min, rig.change->paintcolor);
     ASSERT_EQ(rig.world.Errors().size(), 1u);
     EXPECT_NE(rig.world.Errors()[0].find("sprayCollider"), std::string::npos)
@@ -148,11 +148,11 @@ TEST(ChangeOnClickPattern, ShowsTheCutterAndThePatternWhole) {
     TestWorld world;
     SceneObject& pattern = world.Create("Pattern");
     auto& patternPicture = pattern.Add<SpriteRenderer>();
-    patternPicture.maskInteraction = MaskInteraction::VisibleInsideMask;
+    patternPicture.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     pattern.SetActive(false);
     SceneObject& cutter = world.Create("Cutter");
     auto& cutterPicture = cutter.Add<SpriteRenderer>();
-    cutterPicture.color.a = 0;
+    cutterPicture.SetAlpha(0);
     auto& cutterBox = cutter.Add<BoxCollider>();
     cutterBox.SetEnabled(false);
     auto& change = world.Create("PatternButton").Add<ChangeOnClick>();
@@ -164,14 +164,14 @@ TEST(ChangeOnClickPattern, ShowsTheCutterAndThePatternWhole) {
 
     change.changeimage();
     EXPECT_TRUE(pattern.ActiveSelf());
-    EXPECT_EQ(patternPicture.sprite, change.photo);
-    EXPECT_EQ(patternPicture.maskInteraction, MaskInteraction::None);
+    EXPECT_EQ(patternPicture.GetSprite(), change.photo);
+    EXPECT_EQ(patternPicture.GetMaskInteraction(), MaskInteraction::None);
     EXPECT_TRUE(cutterBox.Enabled());
     world.Seconds(ChangeOnClick::kCutterFadeTime / 2);
-    EXPECT_GT(cutterPicture.color.a, 0.2f);
-    EXPECT_LT(cutterPicture.color.a, 1);
+    EXPECT_GT(cutterPicture.GetColor().a, 0.2f);
+    EXPECT_LT(cutterPicture.GetColor().a, 1);
     world.Seconds(ChangeOnClick::kCutterFadeTime);
-    EXPECT_FLOAT_EQ(cutterPicture.color.a, 1);
+    EXPECT_FLOAT_EQ(cutterPicture.GetColor().a, 1);
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 

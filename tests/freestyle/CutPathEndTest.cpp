@@ -92,7 +92,7 @@ protected:
 TEST_F(CutPathEndTest, TheEndFiresOnlyAfterTheGateAndParksTheCutter) {
     CutterTo(6);  // straight to the end: it is not armed yet
     EXPECT_FALSE(end->ActiveSelf());
-    EXPECT_EQ(pattern->maskInteraction, MaskInteraction::None);
+    EXPECT_EQ(pattern->GetMaskInteraction(), MaskInteraction::None);
 
     CutterTo(3);
     EXPECT_TRUE(end->ActiveSelf());
@@ -102,7 +102,7 @@ TEST_F(CutPathEndTest, TheEndFiresOnlyAfterTheGateAndParksTheCutter) {
     ASSERT_GT(follower->DistanceTravelled(), 1);
 
     CutterTo(6);
-    EXPECT_EQ(pattern->maskInteraction, MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(pattern->GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(switched, (std::vector<std::string>{"on ShowA", "on ShowB", "off HideMe"}));
     EXPECT_FALSE(carrier->ActiveSelf());
     EXPECT_FALSE(end->ActiveSelf());
@@ -135,14 +135,14 @@ TEST_F(CutPathEndTest, OtherTagsNeitherArmNorEnd) {
     w.Frames(1);
     CutterTo(6);
     EXPECT_TRUE(end->ActiveSelf());
-    EXPECT_EQ(pattern->maskInteraction, MaskInteraction::None);
+    EXPECT_EQ(pattern->GetMaskInteraction(), MaskInteraction::None);
 }
 
 TEST_F(CutPathEndTest, AnEndWithNothingToDisableDoesTheRestAndSaysSo) {
     endCut->disables.clear();
     CutterTo(3);
     CutterTo(6);
-    EXPECT_EQ(pattern->maskInteraction, MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(pattern->GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(switched, (std::vector<std::string>{"on ShowA", "on ShowB"}));
     EXPECT_FALSE(end->ActiveSelf());
     EXPECT_EQ(carrier->Get<DragCutter>(), nullptr);

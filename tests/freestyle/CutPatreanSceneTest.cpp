@@ -81,7 +81,7 @@ void BuildRig(Engine& engine, Rig& rig, bool withPathColour) {
         if (withPathColour) row.Add<PathColor>();
         for (int p = 0; p < 3; ++p) {
             SceneObject& point = engine.CreateObject("P" + std::to_string(p), &row.GetTransform());
-            point.Add<SpriteRenderer>().color = ColorChange::kReached;
+            point.Add<SpriteRenderer>().SetColor(ColorChange::kReached);
             if (i == 1) rig.points.push_back(&point);
         }
         cut.SetActive(false);
@@ -205,9 +205,9 @@ TEST_F(CutPatreanSceneTest, CuttingShowsTheCaseCutSetPutsTheCutterOnItsPathAndWh
     EXPECT_TRUE(rig.follower->Object().ActiveSelf());
     EXPECT_EQ(rig.scene->pathObject.Get(), rig.cuts[1]->Child(1));
     for (SceneObject* point : rig.points)
-        EXPECT_EQ(point->Get<SpriteRenderer>()->color, (Color{1, 1, 1, 1}));
+        EXPECT_EQ(point->Get<SpriteRenderer>()->GetColor(), (Color{1, 1, 1, 1}));
     w.Seconds(0.6);
-    EXPECT_NEAR(rig.background->color.a, 0, 1e-5f);
+    EXPECT_NEAR(rig.background->GetColor().a, 0, 1e-5f);
 
     // Once only: a second call changes nothing.
     rig.shades[1]->SetActive(true);

@@ -276,7 +276,8 @@ TEST_P(FreeStyleFrame, TheOutlineFrameTakesTheSizeOfItsCase) {
     EXPECT_FLOAT_EQ(at.y, 1);
     EXPECT_EQ(shown.GetTransform().LocalScale(), FreeStyle::kCaseScale);
     EXPECT_EQ(rig.controller->masktarget->GetTransform().LocalScale(), FreeStyle::kCaseScale);
-    EXPECT_EQ(rig.controller->prefab->Get<SpriteRenderer>()->color, rig.controller->paintcolor);
+    EXPECT_EQ(rig.controller->prefab->Get<SpriteRenderer>()->GetColor(),
+              rig.controller->paintcolor);
     EXPECT_TRUE(rig.world.Errors().empty()) << rig.world.Errors().front();
 }
 

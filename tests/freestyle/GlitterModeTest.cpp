@@ -72,7 +72,7 @@ TEST(FreeStyleGlitter, ShakingLightsTheCaseWithTheChosenGlitterWhichStaysAfterNe
     const std::vector<SceneObject*> cells = play.Cells();
     ASSERT_FALSE(cells.empty());
     for (SceneObject* cell : cells)
-        EXPECT_EQ(cell->Get<SpriteRenderer>()->color.a, 0) << "clear until shaken";
+        EXPECT_EQ(cell->Get<SpriteRenderer>()->GetColor().a, 0) << "clear until shaken";
     EXPECT_FALSE(play.world.Select("name:NextGlitter")) << "Next comes with the first shake";
 
     play.ShakeAcrossTheCase();
@@ -83,8 +83,8 @@ TEST(FreeStyleGlitter, ShakingLightsTheCaseWithTheChosenGlitterWhichStaysAfterNe
     ASSERT_FALSE(lit.empty());
     EXPECT_LT(lit.size(), cells.size()) << "one stroke lights a band, not the whole case";
     for (SceneObject* cell : lit) {
-        EXPECT_EQ(cell->Get<SpriteRenderer>()->sprite, first);
-        EXPECT_FLOAT_EQ(cell->Get<SpriteRenderer>()->color.a, 1);
+        EXPECT_EQ(cell->Get<SpriteRenderer>()->GetSprite(), first);
+        EXPECT_FLOAT_EQ(cell->Get<SpriteRenderer>()->GetColor().a, 1);
     }
     SceneObject* twinkles = play.world.Select("name:GlitterTwinkles");
     ASSERT_NE(twinkles, nullptr);
@@ -95,7 +95,7 @@ TEST(FreeStyleGlitter, ShakingLightsTheCaseWithTheChosenGlitterWhichStaysAfterNe
     const SpritePtr chosen = play.Choice(3).PrefabImg;
     ASSERT_NE(chosen, first);
     play.ShakeAcrossTheCase();
-    for (SceneObject* cell : lit) EXPECT_EQ(cell->Get<SpriteRenderer>()->sprite, chosen);
+    for (SceneObject* cell : lit) EXPECT_EQ(cell->Get<SpriteRenderer>()->GetSprite(), chosen);
 
     ASSERT_TRUE(play.world.Tap("name:NextGlitter"));
     EXPECT_FALSE(play.shaker->ActiveSelf());
@@ -103,7 +103,7 @@ TEST(FreeStyleGlitter, ShakingLightsTheCaseWithTheChosenGlitterWhichStaysAfterNe
     for (SceneObject* cell : cells) EXPECT_FALSE(cell->Get<BoxCollider>()->Enabled());
     for (SceneObject* cell : lit) {
         EXPECT_TRUE(cell->ActiveInHierarchy()) << "the glitter stays for the accessories";
-        EXPECT_FLOAT_EQ(cell->Get<SpriteRenderer>()->color.a, 1);
+        EXPECT_FLOAT_EQ(cell->Get<SpriteRenderer>()->GetColor().a, 1);
     }
     EXPECT_TRUE(play.world.Errors().empty()) << play.world.Errors().front();
 }
@@ -114,7 +114,7 @@ TEST(FreeStyleGlitter, EveryChoiceHandsTheShakerAGlitterOfItsOwn) {
     std::set<const Sprite*> bottles, glitters;
     for (int k = 0; k < 6; ++k) {
         ASSERT_TRUE(play.world.Tap("name:Glitter" + std::to_string(k))) << "glitter " << k;
-        bottles.insert(play.shaker->Get<SpriteRenderer>()->sprite.get());
+        bottles.insert(play.shaker->Get<SpriteRenderer>()->GetSprite().get());
         glitters.insert(play.nozzle->Get<GliterBehave>()->Pic.get());
         std::vector<std::string> shown;
         for (Transform* child : play.nozzle->GetTransform().Children())
@@ -156,11 +156,11 @@ TEST_P(FreeStyleGlitterCells, CoverTheFaceUnderTheCamera) {
     ASSERT_EQ(play.controller->CaseShown(), GetParam());
     const std::vector<SceneObject*> cells = play.Cells();
     ASSERT_FALSE(cells.empty());
-    const int cameraOrder = play.Case().Child(0)->Get<SpriteRenderer>()->sortingOrder;
+    const int cameraOrder = play.Case().Child(0)->Get<SpriteRenderer>()->SortingOrder();
     for (SceneObject* cell : cells) {
         const auto& heap = *cell->Get<SpriteRenderer>();
-        EXPECT_LT(heap.sortingOrder, cameraOrder);
-        EXPECT_EQ(heap.maskInteraction, MaskInteraction::VisibleInsideMask);
+        EXPECT_LT(heap.SortingOrder(), cameraOrder);
+        EXPECT_EQ(heap.GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
         EXPECT_TRUE(cell->CompareTag(GliterBehave::kCellTag));
     }
     const Rect face = play.Case().Get<SpriteRenderer>()->WorldBounds();

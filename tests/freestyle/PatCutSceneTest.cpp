@@ -60,7 +60,7 @@ TEST(PatCutSceneTest, OnEveryCaseTheCutGoesRoundAndClipsThePattern) {
         ASSERT_NE(play.cutter, nullptr);
         play.PickPattern();
         SpriteRenderer* pattern = play.w.Select("name:Pattren")->Get<SpriteRenderer>();
-        EXPECT_EQ(pattern->maskInteraction, MaskInteraction::None) << "whole while chosen";
+        EXPECT_EQ(pattern->GetMaskInteraction(), MaskInteraction::None) << "whole while chosen";
         play.DragToDock(c);
         ASSERT_EQ(play.cutter->Get<DragCutter>(), nullptr) << "docked";
         ASSERT_TRUE(play.trailing->ActiveSelf());
@@ -70,11 +70,11 @@ TEST(PatCutSceneTest, OnEveryCaseTheCutGoesRoundAndClipsThePattern) {
 
         SceneObject* done = play.w.Select("name:DonePanal");
         ASSERT_NE(done, nullptr) << "the end panel is up";
-        EXPECT_EQ(pattern->maskInteraction, MaskInteraction::VisibleInsideMask);
+        EXPECT_EQ(pattern->GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
         Transform& row = play.Row(c).GetTransform();
         ASSERT_GT(row.ChildCount(), 20);
         for (Transform* point : row.Children())
-            EXPECT_EQ(point->Object().Get<SpriteRenderer>()->color, ColorChange::kReached)
+            EXPECT_EQ(point->Object().Get<SpriteRenderer>()->GetColor(), ColorChange::kReached)
                 << point->Object().Name();
         EXPECT_FALSE(play.cutter->ActiveSelf());
         EXPECT_NE(play.cutter->Get<DragCutter>(), nullptr) << "parked with a new drag tool";

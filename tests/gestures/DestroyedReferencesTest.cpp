@@ -123,7 +123,7 @@ TEST(DragobjReferences, AFrameDestroyedWhileItsCloseIsPendingIsSkipped) {
     rig.Destroy(rig.cage);
     rig.world.Seconds(2.5);
     EXPECT_FALSE(rig.drag->FrameClosePending());
-    EXPECT_EQ(rig.picture->sortingOrder, Dragobj::kRestingOrder);
+    EXPECT_EQ(rig.picture->SortingOrder(), Dragobj::kRestingOrder);
     rig.world.TapAt({0, 0, 0});  // pressing again has no frame to open
     rig.world.Seconds(2.5);
     EXPECT_TRUE(rig.world.Errors().empty()) << rig.world.Errors().front();
@@ -132,7 +132,7 @@ TEST(DragobjReferences, AFrameDestroyedWhileItsCloseIsPendingIsSkipped) {
 TEST(DragobjReferences, AGonePictureIsReportedOnceAndAgainAfterItCameBack) {
     StickerRig rig;
     rig.world.TapAt({0, 0, 0});
-    ASSERT_EQ(rig.picture->sortingOrder, Dragobj::kSelectedOrder);
+    ASSERT_EQ(rig.picture->SortingOrder(), Dragobj::kSelectedOrder);
 
     rig.Destroy(&rig.picture->Object());
     rig.world.Frames(30);
@@ -142,7 +142,7 @@ TEST(DragobjReferences, AGonePictureIsReportedOnceAndAgainAfterItCameBack) {
     auto& again = rig.world.Create("Picture", rig.sticker).Add<SpriteRenderer>();
     rig.drag->spriteRenderer = &again;
     rig.world.Frames(1);
-    EXPECT_EQ(again.sortingOrder, Dragobj::kSelectedOrder);
+    EXPECT_EQ(again.SortingOrder(), Dragobj::kSelectedOrder);
     rig.drag->spriteRenderer = nullptr;
     rig.world.Frames(5);
     EXPECT_EQ(rig.world.Errors().size(), 2u);

@@ -138,7 +138,7 @@ TEST_F(DragGenTest, RemovingTheBehaviourSendsTheToolHomeAndPermitsMovingAgain) {
     EXPECT_NEAR(Local().x, 0.5f, 1e-5f);
     EXPECT_NEAR(Local().y, 0.5f, 1e-5f);
     EXPECT_NEAR(tool->GetTransform().LocalScale().x, 0.4f, 1e-5f);
-    EXPECT_NEAR(sprite->color.a, DragGen::kRemovedAlpha, 1e-5f);
+    EXPECT_NEAR(sprite->GetColor().a, DragGen::kRemovedAlpha, 1e-5f);
 }
 
 // ---------------------------------------------------------------- MoveShelf

@@ -23,18 +23,18 @@ TEST_F(DragobjTest, PressOpensItsFrameAndClosesTheOtherOneDrawingTheSelectedOnTo
     Sticker one = MakeSticker("One", {-1.5f, 0, 0});
     Sticker two = MakeSticker("Two", {1.5f, 0, 0});
     w.Frames(1);
-    EXPECT_EQ(one.picture->sortingOrder, Dragobj::kRestingOrder);
+    EXPECT_EQ(one.picture->SortingOrder(), Dragobj::kRestingOrder);
 
     w.TapAt({-1.5f, 0, 0});
     EXPECT_TRUE(one.cage->ActiveSelf());
-    EXPECT_EQ(one.picture->sortingOrder, Dragobj::kSelectedOrder);
+    EXPECT_EQ(one.picture->SortingOrder(), Dragobj::kSelectedOrder);
 
     w.PressAt({1.5f, 0, 0});
     EXPECT_FALSE(one.cage->ActiveSelf());
     EXPECT_TRUE(two.cage->ActiveSelf());
     w.Frames(1);
-    EXPECT_EQ(one.picture->sortingOrder, Dragobj::kRestingOrder);
-    EXPECT_EQ(two.picture->sortingOrder, Dragobj::kSelectedOrder);
+    EXPECT_EQ(one.picture->SortingOrder(), Dragobj::kRestingOrder);
+    EXPECT_EQ(two.picture->SortingOrder(), Dragobj::kSelectedOrder);
 }
 
 TEST_F(DragobjTest, TheFrameClosesTwoSecondsAfterTheFirstReleaseSinceTheLastPress) {

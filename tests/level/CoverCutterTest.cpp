@@ -160,7 +160,7 @@ protected:
         SplinePath& path = w.Create("Path").Add<SplinePath>();
         path.SetPoints({{0, 0, 0}, {0, 4, 0}});
         guide = &w.Create("Guide");
-        guide->Add<SpriteRenderer>().color = {1, 0.5f, 0.5f, 1};
+        guide->Add<SpriteRenderer>().SetColor({1, 0.5f, 0.5f, 1});
         auto& follower = guide->Add<SplineFollower>();
         follower.path = &path;
         follower.SetEnabled(false);
@@ -280,7 +280,8 @@ TEST_F(DockTest, ACutterWithoutItsDragToolOrAGuideWithoutDragGenIsLoggedAndTheRe
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("'Guide' has no DragGen"), std::string::npos) << warnings[0];
     EXPECT_TRUE(guide->Get<SplineFollower>()->Enabled());
-    EXPECT_EQ(guide->Get<SpriteRenderer>()->color, (Color{1, 0.5f, 0.5f, 0})) << "hidden, same hue";
+    EXPECT_EQ(guide->Get<SpriteRenderer>()->GetColor(), (Color{1, 0.5f, 0.5f, 0}))
+        << "hidden, same hue";
     EXPECT_TRUE(trailing->ActiveSelf());
     for (SceneObject* shown : {screen, gate, infinity, contact}) EXPECT_TRUE(shown->ActiveSelf());
 }
@@ -326,7 +327,7 @@ protected:
         w.Frames(2);
     }
 
-    Color ColorOf(int i) const { return points[i]->Get<SpriteRenderer>()->color; }
+    Color ColorOf(int i) const { return points[i]->Get<SpriteRenderer>()->GetColor(); }
     void CutterTo(float x) {
         cutter->GetTransform().SetPosition({x, 0, 0});
         w.Frames(2);
@@ -365,7 +366,7 @@ TEST_F(PathPointsTest, ThePathTurnsWhiteWhenItsColourBehaviourIsDisabled) {
     CutterTo(0);
     CutterTo(2);
     ASSERT_EQ(ColorOf(1), ColorChange::kReached);
-    points[4]->Get<SpriteRenderer>()->color = {0, 0, 0, 0.5f};
+    points[4]->Get<SpriteRenderer>()->SetColor({0, 0, 0, 0.5f});
     row->Get<PathColor>()->SetEnabled(false);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ColorOf(i), (Color{1, 1, 1, 1})) << i;
 }

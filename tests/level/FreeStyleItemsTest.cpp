@@ -126,7 +126,7 @@ TEST_P(StikersPlace, FirstAtTheCentreThenRandomWithinTheArea) {
         EXPECT_EQ(item->Parent(), &casePanel);
         EXPECT_FLOAT_EQ(item->GetTransform().LocalScale().x, 0.5f);
         SceneObject* picture = item->Child(1);
-        EXPECT_EQ(picture->Get<SpriteRenderer>()->sprite, choice.img);
+        EXPECT_EQ(picture->Get<SpriteRenderer>()->GetSprite(), choice.img);
         EXPECT_FLOAT_EQ(picture->GetTransform().LocalScale().x, accessory ? 1.2f : 1.0f);
     }
     EXPECT_GT(spots.size(), 30u) << "later items are spread";

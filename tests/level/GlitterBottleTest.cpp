@@ -33,7 +33,7 @@ TEST(GlitterBottle, PressSpraysReleaseFliesHomeThenStraightensBeforeItIsPressabl
     const Vec3 finger{1.0f, 0.5f, 0};
     world.MoveTo(finger, 30);  // half a second: the spray spot is in
     ExpectNear(rig.BottleAt(), finger + Vec3{0, PixelsToWorld(3), 0}, "following");
-    EXPECT_NEAR(rig.spraySpot->color.a, 1, 1e-4f);
+    EXPECT_NEAR(rig.spraySpot->GetColor().a, 1, 1e-4f);
 
     rig.bottle->GetTransform().SetRotation(30);  // tilted, as a scene's own animation may leave it
     world.Release();
@@ -43,7 +43,7 @@ TEST(GlitterBottle, PressSpraysReleaseFliesHomeThenStraightensBeforeItIsPressabl
     EXPECT_NEAR(rig.bottle->GetTransform().Rotation(), 30, 1e-3f) << "straightens only once home";
     world.Seconds(0.05);
     ExpectNear(rig.BottleAt(), glitter::kRest, "home");
-    EXPECT_NEAR(rig.spraySpot->color.a, 0, 1e-4f);
+    EXPECT_NEAR(rig.spraySpot->GetColor().a, 0, 1e-4f);
     EXPECT_FALSE(rig.Pressable());
     world.Seconds(0.55);
     EXPECT_NEAR(rig.bottle->GetTransform().Rotation(), 0, 1e-3f);
@@ -120,7 +120,7 @@ TEST(GlitterBottle, AChoiceLoadsItsParticlesPictureAndGlitterAndPopsThePanel) {
     rig.silver.button->changeimage();
     EXPECT_TRUE(rig.silver.particles->Object().ActiveSelf());
     EXPECT_FALSE(rig.gold.particles->Object().ActiveSelf()) << "the other choices are off";
-    EXPECT_EQ(rig.bottle->Get<SpriteRenderer>()->sprite, rig.silver.bottlePicture);
+    EXPECT_EQ(rig.bottle->Get<SpriteRenderer>()->GetSprite(), rig.silver.bottlePicture);
     EXPECT_EQ(rig.glitter->Pic, rig.silver.glitter);
     EXPECT_TRUE(rig.silver.sound->IsPlaying());
 

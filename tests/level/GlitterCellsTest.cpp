@@ -25,11 +25,11 @@ TEST(GlitterCells, AHiddenCellTakesTheGlitterAndIsShown) {
     world.Seconds(0.25);
 
     auto* shown = cell.Get<SpriteRenderer>();
-    EXPECT_EQ(shown->sprite, rig.gold.glitter);
-    EXPECT_NEAR(shown->color.a, 1, 1e-4f);
+    EXPECT_EQ(shown->GetSprite(), rig.gold.glitter);
+    EXPECT_NEAR(shown->GetColor().a, 1, 1e-4f);
     EXPECT_EQ(cell.Name(), GliterBehave::kShownName);
     EXPECT_EQ(elsewhere.Name(), "Cell") << "a cell the spray never reached stays hidden";
-    EXPECT_NEAR(elsewhere.Get<SpriteRenderer>()->color.a, 0, 1e-4f);
+    EXPECT_NEAR(elsewhere.Get<SpriteRenderer>()->GetColor().a, 0, 1e-4f);
     EXPECT_TRUE(world.Errors().empty()) << world.Errors().front();
 }
 
@@ -53,13 +53,13 @@ TEST(GlitterCells, AShownCellSprayedAgainTakesTheGlitterNowChosen) {
         if (testCase.switchToSilver) rig.silver.button->changeimage();
         const SpritePtr want = testCase.switchToSilver ? rig.silver.glitter : rig.gold.glitter;
         rig.NozzleTo(kCellAt);
-        float darkest = shown->color.a;
+        float darkest = shown->GetColor().a;
         for (int frame = 0; frame < 20; ++frame) {
             world.Frames(1);
-            darkest = std::min(darkest, shown->color.a);
+            darkest = std::min(darkest, shown->GetColor().a);
         }
-        EXPECT_EQ(shown->sprite, want) << testCase.what;
-        EXPECT_NEAR(shown->color.a, 1, 1e-4f) << testCase.what;
+        EXPECT_EQ(shown->GetSprite(), want) << testCase.what;
+        EXPECT_NEAR(shown->GetColor().a, 1, 1e-4f) << testCase.what;
         EXPECT_GT(darkest, 0.5f) << testCase.what << ": the cell never goes dark";
         EXPECT_EQ(cell.Name(), GliterBehave::kShownName) << testCase.what;
     }

@@ -41,7 +41,7 @@ TEST_P(GlueTarget, OnlyGlueMakesTheTargetsVanish) {
         EXPECT_EQ(target.ActiveSelf(), !glue);
         EXPECT_EQ(hint.ActiveSelf(), !glue);
         world.Seconds(levelGlue::kFadeSeconds + 0.1);
-        EXPECT_FLOAT_EQ(target.Get<SpriteRenderer>()->color.a, glue ? 0.0f : 1.0f);
+        EXPECT_FLOAT_EQ(target.Get<SpriteRenderer>()->GetColor().a, glue ? 0.0f : 1.0f);
     }
     {
         TestWorld world;
@@ -57,7 +57,7 @@ TEST_P(GlueTarget, OnlyGlueMakesTheTargetsVanish) {
         EXPECT_EQ(on.ActiveSelf(), glue);
         EXPECT_EQ(off.ActiveSelf(), !glue);
         world.Seconds(DropGlue::kFadeSeconds + 0.1);
-        EXPECT_FLOAT_EQ(target.Get<SpriteRenderer>()->color.a, glue ? 0.0f : 1.0f);
+        EXPECT_FLOAT_EQ(target.Get<SpriteRenderer>()->GetColor().a, glue ? 0.0f : 1.0f);
     }
 }
 

@@ -20,7 +20,7 @@ namespace cs {
 namespace {
 
 float Alpha(const Handle<SceneObject>& object) {
-    return object->Get<SpriteRenderer>()->color.a;
+    return object->Get<SpriteRenderer>()->GetColor().a;
 }
 
 TEST(Level3, PatternThenGlueStartsTheAccessoryStep) {
@@ -31,7 +31,7 @@ TEST(Level3, PatternThenGlueStartsTheAccessoryStep) {
     ASSERT_TRUE(sheet && phone);
     ASSERT_NE(sheet->Get<PattrenLevel>(), nullptr);
     EXPECT_FALSE(controller.panalObjs[2]->ActiveSelf());
-    EXPECT_FLOAT_EQ(controller.PattranPanal->color.a, 0) << "the pattern waits to be applied";
+    EXPECT_FLOAT_EQ(controller.PattranPanal->GetColor().a, 0) << "the pattern waits to be applied";
     // One body area for every tool: two overlapping ones would end a contact while the tool
     // is still over the other.
     EXPECT_EQ(world.engine().FindAllWithTag("body").size(), 1u);
@@ -42,7 +42,7 @@ TEST(Level3, PatternThenGlueStartsTheAccessoryStep) {
     EXPECT_FALSE(sheet->ActiveSelf());
     ASSERT_TRUE(controller.panalObjs[2]->ActiveSelf()) << "the glue gun appears";
     world.Seconds(0.3);
-    EXPECT_FLOAT_EQ(controller.PattranPanal->color.a, 1);
+    EXPECT_FLOAT_EQ(controller.PattranPanal->GetColor().a, 1);
     ASSERT_TRUE(controller.Steps[0]->ActiveSelf()) << "LevelFun2(3) shows the glue spot";
 
     SceneObject* gunObject = controller.panalObjs[2].Get();

@@ -18,7 +18,8 @@ TEST(LevelAccessories, SlidesInThenWaitsWithItsHintAndCollider) {
     scene.accessory->SetActive(true);
     world.Frames(2);
     EXPECT_FALSE(scene.accessoryStep->MyCollider2d->Enabled()) << "no grabbing during the slide";
-    EXPECT_EQ(scene.accessory->Get<SpriteRenderer>()->color.a, 0) << "own picture made transparent";
+    EXPECT_EQ(scene.accessory->Get<SpriteRenderer>()->GetColor().a, 0)
+        << "own picture made transparent";
     world.Seconds(1.6);
     ExpectNear(scene.accessory->GetTransform().LocalPosition(), kAccessoryRest, "rest");
     EXPECT_TRUE(scene.accessoryStep->MyCollider2d->Enabled());
@@ -29,7 +30,7 @@ TEST(LevelAccessories, SlidesInThenWaitsWithItsHintAndCollider) {
     Vec3 mid = scene.accessoryStep->thisIndicator->GetTransform().Position();
     EXPECT_GT(mid.y, kAccessoryRest.y + 0.5f);
     EXPECT_LT(mid.y, kAccessoryTarget.y - 0.5f);
-    EXPECT_EQ(scene.accessoryStep->thisIndicator->Get<SpriteRenderer>()->color.a, 1);
+    EXPECT_EQ(scene.accessoryStep->thisIndicator->Get<SpriteRenderer>()->GetColor().a, 1);
 }
 
 TEST(LevelAccessories, TouchingTheGlueSpotOverTheBodyLandsAtOnce) {
@@ -115,7 +116,7 @@ TEST(LevelAccessories, WithAStickerNextTheStickerStepStartsAndTheLevelGoesOn) {
     world.Release();
     world.Seconds(0.7);
     EXPECT_TRUE(scene.sticker->ActiveSelf()) << "the sticker is shown";
-    EXPECT_GT(LevelWorld::Renderer(scene.controller->panalObjs[4]).color.a, 1)
+    EXPECT_GT(LevelWorld::Renderer(scene.controller->panalObjs[4]).GetColor().a, 1)
         << "LevelStiker faded it in";
     EXPECT_FALSE(scene.accessoryStep->AccessoriesInd->ActiveSelf());
     EXPECT_FALSE(scene.Completed());

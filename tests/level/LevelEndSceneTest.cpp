@@ -48,7 +48,7 @@ TEST(LevelEndScene, Level2AccessoryThenStickerEndTheLevel) {
     EXPECT_EQ(accessory->Name(), "AccessoryPanel");
 
     play.EndGlueStep();
-    EXPECT_GT(accessory->Get<SpriteRenderer>()->color.a, 1) << "LevelFun3 showed it";
+    EXPECT_GT(accessory->Get<SpriteRenderer>()->GetColor().a, 1) << "LevelFun3 showed it";
     play.Drag(accessory, controller.AccessoriesIndicator.Get());
     auto* acc = accessory->Get<LevelAccessories>();
     ASSERT_TRUE(acc->Landed());
@@ -58,7 +58,7 @@ TEST(LevelEndScene, Level2AccessoryThenStickerEndTheLevel) {
     EXPECT_NEAR(placed.x, glue.x, 0.1f) << "the table's landing falls on the glue spot";
     EXPECT_NEAR(placed.y, glue.y, 0.1f);
     EXPECT_TRUE(sticker->ActiveInHierarchy()) << "the sticker step began";
-    EXPECT_GT(sticker->Get<SpriteRenderer>()->color.a, 1) << "LevelStiker faded it in";
+    EXPECT_GT(sticker->Get<SpriteRenderer>()->GetColor().a, 1) << "LevelStiker faded it in";
     EXPECT_FALSE(controller.Particals->ActiveSelf());
 
     play.world.Seconds(0.5);  // its entrance

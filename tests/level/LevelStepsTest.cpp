@@ -34,7 +34,7 @@ TEST(LevelFun2, AfterABottleEachLevelRevealsItsNextStep) {
         LevelWorld world;
         StandInLevel standIns(world);
         LevelScene& controller = standIns.Start(expected.level);
-        if (expected.level == 22) LevelWorld::Renderer(controller.bgcolor[7]).color.a = 1;
+        if (expected.level == 22) LevelWorld::Renderer(controller.bgcolor[7]).SetAlpha(1);
         controller.bgcolor[6]->SetActive(false);
         SCOPED_TRACE("level " + std::to_string(expected.level));
 
@@ -52,7 +52,7 @@ TEST(LevelFun2, AfterABottleEachLevelRevealsItsNextStep) {
         if (expected.pattern >= 0) {
             EXPECT_EQ(LevelWorld::SpriteName(controller.panalObjs[0]),
                       "Pattren_images" + std::to_string(expected.pattern));
-            EXPECT_EQ(controller.PattranPanal->sprite->name,
+            EXPECT_EQ(controller.PattranPanal->GetSprite()->name,
                       "Pattren_images" + std::to_string(expected.pattern));
         }
         for (int i = 0; i < 8; ++i)
@@ -124,8 +124,8 @@ TEST(LevelFun3AndLevelStiker, FadeInTheirPanels) {
     LevelWorld world;
     StandInLevel standIns(world);
     LevelScene& controller = standIns.Start(2);
-    LevelWorld::Renderer(controller.panalObjs[3]).color.a = 0;
-    LevelWorld::Renderer(controller.panalObjs[4]).color.a = 0;
+    LevelWorld::Renderer(controller.panalObjs[3]).SetAlpha(0);
+    LevelWorld::Renderer(controller.panalObjs[4]).SetAlpha(0);
     controller.LevelFun3();
     world.Seconds(0.15);
     EXPECT_FLOAT_EQ(LevelWorld::Alpha(controller.panalObjs[3]), 3.f);

@@ -105,7 +105,7 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
             EXPECT_TRUE(controller.ProgressBar->ActiveSelf());
             EXPECT_EQ(LevelWorld::SpriteName(controller.prefab),
                       "PrefabImg" + std::to_string(expected.first));
-            EXPECT_EQ(LevelWorld::Renderer(controller.prefab).color,
+            EXPECT_EQ(LevelWorld::Renderer(controller.prefab).GetColor(),
                       controller.paintcolor[static_cast<size_t>(expected.second)]);
             break;
         case 'g':
@@ -132,7 +132,7 @@ TEST_P(LevelTableRows, OpeningTheLevelSetsUpItsRow) {
             EXPECT_FALSE(controller.ProgressBar->ActiveSelf());
             EXPECT_EQ(LevelWorld::SpriteName(tools[0]),
                       "Pattren_images" + std::to_string(expected.first));
-            EXPECT_EQ(controller.PattranPanal->sprite->name,
+            EXPECT_EQ(controller.PattranPanal->GetSprite()->name,
                       "Pattren_images" + std::to_string(expected.first));
             break;
     }

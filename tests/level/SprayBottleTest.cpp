@@ -32,14 +32,14 @@ TEST(SprayBottle, PressSpraysAndFollowsTheFingerReleaseFliesHome) {
     world.MoveTo(finger, 30);  // half a second: the mist is in
     // The grab point was taken 3 pixels under the finger, so the bottle rides that much higher.
     ExpectNear(scene.BottleAt(), finger + Vec3{0, PixelsToWorld(3), 0}, "following");
-    EXPECT_NEAR(scene.mist->color.a, 1, 1e-4f);
+    EXPECT_NEAR(scene.mist->GetColor().a, 1, 1e-4f);
 
     world.Release();
     EXPECT_FALSE(scene.Spraying());
     EXPECT_FALSE(scene.particles->IsEmitting());
     world.Seconds(0.5);
     ExpectNear(scene.BottleAt(), spray_paint::kRest, "home");
-    EXPECT_NEAR(scene.mist->color.a, 0, 1e-4f);
+    EXPECT_NEAR(scene.mist->GetColor().a, 0, 1e-4f);
     EXPECT_EQ(events, (std::vector<std::string>{"down", "move", "up"}));
 
     down.Reset();

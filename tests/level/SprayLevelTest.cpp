@@ -88,7 +88,7 @@ TEST(SprayLevel, GlitterLevelsArmTheBottleWithTheLevelsParticlesAndPicture) {
     auto* drag = controller.panalObjs[5]->Get<DragScript>();
     ASSERT_NE(drag, nullptr);
     EXPECT_EQ(drag->ps, controller.ParticalsSpray[1]->Get<ParticleSystem>());
-    EXPECT_EQ(controller.panalObjs[5]->Get<SpriteRenderer>()->sprite, controller.BotolImg[1]);
+    EXPECT_EQ(controller.panalObjs[5]->Get<SpriteRenderer>()->GetSprite(), controller.BotolImg[1]);
     EXPECT_FALSE(drag->ps->IsEmitting()) << "shown, but quiet until pressed";
     ASSERT_TRUE(world.Press("name:GlitterBottle"));
     EXPECT_TRUE(drag->ps->IsEmitting());

@@ -48,7 +48,7 @@ TEST(SprayPaint, EachCellCountsOnceHoweverOftenItIsSwept) {
         SceneObject& spot = child->Object();
         spotNames.push_back(spot.Name());
         EXPECT_FALSE(spot.Get<BoxCollider>()->Enabled()) << spot.Name();
-        EXPECT_EQ(spot.Get<SpriteRenderer>()->color, scene.paint->bottleColor) << spot.Name();
+        EXPECT_EQ(spot.Get<SpriteRenderer>()->GetColor(), scene.paint->bottleColor) << spot.Name();
     }
     std::sort(cellNames.begin(), cellNames.end());
     std::sort(spotNames.begin(), spotNames.end());
@@ -125,7 +125,7 @@ TEST(SprayPaint, The81stSpotEndsTheStepDuringTheDragAndTellsTheLevelOnce) {
     world.Seconds(0.5);
     EXPECT_EQ(hides.hides, 1);
     EXPECT_EQ(scene.bottle->GetTransform().LocalPosition(), DragScript::kLeavePosition);
-    EXPECT_NEAR(scene.bottle->Get<SpriteRenderer>()->color.a, collisionScript::kCanFadeAlpha,
+    EXPECT_NEAR(scene.bottle->Get<SpriteRenderer>()->GetColor().a, collisionScript::kCanFadeAlpha,
                 1e-5f);
 }
 
@@ -162,7 +162,8 @@ TEST(SprayPaint, ANewColourRetintsTheSpotsAlreadyLaid) {
     world.Seconds(0.3);
     EXPECT_EQ(scene.SpotCount(), 3) << "spots are not cells";
     for (auto* child : scene.spots->GetTransform().Children())
-        EXPECT_EQ(child->Object().Get<SpriteRenderer>()->color, green) << child->Object().Name();
+        EXPECT_EQ(child->Object().Get<SpriteRenderer>()->GetColor(), green)
+            << child->Object().Name();
 }
 
 TEST(SprayPaint, ClosingTheSceneRunsTheTeardownAndReportsTheEnd) {

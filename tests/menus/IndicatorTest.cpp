@@ -30,7 +30,7 @@ protected:
         indicator->repeatTime = kRepeat;
         hand->SetActive(true);
     }
-    float Alpha() const { return hand->Get<SpriteRenderer>()->color.a; }
+    float Alpha() const { return hand->Get<SpriteRenderer>()->GetColor().a; }
     Vec3 Where() const { return hand->GetTransform().Position(); }
     int Sounds() { return world.engine().System<AudioSystem>().Recorder()->CountPlays("pop"); }
 

@@ -64,10 +64,10 @@ std::string AfterBottle(int level, bool startOn, std::vector<std::string>& error
     for (int pass = 0; pass < 2; ++pass)
         for (auto& part : parts) part.object->SetActive(startOn);
     for (int i = 0; i < 8; ++i)
-        controller.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->color.a = kPresetAlpha;
-    const SpritePtr patternBefore = controller.PattranPanal->sprite;
+        controller.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->SetAlpha(kPresetAlpha);
+    const SpritePtr patternBefore = controller.PattranPanal->GetSprite();
     SpriteRenderer* uperPicture = controller.uper->Child(1)->Get<SpriteRenderer>();
-    const SpritePtr uperBefore = uperPicture->sprite;
+    const SpritePtr uperBefore = uperPicture->GetSprite();
 
     controller.LevelFun2(2);
     world.Seconds(kLayerFadeSeconds + 0.1);
@@ -77,18 +77,19 @@ std::string AfterBottle(int level, bool startOn, std::vector<std::string>& error
         if (part.object->ActiveSelf() != startOn)
             changes.push_back((startOn ? "-" : "+") + part.name);
     for (int i = 0; i < 8; ++i) {
-        float alpha = controller.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->color.a;
+        float alpha =
+            controller.bgcolor[static_cast<size_t>(i)]->Get<SpriteRenderer>()->GetColor().a;
         if (alpha != kPresetAlpha)
             changes.push_back("bgcolor" + std::to_string(i) + "=" +
                               (alpha == 0 || alpha == 1 ? std::to_string(static_cast<int>(alpha))
                                                         : std::to_string(alpha)));
     }
-    if (controller.PattranPanal->sprite != patternBefore) {
+    if (controller.PattranPanal->GetSprite() != patternBefore) {
         auto at = std::find(controller.Pattren_images.begin(), controller.Pattren_images.end(),
-                            controller.PattranPanal->sprite);
+                            controller.PattranPanal->GetSprite());
         changes.push_back("pattern" + std::to_string(at - controller.Pattren_images.begin()));
     }
-    if (uperPicture->sprite != uperBefore && uperPicture->sprite == controller.Color)
+    if (uperPicture->GetSprite() != uperBefore && uperPicture->GetSprite() == controller.Color)
         changes.push_back("uperColor");
     errors = world.Errors();
     return Join(changes);

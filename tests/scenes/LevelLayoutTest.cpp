@@ -152,7 +152,7 @@ TEST_F(LevelLayout, MasksLeaveTheCameraOut) {
     for (size_t i = 0; i < controller.PhoneCase.size(); ++i) {
         const MaskPicture& mask = MaskOf(controller.masks[i]);
         SpriteRenderer* body = controller.PhoneCase[i]->Get<SpriteRenderer>();
-        Rect bounds = body->sprite->Bounds();
+        Rect bounds = body->GetSprite()->Bounds();
         EXPECT_GT(mask.AlphaAt({0, 0}), 128) << "case " << i;
         // Every camera sits in the top-left corner, 0.45 units in from both edges.
         EXPECT_EQ(mask.AlphaAt({bounds.x + 0.45f, bounds.y + bounds.h - 0.45f}), 0) << "case " << i;
@@ -225,30 +225,30 @@ TEST_F(LevelLayout, CaseLayersStackAndAlign) {
         auto* top = phone.Child(0)->Get<SpriteRenderer>();
         auto* inner = phone.Child(1)->Get<SpriteRenderer>();
         ASSERT_TRUE(body && top && inner) << "case " << i;
-        EXPECT_LT(body->sortingOrder, inner->sortingOrder);
-        EXPECT_LT(inner->sortingOrder, controller.PattranPanal->sortingOrder);
-        EXPECT_LT(controller.PattranPanal->sortingOrder, top->sortingOrder);
-        EXPECT_LT(controller.prefab->Get<SpriteRenderer>()->sortingOrder, top->sortingOrder);
-        for (const SpritePtr& layer : {inner->sprite, top->sprite, controller.masks[i]}) {
-            EXPECT_FLOAT_EQ(layer->Size().x, body->sprite->Size().x) << layer->name;
-            EXPECT_FLOAT_EQ(layer->Size().y, body->sprite->Size().y) << layer->name;
+        EXPECT_LT(body->SortingOrder(), inner->SortingOrder());
+        EXPECT_LT(inner->SortingOrder(), controller.PattranPanal->SortingOrder());
+        EXPECT_LT(controller.PattranPanal->SortingOrder(), top->SortingOrder());
+        EXPECT_LT(controller.prefab->Get<SpriteRenderer>()->SortingOrder(), top->SortingOrder());
+        for (const SpritePtr& layer : {inner->GetSprite(), top->GetSprite(), controller.masks[i]}) {
+            EXPECT_FLOAT_EQ(layer->Size().x, body->GetSprite()->Size().x) << layer->name;
+            EXPECT_FLOAT_EQ(layer->Size().y, body->GetSprite()->Size().y) << layer->name;
         }
         EXPECT_EQ(phone.GetTransform().Position().x,
                   controller.PattranPanal->GetTransform().Position().x);
         EXPECT_EQ(phone.GetTransform().Position().y,
                   controller.PattranPanal->GetTransform().Position().y);
     }
-    EXPECT_EQ(controller.PattranPanal->maskInteraction, MaskInteraction::VisibleInsideMask);
-    EXPECT_EQ(controller.prefab->Get<SpriteRenderer>()->maskInteraction,
+    EXPECT_EQ(controller.PattranPanal->GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(controller.prefab->Get<SpriteRenderer>()->GetMaskInteraction(),
               MaskInteraction::VisibleInsideMask);
     // Below the case: the background layers; above it: the tools.
     for (auto& layer : controller.bgcolor)
-        EXPECT_LT(layer->Get<SpriteRenderer>()->sortingOrder,
-                  controller.PhoneCase[0]->Get<SpriteRenderer>()->sortingOrder);
-    int caseTop = controller.PhoneCase[0]->Child(0)->Get<SpriteRenderer>()->sortingOrder;
+        EXPECT_LT(layer->Get<SpriteRenderer>()->SortingOrder(),
+                  controller.PhoneCase[0]->Get<SpriteRenderer>()->SortingOrder());
+    int caseTop = controller.PhoneCase[0]->Child(0)->Get<SpriteRenderer>()->SortingOrder();
     for (auto& tool : controller.panalObjs) {
         if (auto* renderer = tool->Get<SpriteRenderer>()) {
-            EXPECT_GT(renderer->sortingOrder, caseTop) << tool->Name();
+            EXPECT_GT(renderer->SortingOrder(), caseTop) << tool->Name();
         }
     }
 }

@@ -29,7 +29,7 @@ void LevelWorld::OpenScene(const std::string& name, std::function<void()> build)
 
 SceneObject& LevelWorld::Drawn(const std::string& name, SceneObject* parent, float alpha) {
     SceneObject& object = Create(name, parent);
-    object.Add<SpriteRenderer>().color.a = alpha;
+    object.Add<SpriteRenderer>().SetAlpha(alpha);
     return object;
 }
 
@@ -75,7 +75,7 @@ SpriteRenderer& LevelWorld::Renderer(const Handle<SceneObject>& object) {
 
 std::string LevelWorld::SpriteName(const Handle<SceneObject>& object) {
     auto* renderer = object->Get<SpriteRenderer>();
-    return renderer && renderer->sprite ? renderer->sprite->name : "";
+    return renderer && renderer->GetSprite() ? renderer->GetSprite()->name : "";
 }
 
 // ---------------------------------------------------------------- the stand-in controller

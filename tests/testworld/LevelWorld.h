@@ -100,7 +100,7 @@ public:
     static std::vector<SpriteRef> Pictures(const std::string& field, int count);
     // Reading drawn scene fields (raw or handle): the renderer, its alpha, its picture's name.
     static SpriteRenderer& Renderer(const Handle<SceneObject>& object);
-    static float Alpha(const Handle<SceneObject>& object) { return Renderer(object).color.a; }
+    static float Alpha(const Handle<SceneObject>& object) { return Renderer(object).GetColor().a; }
     static std::string SpriteName(const Handle<SceneObject>& object);
 
     // ---- free style ----

@@ -196,7 +196,7 @@ void Scene::Build(const std::string& bottleName, bool withCan, int levelNumber) 
     paint->colorPrefab = Template{"Spot", [](Engine& engine) -> SceneObject& {
                                       SceneObject& spot = engine.CreateObject("Spot");
                                       spot.SetTag("Paints");
-                                      spot.Add<SpriteRenderer>().color = Color{1, 0, 0, 1};
+                                      spot.Add<SpriteRenderer>().SetColor(Color{1, 0, 0, 1});
                                       spot.Add<BoxCollider>().SetSize({0.05f, 0.05f});
                                       return spot;
                                   }};

@@ -19,8 +19,37 @@ void MoveWatch::Forget(Transform* t) {
     m.erase(std::remove(m.begin(), m.end(), t), m.end());
 }
 
+TransformWatcher::~TransformWatcher() {
+    if (watched_) watched_->RemoveWatcher(*this);
+}
+
 Transform::~Transform() {
     if (reported_) MoveWatch::Forget(this);
+    for (TransformWatcher* w = watchers_; w;) {
+        TransformWatcher* next = w->nextWatcher_;
+        w->watched_ = nullptr;
+        w->nextWatcher_ = nullptr;
+        w = next;
+    }
+}
+
+void Transform::AddWatcher(TransformWatcher& w) {
+    if (w.watched_ == this) return;
+    if (w.watched_) w.watched_->RemoveWatcher(w);
+    w.watched_ = this;
+    w.nextWatcher_ = watchers_;
+    watchers_ = &w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& w) {
+    if (w.watched_ != this) return;
+    for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_) {
+        if (*link != &w) continue;
+        *link = w.nextWatcher_;
+        break;
+    }
+    w.watched_ = nullptr;
+    w.nextWatcher_ = nullptr;
 }
 
 void Transform::SetWatched(bool on) {
@@ -50,6 +79,7 @@ void Transform::MarkDirty() {
         reported_ = true;
         MoveWatch::Report(this);
     }
+    for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged();
     for (auto* c : children_) c->MarkDirty();
 }
 

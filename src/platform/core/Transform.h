@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/TransformWatcher.h"
 
 namespace cs {
 
@@ -62,6 +63,11 @@ public:
     bool IsReported() const { return reported_; }
     void ClearMoved() { reported_ = false; }
 
+    // Tells `w` about every change of this transform or of one above it until it is removed.
+    // A watcher is on one transform at a time; removing one that is not on it does nothing.
+    void AddWatcher(TransformWatcher& w);
+    void RemoveWatcher(TransformWatcher& w);
+
     // Called by the scene object when it is destroyed.
     void DetachAll();
 
@@ -83,6 +89,7 @@ private:
     mutable Vec3 worldScale_{1, 1, 1};
     bool reported_ = false;
     bool watched_ = false;
+    TransformWatcher* watchers_ = nullptr;  // a list through TransformWatcher::nextWatcher_
 };
 
 // The engine collects watched transforms that moved this frame.

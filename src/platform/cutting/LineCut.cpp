@@ -31,16 +31,16 @@ std::vector<MeshVertex> PictureOutline(const SceneObject& object, const Renderer
         return mesh->vertices;
     }
     auto* sprite = object.Get<SpriteRenderer>();
-    if (!sprite || !sprite->sprite) {
+    if (!sprite || !sprite->GetSprite()) {
         fault = "it has neither a sprite nor a mesh";
         return {};
     }
     source = sprite;
     MeshRenderer2D quad;
-    quad.SetFromSprite(*sprite->sprite);
+    quad.SetFromSprite(*sprite->GetSprite());
     for (MeshVertex& v : quad.vertices) {
-        if (sprite->flipX) v.position.x = -v.position.x;
-        if (sprite->flipY) v.position.y = -v.position.y;
+        if (sprite->FlipX()) v.position.x = -v.position.x;
+        if (sprite->FlipY()) v.position.y = -v.position.y;
     }
     return quad.vertices;
 }
@@ -66,16 +66,16 @@ struct ColliderCut {
 };
 
 void CopyLook(const RendererBehaviour& from, MeshRenderer2D& to) {
-    to.color = from.color;
-    to.sortingLayer = from.sortingLayer;
-    to.sortingOrder = from.sortingOrder;
-    to.maskInteraction = from.maskInteraction;
-    to.maskGroup = from.maskGroup;
-    to.material = from.material;
+    to.SetColor(from.GetColor());
+    to.SetSortingLayer(from.SortingLayer());
+    to.SetSortingOrder(from.SortingOrder());
+    to.SetMaskInteraction(from.GetMaskInteraction());
+    to.SetMaskGroup(from.MaskGroup());
+    to.SetMaterial(from.GetMaterial());
     if (auto* mesh = dynamic_cast<const MeshRenderer2D*>(&from))
         to.texture = mesh->texture;
     else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(&from))
-        to.texture = sprite->sprite->texture;
+        to.texture = sprite->GetSprite()->texture;
     to.SetEnabled(from.Enabled());
 }
 

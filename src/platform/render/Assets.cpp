@@ -246,12 +246,13 @@ SpritePtr Assets::LoadSprite(const std::string& path, const SpriteOptions& o) {
     if (!loaded) {
         s = Placeholder(path, o);
     } else {
-        s = std::make_shared<Sprite>();
-        s->name = path;
-        s->texture = renderer_.CreateTexture(img, o.smooth);
-        s->pixelSize = design;
-        s->pivot = o.pivot;
-        s->pixelsPerUnit = ppu;
+        auto made = std::make_shared<Sprite>();
+        made->name = path;
+        made->texture = renderer_.CreateTexture(img, o.smooth);
+        made->pixelSize = design;
+        made->pivot = o.pivot;
+        made->pixelsPerUnit = ppu;
+        s = std::move(made);
     }
     sprites_[key] = s;
     return s;

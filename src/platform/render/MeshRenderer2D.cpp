@@ -18,7 +18,7 @@ void MeshRenderer2D::SetFromSprite(const Sprite& s) {
 }
 
 void MeshRenderer2D::Draw(Renderer& renderer) {
-    if (vertices.empty() || indices.size() < 3 || color.a <= 0) return;
+    if (vertices.empty() || indices.size() < 3 || GetColor().a <= 0) return;
     renderer.SubmitMesh(Params(texture.get()), GetTransform().WorldMatrix(), vertices, indices);
 }
 

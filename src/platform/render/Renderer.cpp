@@ -535,6 +535,11 @@ Renderer::Renderer(std::shared_ptr<RenderDevice> device)
 }
 
 Renderer::~Renderer() {
+    for (Drawable* d : drawables_)
+        if (d) {
+            d->renderer_ = nullptr;
+            d->rendererSlot_ = d->queueSlot_ = Drawable::kNoSlot;
+        }
     assets_.reset();
     pool_.clear();
     lists_.clear();
@@ -648,6 +653,40 @@ uint32_t Renderer::NextItem() {
     return id;
 }
 
+// The drawables marked since the last frame, and those drawn every frame, in the order added.
+void Renderer::AskDrawables() {
+    asking_.clear();
+    asking_.swap(toAsk_);
+    size_t kept = 0;
+    for (Drawable* d : asking_) {
+        if (!d) continue;
+        d->queueSlot_ = Drawable::kNoSlot;
+        asking_[kept++] = d;
+    }
+    asking_.resize(kept);
+    auto byPlace = [](const Drawable* a, const Drawable* b) {
+        return a->rendererSlot_ < b->rendererSlot_;
+    };
+    if (!std::is_sorted(asking_.begin(), asking_.end(), byPlace))
+        std::sort(asking_.begin(), asking_.end(), byPlace);
+    for (Drawable* d : asking_) {
+        // Only a drawable taking itself away from inside its Draw leaves the list.
+        if (HasDrawable(d)) Ask(*d);
+        if (!d->onlyWhenChanged_ && HasDrawable(d)) AskToDraw(*d);
+    }
+}
+
+void Renderer::Ask(Drawable& d) {
+    if (d.onlyWhenChanged_) ++changes_.asked;
+    drawing_ = &d;
+    drawCursor_ = 0;
+    d.Draw(*this);
+    drawing_ = nullptr;
+    // Kept as it was (a drawable taking itself away is never drawn-and-kept).
+    if (d.rendererDrawn_ && drawCursor_ == d.rendererItems_.size()) return;
+    FinishDrawing(d);
+}
+
 void Renderer::FinishDrawing(Drawable& d) {
     auto& f = *frame_;
     if (!HasDrawable(&d)) {
@@ -670,18 +709,35 @@ bool Renderer::HasDrawable(const Drawable* d) const {
 
 void Renderer::AddDrawable(Drawable* d) {
     if (!d || HasDrawable(d)) return;
+    // A drawable is on one renderer at a time.
+    if (d->renderer_) d->renderer_->RemoveDrawable(d);
     // Anything it still lists belongs to a renderer that is gone without taking it away.
     d->rendererItems_.clear();
     d->rendererSlot_ = drawables_.size();
     d->rendererNumber_ = nextNumber_++;
     d->rendererDrawn_ = false;
+    d->renderer_ = this;
     drawables_.push_back(d);
+    AskToDraw(*d);
+}
+
+void Drawable::Queue() {
+    renderer_->AskToDraw(*this);
+}
+
+void Renderer::AskToDraw(Drawable& d) {
+    if (d.queueSlot_ != Drawable::kNoSlot) return;
+    d.queueSlot_ = toAsk_.size();
+    toAsk_.push_back(&d);
 }
 
 void Renderer::RemoveDrawable(Drawable* d) {
     if (!d || !HasDrawable(d)) return;
     drawables_[d->rendererSlot_] = nullptr;
     d->rendererSlot_ = Drawable::kNoSlot;
+    if (d->queueSlot_ != Drawable::kNoSlot) toAsk_[d->queueSlot_] = nullptr;
+    d->queueSlot_ = Drawable::kNoSlot;
+    d->renderer_ = nullptr;
     ++drawableHoles_;
     // Its drawings stay in the last frame (LastFrame) and go when the next one is built.
     auto& f = *frame_;
@@ -815,6 +871,7 @@ void Renderer::BuildFrame(RenderTarget* target) {
     changes_.dropped = 0;
     changes_.reordered = false;
     changes_.emitted = 0;
+    changes_.asked = 0;
     f.TakeDirect();
     // Holes left by removals are skipped, and closed once there are many.
     if (drawableHoles_ > 0 && drawableHoles_ * 8 >= drawables_.size()) {
@@ -823,17 +880,7 @@ void Renderer::BuildFrame(RenderTarget* target) {
         for (size_t i = 0; i < drawables_.size(); ++i) drawables_[i]->rendererSlot_ = i;
         drawableHoles_ = 0;
     }
-    for (size_t i = 0; i < drawables_.size(); ++i) {
-        Drawable* d = drawables_[i];
-        if (!d) continue;
-        drawing_ = d;
-        drawCursor_ = 0;
-        d->Draw(*this);
-        drawing_ = nullptr;
-        // Kept as it was (a drawable taking itself away is never drawn-and-kept).
-        if (d->rendererDrawn_ && drawCursor_ == d->rendererItems_.size()) continue;
-        FinishDrawing(*d);
-    }
+    AskDrawables();
     f.MaybeCompact();
 
     int tw = 0, th = 0;

@@ -16,12 +16,13 @@
 //  - Works the same with the GL ES 3 device and the null device; the null device draws
 //    nothing but LastFrame() still lists what would have been drawn, in order.
 //  - Drawable::Draw runs at the start of the Render stage and may submit anything; it must not
-//    add or remove drawables.
+//    add or remove drawables. A drawable that draws only when changed is not asked at all in a
+//    frame nothing marked it in: it keeps what it submitted.
 //  - What a frame costs follows what changed: submissions are kept from frame to frame, and a
-//    drawing that comes back the same (or whose drawable calls KeepLast) keeps its vertices and
-//    its place in the draw order. The order is found again only when a drawing comes, goes or
-//    changes its sorting; vertices are emitted only for drawings that changed, and only when a
-//    device draws them or someone asks for them (the null device never does).
+//    drawing that comes back the same (or whose drawable calls KeepLast, or is not asked) keeps
+//    its vertices and its place in the draw order. The order is found again only when a drawing
+//    comes, goes or changes its sorting; vertices are emitted only for drawings that changed, and
+//    only when a device draws them or someone asks for them (the null device never does).
 #pragma once
 
 #include <cstdint>
@@ -78,7 +79,9 @@ public:
     void SubmitMesh(const DrawParams& p, const Affine2& transform,
                     std::span<const MeshVertex> vertices, std::span<const uint16_t> indices);
     void SubmitMask(const MaskParams& m);
-    // Drawables are asked to submit at the start of every Render stage, in the order added.
+    // Drawables are asked to submit at the start of a Render stage, in the order added: every
+    // frame, or (Drawable::DrawOnlyWhenChanged) only after they were marked changed.
+    // A drawable added here is taken off the renderer it was on.
     void AddDrawable(Drawable* d);
     void RemoveDrawable(Drawable* d);  // constant time; a drawable not added is ignored
     bool HasDrawable(const Drawable* d) const;
@@ -139,6 +142,9 @@ public:
         // Vertices written since the frame began: for the device, or for BuiltFrameData (the
         // null device writes none unless asked).
         int emitted = 0;
+        // Drawables that draw only when changed whose Draw ran (those drawn every frame are not
+        // counted): none in a frame nothing was marked in.
+        int asked = 0;
     };
     const FrameChanges& LastFrameChanges() const { return changes_; }
     // The last frame as a device gets it (vertices, draw-order indices, batches); made when
@@ -164,8 +170,15 @@ private:
     void FinishDrawing(Drawable& d);
 
     std::unique_ptr<Frame> frame_;
+    friend class Drawable;
+    void AskDrawables();
+    void AskToDraw(Drawable& d);
+    void Ask(Drawable& d);
+
     std::vector<Drawable*> drawables_;  // null: a hole left by RemoveDrawable
     size_t drawableHoles_ = 0;
+    // The drawables to ask in the next frame (null: taken away since), and those being asked.
+    std::vector<Drawable*> toAsk_, asking_;
     uint32_t nextNumber_ = 1;      // drawables' numbers; 0 is for submissions outside Draw
     Drawable* drawing_ = nullptr;  // whose Draw is running
     uint32_t drawCursor_ = 0;      // its submissions so far

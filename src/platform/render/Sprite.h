@@ -1,6 +1,7 @@
 // A picture cut from a texture, with the design size, pivot and pixels per unit that give its
 // size in the world. Loaded sprites always have a texture (a placeholder when the file is
-// missing); a sprite is shared, so change a loaded one only if every user should see it.
+// missing). A sprite is shared and never changes once made: fill one in, then hand it out as a
+// SpritePtr; for another picture make another sprite (a copy, then changed, is fine).
 #pragma once
 
 #include <memory>
@@ -32,6 +33,6 @@ struct Sprite {
         return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
     }
 };
-using SpritePtr = std::shared_ptr<Sprite>;
+using SpritePtr = std::shared_ptr<const Sprite>;
 
 }  // namespace cs

@@ -1,6 +1,10 @@
 // The behaviour that draws a sprite at its object's world transform. Its world size is the
 // sprite's design size in pixels divided by its pixels per unit, times the object's scale;
 // flipX / flipY mirror the picture about the pivot. Without a sprite it draws nothing.
+//
+// It is drawn only in frames after something it draws from changed: a setter here or in
+// RendererBehaviour, its transform or one above it, being enabled. A sprite never changes once
+// made, so a renderer that keeps its sprite keeps its picture.
 #pragma once
 
 #include <utility>
@@ -17,12 +21,15 @@ class Renderer;
 
 class SpriteRenderer : public RendererBehaviour {
 public:
-    SpritePtr sprite;
-    bool flipX = false;
-    bool flipY = false;
+    SpriteRenderer() { DrawOnlyWhenChanged(); }
+    explicit SpriteRenderer(SpritePtr s) : sprite_(std::move(s)) { DrawOnlyWhenChanged(); }
 
-    SpriteRenderer() = default;
-    explicit SpriteRenderer(SpritePtr s) : sprite(std::move(s)) {}
+    const SpritePtr& GetSprite() const { return sprite_; }  // null: draws nothing
+    void SetSprite(SpritePtr s);
+    bool FlipX() const { return flipX_; }
+    void SetFlipX(bool on);
+    bool FlipY() const { return flipY_; }
+    void SetFlipY(bool on);
 
     // The sprite's rectangle in local units after flipping (empty without a sprite).
     Rect LocalBounds() const;
@@ -31,16 +38,11 @@ public:
     void Draw(Renderer& renderer) override;
 
 private:
-    // What the last Draw was made of: when none of it changed, the renderer keeps what it
-    // submitted. Read straight from the fields (and the shared sprite, which may be changed in
-    // place), so a sprite that stands still costs a comparison.
+    // What the last Draw was made of: when none of it changed (a value set again, a transform
+    // put back where it was), the renderer keeps what it submitted.
     struct Inputs {
         const Sprite* sprite = nullptr;
-        const Texture* texture = nullptr;
         const Material* material = nullptr;
-        Rect uv;
-        Vec2 pixelSize, pivot;
-        float pixelsPerUnit = 0;
         Color color;
         int sortingLayer = 0, sortingOrder = 0, maskGroup = 0;
         MaskInteraction mask = MaskInteraction::None;
@@ -50,6 +52,9 @@ private:
     };
     Inputs CurrentInputs() const;
     bool SameAsDrawn() const;
+    SpritePtr sprite_;
+    bool flipX_ = false;
+    bool flipY_ = false;
     Inputs drawn_;
     bool drawnValid_ = false;
 };

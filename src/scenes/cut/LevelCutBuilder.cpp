@@ -253,7 +253,7 @@ void BuildLevelCutScene(Engine& engine) {
                               assets.LoadSprite("front/cut/hand.svg", fingertip), kHintOrder);
     hint.GetTransform().SetLocalPosition(kHintOnCover);
     hint.GetTransform().SetLocalScale({1 / kPhoneScale, 1 / kPhoneScale, 1});
-    hint.Get<SpriteRenderer>()->color.a = 0;
+    hint.Get<SpriteRenderer>()->SetAlpha(0);
     hint.Add<AudioSource>().clip = engine.System<AudioSystem>().LoadClip("sounds/hint.wav");
     auto& pointer = hint.Add<indicatorScript>();
     pointer.targetPosition = &spot;

@@ -94,18 +94,18 @@ Template StickerTemplate(SpritePtr frame, SpritePtr cross) {
             item.Add<BoxCollider>().SetSize(kItemBox);
             SceneObject& cage = engine.CreateObject(Dragobj::kFrameName, &item.GetTransform());
             auto& outline = cage.Add<SpriteRenderer>(frame);
-            outline.color = Color{1, 1, 1, 0.6f};
-            outline.sortingOrder = Dragobj::kRestingOrder - 1;
+            outline.SetColor(Color{1, 1, 1, 0.6f});
+            outline.SetSortingOrder(Dragobj::kRestingOrder - 1);
             cage.GetTransform().SetLocalScale({2.6f, 2.6f, 1});
             SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
             picture.GetTransform().SetLocalScale({kStickerPictureScale, kStickerPictureScale, 1});
             auto& drawn = picture.Add<SpriteRenderer>();
-            drawn.sortingOrder = Dragobj::kRestingOrder;
+            drawn.SetSortingOrder(Dragobj::kRestingOrder);
             SceneObject& remove = engine.CreateObject("Cross", &cage.GetTransform());
             remove.GetTransform().SetLocalPosition(
                 {kCrossOffset.x / 2.6f, kCrossOffset.y / 2.6f, 0});
             remove.GetTransform().SetLocalScale({kCrossScale / 2.6f, kCrossScale / 2.6f, 1});
-            remove.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder + 1;
+            remove.Add<SpriteRenderer>(cross).SetSortingOrder(Dragobj::kSelectedOrder + 1);
             remove.Add<BoxCollider>().SetSize({1, 1});
             remove.Add<CrossBtn>().StickerCase = &item;
             cage.SetActive(false);
@@ -123,10 +123,10 @@ Template AccessoryTemplate(SpritePtr cross) {
                         SceneObject& mark = engine.CreateObject("Cross", &item.GetTransform());
                         mark.GetTransform().SetLocalPosition({kCrossOffset.x, kCrossOffset.y, 0});
                         mark.GetTransform().SetLocalScale({kCrossScale, kCrossScale, 1});
-                        mark.Add<SpriteRenderer>(cross).sortingOrder = Dragobj::kSelectedOrder;
+                        mark.Add<SpriteRenderer>(cross).SetSortingOrder(Dragobj::kSelectedOrder);
                         mark.SetActive(false);
                         SceneObject& picture = engine.CreateObject("Picture", &item.GetTransform());
-                        picture.Add<SpriteRenderer>().sortingOrder = Dragobj::kRestingOrder;
+                        picture.Add<SpriteRenderer>().SetSortingOrder(Dragobj::kRestingOrder);
                         item.Add<Accesseries>().Cross = &mark;
                         return item;
                     }};

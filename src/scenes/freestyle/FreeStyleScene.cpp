@@ -177,9 +177,9 @@ void AddGlitterCells(Engine& engine, SceneObject& phone, const SpritePtr& heap,
                                                   kGlitterCellDepth});
             cell.GetTransform().SetLocalScale({heapScale, heapScale, 1});
             auto& renderer = cell.Add<SpriteRenderer>(heap);
-            renderer.color.a = 0;
-            renderer.sortingOrder = kGlitterCellOrder;
-            renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
+            renderer.SetAlpha(0);
+            renderer.SetSortingOrder(kGlitterCellOrder);
+            renderer.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
             auto& box = cell.Add<BoxCollider>();
             box.SetSize({stepX / heapScale, stepY / heapScale});
             colliders.emplace_back(&box);
@@ -326,9 +326,9 @@ Template TwinkleTemplate(SpritePtr picture) {
     return Template{"Twinkle", [picture](Engine& engine) -> SceneObject& {
                         SceneObject& twinkle = engine.CreateObject("Twinkle");
                         auto& renderer = twinkle.Add<SpriteRenderer>(picture);
-                        renderer.color = kTwinkleColour;
-                        renderer.sortingOrder = kTwinkleOrder;
-                        renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
+                        renderer.SetColor(kTwinkleColour);
+                        renderer.SetSortingOrder(kTwinkleOrder);
+                        renderer.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
                         const Vec2 size = picture ? picture->Size() : Vec2{};
                         const float side = std::max(size.x, size.y);
                         const float fit = side > 0 ? kTwinkleSize / side : 1;
@@ -366,7 +366,7 @@ Glitter BuildGlitterShaker(Engine& engine, SceneObject& parent, Transform* world
     SceneObject& mist =
         Drawn(engine, "GlitterMist", &nozzle.GetTransform(), art.level.hintGlow, kGlitterMistOrder);
     auto& mistRenderer = *mist.Get<SpriteRenderer>();
-    mistRenderer.color.a = 0;
+    mistRenderer.SetAlpha(0);
     const Rect mistBounds = mistRenderer.LocalBounds();
     const float mistSide = std::max(mistBounds.w, mistBounds.h);
     const float mistScale = (mistSide > 0 ? kGlitterMistSize / mistSide : 1) / perLocal;
@@ -463,7 +463,7 @@ void BuildFreeStyleGameplay(Engine& engine) {
     SceneObject& paintTemplate =
         Drawn(engine, "PaintSpot", world,
               art.level.paintSpots.empty() ? nullptr : art.level.paintSpots[0], kPaintOrder);
-    paintTemplate.Get<SpriteRenderer>()->maskInteraction = MaskInteraction::VisibleInsideMask;
+    paintTemplate.Get<SpriteRenderer>()->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     paintTemplate.SetActive(false);
     controller.prefab = &paintTemplate;
     controller.paintcolor = Color::Hex(kPaintColours[0]);

@@ -74,8 +74,8 @@ SceneObject* PhoneBody(LevelBuild& build) {
 SceneObject& SlideHint(LevelBuild& build, Transform* space, const std::string& name) {
     SceneObject& hint = build.engine.CreateObject(name, space);
     SpriteRenderer& renderer = hint.Add<SpriteRenderer>(build.art.hintGlow);
-    renderer.sortingOrder = kHintOrder;
-    renderer.color.a = 0;  // shown by the tool's SetIndiPosition
+    renderer.SetSortingOrder(kHintOrder);
+    renderer.SetAlpha(0);  // shown by the tool's SetIndiPosition
     hint.GetTransform().SetLocalScale({kSlideHintScale, kSlideHintScale, 1});
     return hint;
 }
@@ -99,8 +99,8 @@ void Ghost(SceneObject& ghost, const char* tag) {
     Vec2 scale{kGhostScale / above.x, kGhostScale / above.y};
     transform.SetLocalScale({scale.x, scale.y, 1});
     SpriteRenderer& renderer = RendererOn(ghost);
-    renderer.sortingOrder = kGhostOrder;
-    renderer.color.a = kGhostAlpha;
+    renderer.SetSortingOrder(kGhostOrder);
+    renderer.SetAlpha(kGhostAlpha);
     TriggerBox(ghost, {kGhostBox.x / kGhostScale, kGhostBox.y / kGhostScale});
 }
 
@@ -130,7 +130,7 @@ void BuildAccessory(LevelBuild& build) {
     item->GetTransform().SetParent(&space.GetTransform(), false);
     item->GetTransform().SetLocalPosition(kAccessoryBelowScreen);
     item->GetTransform().SetLocalScale({kAccessoryRestScale, kAccessoryRestScale, 1});
-    RendererOn(*item).sortingOrder = kToolOrder;
+    RendererOn(*item).SetSortingOrder(kToolOrder);
     item->SetActive(false);
 
     auto& tool = item->Add<LevelAccessories>();
@@ -170,7 +170,7 @@ void BuildSticker(LevelBuild& build) {
     sticker->GetTransform().SetParent(&space.GetTransform(), false);
     sticker->GetTransform().SetLocalPosition(kStickerRest);
     sticker->GetTransform().SetLocalScale({kStickerRestScale, kStickerRestScale, 1});
-    RendererOn(*sticker).sortingOrder = kToolOrder + 1;
+    RendererOn(*sticker).SetSortingOrder(kToolOrder + 1);
 
     auto& tool = sticker->Add<StikerLevel>();
     tool.boxCollider = &TriggerBox(*sticker, kToolBox);

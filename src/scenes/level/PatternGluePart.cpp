@@ -82,13 +82,13 @@ BoxCollider& BoxAround(SceneObject& object, const SpritePtr& sprite, bool trigge
 
 SpriteRenderer& DrawnOn(SceneObject& object, const SpritePtr& sprite, int order) {
     SpriteRenderer& renderer = RendererOn(object);
-    renderer.sprite = sprite;
-    renderer.sortingOrder = order;
+    renderer.SetSprite(sprite);
+    renderer.SetSortingOrder(order);
     return renderer;
 }
 
 void SetAlpha(SceneObject& object, float alpha) {
-    if (auto* renderer = object.Get<SpriteRenderer>()) renderer->color.a = alpha;
+    if (auto* renderer = object.Get<SpriteRenderer>()) renderer->SetAlpha(alpha);
 }
 
 // Fades the tool in and calls its start-up operations by name at the first frame, as an
@@ -99,7 +99,7 @@ void AddEntrance(SceneObject& tool, std::vector<std::string> operations) {
     enter.duration = kEntranceSeconds;
     enter.FloatTrack("", SetAlpha, {{0, 0.0f}, {kEntranceSeconds, 1.0f}}, [](SceneObject& object) {
         auto* renderer = object.Get<SpriteRenderer>();
-        return renderer ? renderer->color.a : 1.0f;
+        return renderer ? renderer->GetColor().a : 1.0f;
     });
     for (auto& operation : operations) enter.Event(0, operation);
     enter.Event(kEntranceSeconds, "Play", std::string("Idle"));
@@ -146,7 +146,7 @@ void BuildBodyArea(LevelBuild& build) {
         SceneObject* phone = build.scene.PhoneCase[i].Get();
         if (!phone) continue;
         SpritePtr picture;
-        if (auto* renderer = phone->Get<SpriteRenderer>()) picture = renderer->sprite;
+        if (auto* renderer = phone->Get<SpriteRenderer>()) picture = renderer->GetSprite();
         if (!picture && i < build.art.cases.size()) picture = build.art.cases[i].body;
         if (!picture) continue;
         Rect bounds = picture->Bounds();
@@ -175,7 +175,7 @@ void BuildGlueSpot(LevelBuild& build) {
     SceneObject& spot = *build.scene.Steps[0];
     spot.SetTag(kGlueSpotTag);
     auto* old = spot.Get<SpriteRenderer>();
-    DrawnOn(spot, build.art.glueSpot, old ? old->sortingOrder : kGlueSpotOrder);
+    DrawnOn(spot, build.art.glueSpot, old ? old->SortingOrder() : kGlueSpotOrder);
     Transform* parent = spot.GetTransform().Parent();
     spot.GetTransform().SetLocalScale(
         Uniform(FitScale(build.art.glueSpot, kGlueSpotHeight, parent)));
@@ -251,8 +251,8 @@ void BuildPatternTool(LevelBuild& build, SceneObject* gun, SceneObject& sounds) 
                                 ? level.Pattren_images[kUpperPatternIndex]
                                 : sheetPicture;
         auto& renderer = DrawnOn(*upper, picture, kUpperPatternOrder);
-        renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
-        renderer.color.a = 0;
+        renderer.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+        renderer.SetAlpha(0);
     }
 
     SceneObject& hand = HintHand(build.engine, "PatternHand", panel, build.art.hintGlow,

@@ -130,8 +130,8 @@ namespace {
 // carries a mask of the reveal group, and the overlays draw inside that group.
 void RevealGlitterThroughSpots(SceneObject& overlay) {
     if (auto* renderer = overlay.Get<SpriteRenderer>()) {
-        renderer->maskInteraction = MaskInteraction::VisibleInsideMask;
-        renderer->maskGroup = kGlitterRevealGroup;
+        renderer->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+        renderer->SetMaskGroup(kGlitterRevealGroup);
     }
 }
 
@@ -156,14 +156,14 @@ Template PaintSpotTemplate(SceneObject* prefab) {
                         SceneObject& spot = engine.CreateObject("PaintSpot");
                         spot.SetTag(collisionScript::kSpotTag);
                         auto& renderer = spot.Add<SpriteRenderer>();
-                        renderer.maskInteraction = MaskInteraction::VisibleInsideMask;
+                        renderer.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
                         if (SceneObject* prefabObject = source.Get())
                             if (auto* from = prefabObject->Get<SpriteRenderer>()) {
-                                renderer.sprite = from->sprite;
-                                renderer.color = from->color;
-                                renderer.sortingOrder = from->sortingOrder;
-                                renderer.maskInteraction = from->maskInteraction;
-                                renderer.maskGroup = from->maskGroup;
+                                renderer.SetSprite(from->GetSprite());
+                                renderer.SetColor(from->GetColor());
+                                renderer.SetSortingOrder(from->SortingOrder());
+                                renderer.SetMaskInteraction(from->GetMaskInteraction());
+                                renderer.SetMaskGroup(from->MaskGroup());
                             }
                         FitSpot(spot, renderer, spot.Add<BoxCollider>());
                         return spot;
@@ -177,8 +177,8 @@ Template GlitterSpotTemplate(SpritePtr picture) {
                         SceneObject& spot = engine.CreateObject("GlitterSpot");
                         spot.SetTag(collisionScript::kSpotTag);
                         auto& renderer = spot.Add<SpriteRenderer>(picture);
-                        renderer.color = kGlitterSpotColour;
-                        renderer.sortingOrder = kGlitterSpotOrder;
+                        renderer.SetColor(kGlitterSpotColour);
+                        renderer.SetSortingOrder(kGlitterSpotOrder);
                         spot.Add<SpriteMask>(picture).maskGroup = kGlitterRevealGroup;
                         FitSpot(spot, renderer, spot.Add<BoxCollider>());
                         return spot;
@@ -223,7 +223,7 @@ UiImage* BuildProgressBar(LevelBuild& build) {
 BottleParts DressBottle(Engine& engine, SceneObject& bottle, const SpritePtr& picture,
                         const SpritePtr& mistPicture, const SprayPoint& sprayAt) {
     SpriteRenderer& renderer = RendererOn(bottle);
-    if (picture) renderer.sprite = picture;
+    if (picture) renderer.SetSprite(picture);
     Transform& transform = bottle.GetTransform();
     Vec3 scale = transform.LossyScale();
     const float perLocal = scale.x != 0 ? std::fabs(scale.x) : 1;  // world units per local unit
@@ -248,8 +248,8 @@ BottleParts DressBottle(Engine& engine, SceneObject& bottle, const SpritePtr& pi
 
     SceneObject& mist = engine.CreateObject("SprayMist", &nozzle.GetTransform());
     auto& mistRenderer = mist.Add<SpriteRenderer>(mistPicture);
-    mistRenderer.color.a = 0;
-    mistRenderer.sortingOrder = kMistOrder;
+    mistRenderer.SetAlpha(0);
+    mistRenderer.SetSortingOrder(kMistOrder);
     Rect mistBounds = mistRenderer.LocalBounds();
     float mistSide = std::max(mistBounds.w, mistBounds.h);
     float mistScale = (mistSide > 0 ? kMistSize / mistSide : 1) / perLocal;

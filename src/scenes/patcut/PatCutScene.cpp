@@ -177,7 +177,7 @@ Cutter BuildCutter(Engine& engine, Transform* world, const PatCutArt& art) {
     guide.SetTag(DragCutter::kTag);
     guide.GetTransform().SetPosition(EndCut::kCutterRest);
     guide.GetTransform().SetRotation(EndCut::kCutterRestRotation);
-    guide.Get<SpriteRenderer>()->color.a = 0;  // a pattern button fades it in
+    guide.Get<SpriteRenderer>()->SetAlpha(0);  // a pattern button fades it in
     auto& press = guide.Add<BoxCollider>();
     press.SetSize({kCutterPressBox, kCutterPressBox});
     press.SetEnabled(false);  // and lets it be taken
@@ -329,7 +329,7 @@ void BuildCases(Engine& engine, Transform* world, const PatCutArt& art, CutPatre
         engine.CreateObject("CutGuide", &phone.GetTransform());
         SceneObject& shade =
             Drawn(engine, "Shade" + n, phone.GetTransform(), look.mask, kShadeOrder);
-        shade.Get<SpriteRenderer>()->color = Color{0.29f, 0.17f, 0.25f, 0.18f};
+        shade.Get<SpriteRenderer>()->SetColor(Color{0.29f, 0.17f, 0.25f, 0.18f});
         controller.Shades.emplace_back(&shade);
 
         // The outline in world units: the picture less its margin, at the shown scale.

@@ -73,9 +73,9 @@ protected:
     void SetUp() override {
         card = &w.Create("Card");
         sprite = &card->Add<SpriteRenderer>(CardSprite());
-        sprite->sortingOrder = 7;
-        sprite->sortingLayer = 2;
-        sprite->color = {1, 0.5f, 0.25f, 1};
+        sprite->SetSortingOrder(7);
+        sprite->SetSortingLayer(2);
+        sprite->SetColor({1, 0.5f, 0.25f, 1});
         card->Add<BoxCollider>().SetSize({2, 1});
     }
 };
@@ -146,7 +146,7 @@ TEST_F(LineCutTest, TheCardKeepsSideOneAndThePieceCopiesItsPlaceAndLook) {
     box->SetTrigger(true);
     box->SetOffset({0.25f, 0});
     auto material = std::make_shared<Material>(nullptr);
-    sprite->material = material;
+    sprite->SetMaterial(material);
 
     Vec2 top = card->GetTransform().TransformPoint({0, 5});
     Vec2 bottom = card->GetTransform().TransformPoint({0, -5});
@@ -170,10 +170,10 @@ TEST_F(LineCutTest, TheCardKeepsSideOneAndThePieceCopiesItsPlaceAndLook) {
         SCOPED_TRACE(side->Name());
         auto* mesh = side->Get<MeshRenderer2D>();
         ASSERT_NE(mesh, nullptr);
-        EXPECT_EQ(mesh->sortingOrder, 7);
-        EXPECT_EQ(mesh->sortingLayer, 2);
-        EXPECT_EQ(mesh->color, (Color{1, 0.5f, 0.25f, 1}));
-        EXPECT_EQ(mesh->material, material);
+        EXPECT_EQ(mesh->SortingOrder(), 7);
+        EXPECT_EQ(mesh->SortingLayer(), 2);
+        EXPECT_EQ(mesh->GetColor(), (Color{1, 0.5f, 0.25f, 1}));
+        EXPECT_EQ(mesh->GetMaterial(), material);
         EXPECT_EQ(side->Get<SpriteRenderer>(), nullptr);
         EXPECT_EQ(side->Get<BoxCollider>(), nullptr);
         auto polygons = side->GetAll<PolygonCollider>();
@@ -239,7 +239,7 @@ TEST(LineCutTableTest, ObjectsThatCannotBeCutAreLoggedAndLeftAlone) {
         const char* logged;
     };
     const Fault faults[] = {
-        {"no sprite in the renderer", [](SceneObject&, SpriteRenderer& s) { s.sprite = nullptr; },
+        {"no sprite in the renderer", [](SceneObject&, SpriteRenderer& s) { s.SetSprite(nullptr); },
          "neither a sprite nor a mesh"},
         {"scaled to nothing",
          [](SceneObject& c, SpriteRenderer&) {

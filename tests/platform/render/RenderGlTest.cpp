@@ -59,7 +59,7 @@ protected:
         auto& o = engine_->CreateObject(name);
         o.GetTransform().SetPosition(at);
         auto& sr = o.Add<SpriteRenderer>(std::move(s));
-        sr.color = c;
+        sr.SetColor(c);
         return sr;
     }
 
@@ -107,7 +107,7 @@ TEST_P(GlMask, SpriteShowsWhereItsInteractionSays) {
     // The mask: a 2 x 2 unit square at the origin whose left half is opaque.
     engine_->CreateObject("mask").Add<SpriteMask>(Solid({200, 200}, true));
     // A red 4 x 4 unit sprite over all of it.
-    AddSprite("red", Solid({400, 400}), {1, 0, 0, 1}).maskInteraction = GetParam().interaction;
+    AddSprite("red", Solid({400, 400}), {1, 0, 0, 1}).SetMaskInteraction(GetParam().interaction);
     Image img = Render();
     EXPECT_EQ(IsRed(At(img, {-0.5f, 0})), GetParam().insideMaskShape);
     EXPECT_EQ(IsRed(At(img, {0.5f, 0})), GetParam().inMaskRectClearPart);
@@ -128,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GlRender, MaskOfAnotherGroupDoesNotClip) {
     auto& mask = engine_->CreateObject("mask").Add<SpriteMask>(Solid({200, 200}, true));
     mask.maskGroup = 1;
-    AddSprite("red", Solid({400, 400}), {1, 0, 0, 1}).maskInteraction =
-        MaskInteraction::VisibleInsideMask;  // group 0: no mask of its own → hidden everywhere
+    AddSprite("red", Solid({400, 400}), {1, 0, 0, 1})
+        .SetMaskInteraction(
+            MaskInteraction::VisibleInsideMask);  // group 0: no mask of its own → hidden everywhere
     Image img = Render();
     EXPECT_TRUE(IsBlue(At(img, {-0.5f, 0})));
 }
@@ -137,8 +138,8 @@ TEST_F(GlRender, MaskOfAnotherGroupDoesNotClip) {
 TEST_F(GlRender, ReadBackIsTopRowFirstAndLaterSortingDrawsOnTop) {
     AddSprite("top", Solid({100, 100}), {1, 0, 0, 1}, {0, 4, 0});
     auto& green = AddSprite("over", Solid({100, 100}), {0, 1, 0, 1}, {0, -4, 0});
-    AddSprite("under", Solid({100, 100}), {1, 0, 0, 1}, {0, -4, 0}).sortingOrder = -1;
-    green.sortingOrder = 1;
+    AddSprite("under", Solid({100, 100}), {1, 0, 0, 1}, {0, -4, 0}).SetSortingOrder(-1);
+    green.SetSortingOrder(1);
     Image img = Render();
     // World y = 4 is near the top of the screen: a low row of the picture.
     Vec3 s = Camera::Main().WorldToScreen({0, 4, 0});
@@ -312,14 +313,14 @@ TEST_F(GlRender, PictureAfterManyFramesEqualsOneDrawnFresh) {
     auto& a = AddSprite("a", red, {1, 0, 0, 1}, {-1, 1, 0});
     auto& b = AddSprite("b", red, {0, 1, 0, 1}, {1, 1, 0});
     auto& c = AddSprite("c", red, {1, 1, 0, 1}, {0, -2, 0});
-    b.maskInteraction = MaskInteraction::VisibleInsideMask;
+    b.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
     Render();
     a.GetTransform().SetPosition({-1, -1, 0});
     Render();
-    b.color = {0, 1, 1, 0.5f};
+    b.SetColor({0, 1, 1, 0.5f});
     engine_->Destroy(&c.Object());
     engine_->Frame();
-    AddSprite("d", red, {1, 0, 1, 1}, {1, -3, 0}).sortingOrder = -1;
+    AddSprite("d", red, {1, 0, 1, 1}, {1, -3, 0}).SetSortingOrder(-1);
     Render();
     for (int i = 0; i < 20; ++i) Render();
     Image kept = Render();
@@ -341,13 +342,14 @@ TEST_F(GlRender, PictureAfterManyFramesEqualsOneDrawnFresh) {
         auto& o = fresh.CreateObject(name);
         o.GetTransform().SetPosition(at);
         auto& sr = o.Add<SpriteRenderer>(s);
-        sr.color = col;
+        sr.SetColor(col);
         return sr;
     };
     fresh.CreateObject("mask").Add<SpriteMask>(half2);
     add("a", red2, {1, 0, 0, 1}, {-1, -1, 0});
-    add("b", red2, {0, 1, 1, 0.5f}, {1, 1, 0}).maskInteraction = MaskInteraction::VisibleInsideMask;
-    add("d", red2, {1, 0, 1, 1}, {1, -3, 0}).sortingOrder = -1;
+    add("b", red2, {0, 1, 1, 0.5f}, {1, 1, 0})
+        .SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    add("d", red2, {1, 0, 1, 1}, {1, -3, 0}).SetSortingOrder(-1);
     RenderTargetPtr target = r.GetTemporary(kW, kH, false, true);
     r.RenderFrame(target.get());
     Image once;

@@ -104,23 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
                    false, 4},
         ChangeCase{"recoloured",
                    [](SpriteRenderer& s, Renderer&) {
-                       s.color = {1, 0, 0, 1};
+                       s.SetColor({1, 0, 0, 1});
                    },
                    false, 4},
         ChangeCase{"another picture",
                    [](SpriteRenderer& s, Renderer& r) {
-                       s.sprite = MakeSprite(r, {50, 50});
+                       s.SetSprite(MakeSprite(r, {50, 50}));
                    },
                    false, 4},
-        ChangeCase{"its shared sprite changed in place",
+        ChangeCase{"a copy of its sprite with other uvs",
                    [](SpriteRenderer& s, Renderer&) {
-                       s.sprite->uv = {0, 0, 0.5f, 0.5f};
+                       auto copy = std::make_shared<Sprite>(*s.GetSprite());
+                       copy->uv = {0, 0, 0.5f, 0.5f};
+                       s.SetSprite(copy);
                    },
                    false, 4},
-        ChangeCase{"flipped", [](SpriteRenderer& s, Renderer&) { s.flipX = true; }, false, 4},
-        ChangeCase{"re-ordered", [](SpriteRenderer& s, Renderer&) { s.sortingOrder = 5; }, true, 0},
-        ChangeCase{"another layer", [](SpriteRenderer& s, Renderer&) { s.sortingLayer = -1; }, true,
+        ChangeCase{"flipped", [](SpriteRenderer& s, Renderer&) { s.SetFlipX(true); }, false, 4},
+        ChangeCase{"re-ordered", [](SpriteRenderer& s, Renderer&) { s.SetSortingOrder(5); }, true,
                    0},
+        ChangeCase{"another layer", [](SpriteRenderer& s, Renderer&) { s.SetSortingLayer(-1); },
+                   true, 0},
         ChangeCase{"farther",
                    [](SpriteRenderer& s, Renderer&) {
                        s.GetTransform().SetPosition({0, 0, 2});
@@ -128,12 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                    true, 0},
         ChangeCase{"masked",
                    [](SpriteRenderer& s, Renderer&) {
-                       s.maskInteraction = MaskInteraction::VisibleInsideMask;
+                       s.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
                    },
                    false, 0},
         ChangeCase{"another material",
                    [](SpriteRenderer& s, Renderer& r) {
-                       s.material = r.CreateMaterial("Sprites/Default");
+                       s.SetMaterial(r.CreateMaterial("Sprites/Default"));
                    },
                    false, 0}),
     [](const auto& info) { return std::to_string(info.index); });
@@ -155,7 +158,7 @@ TEST(Renderer, StillFramesChangeNothingAndHiddenOrRemovedDrawingsGo) {
     }
 
     a.SetEnabled(false);
-    c.color.a = 0;  // hidden: it submits nothing
+    c.SetAlpha(0);  // hidden: it submits nothing
     EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"a", "b", "c"}))
         << "the last frame is the one drawn, until the next";
     w.Frames(1);
@@ -165,7 +168,7 @@ TEST(Renderer, StillFramesChangeNothingAndHiddenOrRemovedDrawingsGo) {
 
     // Back again: drawn although nothing about them changed while they were away.
     a.SetEnabled(true);
-    c.color.a = 1;
+    c.SetAlpha(1);
     w.Frames(1);
     EXPECT_EQ(Names(r.LastFrameChanges().changed), (std::vector<std::string>{"c", "a"}));
     EXPECT_EQ(DrawnNames(r), (std::vector<std::string>{"b", "c", "a"}))
@@ -198,7 +201,7 @@ TEST(Renderer, SubmissionsOutsideDrawShowInTheNextFrameOnly) {
     TestWorld w;
     Renderer& r = *Renderer::Of(w.engine());
     auto& s = w.Create("sprite").Add<SpriteRenderer>(MakeSprite(r));
-    s.sortingOrder = -5;
+    s.SetSortingOrder(-5);
     DrawParams p;
     p.owner = &w.Create("direct");
     r.SubmitQuad(p, {}, {0, 0, 1, 1});
@@ -226,8 +229,8 @@ TEST(Renderer, TheDrawOrderStaysRightThroughChanges) {
     auto add = [&](int layer, int order) {
         std::string name = "s" + std::to_string(made);
         auto& sr = w.Create(name).Add<SpriteRenderer>(sprite);
-        sr.sortingLayer = layer;
-        sr.sortingOrder = order;
+        sr.SetSortingLayer(layer);
+        sr.SetSortingOrder(order);
         live.push_back({name, &sr, made++});
     };
     for (int i = 0; i < 40; ++i) add(i % 3, i % 4);
@@ -241,16 +244,16 @@ TEST(Renderer, TheDrawOrderStaysRightThroughChanges) {
             Entry& e = live[next(static_cast<unsigned>(live.size()))];
             switch (next(5)) {
                 case 0:
-                    e.sr->sortingOrder = static_cast<int>(next(4));
+                    e.sr->SetSortingOrder(static_cast<int>(next(4)));
                     break;
                 case 1:
-                    e.sr->sortingLayer = static_cast<int>(next(3));
+                    e.sr->SetSortingLayer(static_cast<int>(next(3)));
                     break;
                 case 2:
                     e.sr->GetTransform().SetPosition({0, 0, static_cast<float>(next(3))});
                     break;
                 case 3:
-                    e.sr->color = {1, 1, 1, 0.5f};
+                    e.sr->SetColor({1, 1, 1, 0.5f});
                     break;  // no new place
                 case 4: {
                     auto it = std::find_if(live.begin(), live.end(),
@@ -266,7 +269,7 @@ TEST(Renderer, TheDrawOrderStaysRightThroughChanges) {
         std::vector<Entry> expected = live;
         std::sort(expected.begin(), expected.end(), [](const Entry& a, const Entry& b) {
             auto key = [](const Entry& e) {
-                return std::make_tuple(e.sr->sortingLayer, e.sr->sortingOrder,
+                return std::make_tuple(e.sr->SortingLayer(), e.sr->SortingOrder(),
                                        -e.sr->GetTransform().Position().z, e.created);
             };
             return key(a) < key(b);
@@ -291,10 +294,10 @@ void BuildScene(TestWorld& w, const std::vector<Look>& looks, const SpritePtr& s
         auto& o = w.Create(l.name);
         o.GetTransform().SetPosition(l.at);
         auto& sr = o.Add<SpriteRenderer>(sprite);
-        sr.color = l.color;
-        sr.sortingOrder = l.order;
-        sr.maskInteraction =
-            l.order > 0 ? MaskInteraction::VisibleInsideMask : MaskInteraction::None;
+        sr.SetColor(l.color);
+        sr.SetSortingOrder(l.order);
+        sr.SetMaskInteraction(l.order > 0 ? MaskInteraction::VisibleInsideMask
+                                          : MaskInteraction::None);
     }
 }
 
@@ -340,8 +343,8 @@ TEST(Renderer, AfterManyFramesTheFrameDataEqualsAFreshRenderers) {
         SetMesh(mesh, 7);
         w.Frames(1);
         r.BuiltFrameData();
-        find("b")->color = {1, 1, 0, 0.5f};
-        find("b")->sortingOrder = 3;
+        find("b")->SetColor({1, 1, 0, 0.5f});
+        find("b")->SetSortingOrder(3);
         w.engine().Destroy(w.engine().Find("c"));
         w.Frames(1);
         Camera::Main().SetPosition({0.5f, 0.25f, -10});
@@ -394,7 +397,7 @@ TEST(Renderer, RemovedDrawingsLeaveNoVerticesBehind) {
     for (int i = 0; i < 6000; ++i) {
         auto& o = w.Create("s" + std::to_string(i));
         o.GetTransform().SetPosition({static_cast<float>(i % 60) * 0.1f, 0, 0});
-        o.Add<SpriteRenderer>(sprite).color = {1, 1, 1, 1};
+        o.Add<SpriteRenderer>(sprite).SetColor({1, 1, 1, 1});
         objects.push_back(&o);
     }
     w.Frames(1);

@@ -64,8 +64,8 @@ TEST_P(SortingOrder, DrawsByLayerThenOrderThenDepthThenCreation) {
         auto& obj = w.Create(o.name);
         obj.GetTransform().SetPosition({0, 0, o.z});
         auto& sr = obj.Add<SpriteRenderer>(sprite);
-        sr.sortingLayer = o.layer;
-        sr.sortingOrder = o.order;
+        sr.SetSortingLayer(o.layer);
+        sr.SetSortingOrder(o.order);
     }
     w.Frames(1);
     EXPECT_EQ(DrawnNames(r), GetParam().expected) << GetParam().what;
@@ -96,7 +96,7 @@ TEST(Renderer, CanvasDrawsOverTheWorldAndMasksComeFirst) {
     ui.sortingLayer = -1000;
     r.SubmitQuad(ui, {}, {0, 0, 10, 10});
     auto& world = w.Create("world");
-    world.Add<SpriteRenderer>(sprite).sortingLayer = 1000;
+    world.Add<SpriteRenderer>(sprite).SetSortingLayer(1000);
     auto& m = w.Create("mask");
     m.Add<SpriteMask>(sprite);
     w.Frames(1);
@@ -161,8 +161,8 @@ TEST(Renderer, BatchesBreakOnlyWhereTextureOrMaskStateChanges) {
     auto s1 = MakeSprite(r), s2 = MakeSprite(r);
     auto add = [&](const char* n, SpritePtr s, int order, MaskInteraction m) {
         auto& sr = w.Create(n).Add<SpriteRenderer>(s);
-        sr.sortingOrder = order;
-        sr.maskInteraction = m;
+        sr.SetSortingOrder(order);
+        sr.SetMaskInteraction(m);
     };
     add("a", s1, 0, MaskInteraction::None);
     add("b", s1, 1, MaskInteraction::None);               // same texture: joins a
@@ -176,13 +176,13 @@ TEST(Renderer, BatchesBreakOnlyWhereTextureOrMaskStateChanges) {
 TEST(Renderer, FlipMirrorsTheSpriteAboutItsPivot) {
     TestWorld w;
     Renderer& r = *Renderer::Of(w.engine());
-    auto s = MakeSprite(r, {200, 100});
+    auto s = std::make_shared<Sprite>(*MakeSprite(r, {200, 100}));
     s->pivot = {0, 0};
     auto& sr = w.Create("s").Add<SpriteRenderer>(s);
     EXPECT_EQ(sr.LocalBounds(), (Rect{0, 0, 2, 1}));
-    sr.flipX = true;
+    sr.SetFlipX(true);
     EXPECT_EQ(sr.LocalBounds(), (Rect{-2, 0, 2, 1}));
-    sr.flipY = true;
+    sr.SetFlipY(true);
     sr.GetTransform().SetLocalScale({2, 2, 1});
     sr.GetTransform().SetPosition({1, 1, 0});
     EXPECT_EQ(sr.WorldBounds(), (Rect{-3, -1, 4, 2}));
