@@ -127,7 +127,10 @@ void InstallSystems(Engine& engine, const BootOptions& options) {
         engine.AddSystem<Renderer>(std::move(renderer));  // in place, but no frame is built
     InstallUi(engine);            // after the input and the renderer: links to both
     InstallAdvertScreen(engine);  // the adverts over every scene
-    InstallAudio(engine, options.nullBackends);
+    // Headless runs keep sound in simulated time: a clip plays for its length on the game's
+    // clock, so what the game does when a sound ends is the same in every run of a script,
+    // drawn (--render) or not. Only the window plays through a sound device.
+    InstallAudio(engine, options.nullBackends || options.headless);
     InstallAnimation(engine);        // tween stage, after the tweens
     InstallParticleDrawing(engine);  // after the renderer and the animation system
     engine.AddSystem<SaveTroubleNotice>(std::make_unique<SaveTroubleNotice>(engine),
