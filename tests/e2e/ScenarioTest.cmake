@@ -40,3 +40,20 @@ function(cs_scenario_test name script)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=offscreen"
                        LABELS e2e TIMEOUT 120)
 endfunction()
+
+# cs_ads_scenario(NAME SCRIPT FIELDS field,... [EXPECT text ...] [COUNTS pattern=N ...]
+#                 [EVENTS channel/name=N ...]): cs_scenario_test, then a second test that runs
+# after it and counts the report's advert records and events (scripts/ad_counts.cmake; a
+# pattern gives one value per field of FIELDS).
+function(cs_ads_scenario name script)
+  cmake_parse_arguments(A "" "FIELDS" "EXPECT;COUNTS;EVENTS" ${ARGN})
+  cs_scenario_test(${name} ${script} EXPECT ${A_EXPECT})
+  string(REPLACE ";" "," counts "${A_COUNTS}")
+  string(REPLACE ";" "," events "${A_EVENTS}")
+  add_test(NAME ${name}.Counts
+           COMMAND ${CMAKE_COMMAND} -DREPORT=${CMAKE_CURRENT_BINARY_DIR}/${name}.json
+                   -DFIELDS=${A_FIELDS} -DCOUNTS=${counts} -DEVENTS=${events}
+                   -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/scripts/ad_counts.cmake)
+  set_tests_properties(${name} PROPERTIES FIXTURES_SETUP ${name})
+  set_tests_properties(${name}.Counts PROPERTIES FIXTURES_REQUIRED ${name} LABELS e2e)
+endfunction()
