@@ -1,11 +1,15 @@
 #include "ads/MediationInitialization.h"
 
+#include <sstream>
+
 #include "ads/AdmobAdsManager.h"
+#include "ads/FirebaseInitialize.h"
 #include "ads/MediationInterstitial.h"
 #include "ads/MediationRewardedVideo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/services/AdNetworks.h"
+#include "platform/services/AnalyticsLog.h"
 
 namespace cs {
 
@@ -62,6 +66,22 @@ void MediationInitialization::HideBanner() {
     bannerWanted = false;
     Mediation().HideBanner(Place());
     isShowing = false;
+}
+
+void ReportMediationRevenue(const char* unit, double value, const std::string& currency) {
+    std::ostringstream text;
+    text << value;
+    AnalyticsLog& analytics = Engine::Current().System<AnalyticsLog>();
+    analytics.Record(FirebaseInitialize::kChannel, "ad_impression",
+                     {{"ad_platform", "ironSource"},
+                      {"ad_source", AdNetworks::kMediation},
+                      {"ad_unit_name", unit},
+                      {"ad_format", unit},
+                      {"currency", currency},
+                      {"value", text.str()}});
+    if (FirebaseInitialize* firebase = FirebaseInitialize::instance.Get()) firebase->LogEvent(unit);
+    analytics.Record("adjust", "ad_revenue",
+                     {{"source", "ironsource_sdk"}, {"amount", text.str()}, {"currency", "USD"}});
 }
 
 }  // namespace cs

@@ -4,6 +4,8 @@
 // the bottom one (position 2).
 #pragma once
 
+#include <string>
+
 namespace cs {
 
 class MediationInitialization {
@@ -20,5 +22,10 @@ public:
     static bool LastTimeActive;
     static int position;  // 1 top, 2 bottom
 };
+
+// A paid mediation impression of `unit` ("interstitial", "rewarded_video"): the app-analytics
+// "ad_impression" (platform "ironSource"), the event named after the unit, and the adjust
+// revenue (source "ironsource_sdk").
+void ReportMediationRevenue(const char* unit, double value, const std::string& currency);
 
 }  // namespace cs

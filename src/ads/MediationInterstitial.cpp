@@ -1,15 +1,11 @@
 #include "ads/MediationInterstitial.h"
 
-#include <sstream>
-
 #include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
-#include "ads/FirebaseInitialize.h"
 #include "ads/MediationInitialization.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/services/AdNetworks.h"
-#include "platform/services/AnalyticsLog.h"
 
 namespace cs {
 namespace {
@@ -40,23 +36,6 @@ bool ShowAdmobInstead() {
     return true;
 }
 
-void ReportPaid(double value, const std::string& currency) {
-    std::ostringstream text;
-    text << value;
-    AnalyticsLog& analytics = Engine::Current().System<AnalyticsLog>();
-    analytics.Record(FirebaseInitialize::kChannel, "ad_impression",
-                     {{"ad_platform", "ironSource"},
-                      {"ad_source", AdNetworks::kMediation},
-                      {"ad_unit_name", "interstitial"},
-                      {"ad_format", "interstitial"},
-                      {"currency", currency},
-                      {"value", text.str()}});
-    if (FirebaseInitialize* firebase = FirebaseInitialize::instance.Get())
-        firebase->LogEvent("interstitial");
-    analytics.Record("adjust", "ad_revenue",
-                     {{"source", "ironsource_sdk"}, {"amount", text.str()}, {"currency", "USD"}});
-}
-
 bool ShowMediation(const std::string& placement) {
     if (!Mediation().IsLoaded(AdFormat::Interstitial, "")) {
         Load();
@@ -74,7 +53,9 @@ bool ShowMediation(const std::string& placement) {
         Load();
     };
     events.failed = [](const std::string&) { ShowAdmobInstead(); };
-    events.paid = [](double value, const std::string& currency) { ReportPaid(value, currency); };
+    events.paid = [](double value, const std::string& currency) {
+        ReportMediationRevenue("interstitial", value, currency);
+    };
     if (!Mediation().Show(AdFormat::Interstitial, "", placement, events)) return false;
     RestartTimer();
     return true;

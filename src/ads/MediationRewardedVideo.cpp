@@ -1,16 +1,12 @@
 #include "ads/MediationRewardedVideo.h"
 
-#include <sstream>
-
 #include "ads/AdmobAdsManager.h"
 #include "ads/AdsManager.h"
-#include "ads/FirebaseInitialize.h"
 #include "ads/MediationInitialization.h"
 #include "platform/base/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ResetList.h"
 #include "platform/services/AdNetworks.h"
-#include "platform/services/AnalyticsLog.h"
 
 namespace cs {
 namespace {
@@ -27,23 +23,6 @@ AdNetwork& Mediation() {
 
 bool Ready() {
     return Mediation().IsLoaded(AdFormat::Rewarded, "");
-}
-
-void ReportPaid(double value, const std::string& currency) {
-    std::ostringstream text;
-    text << value;
-    AnalyticsLog& analytics = Engine::Current().System<AnalyticsLog>();
-    analytics.Record(FirebaseInitialize::kChannel, "ad_impression",
-                     {{"ad_platform", "ironSource"},
-                      {"ad_source", AdNetworks::kMediation},
-                      {"ad_unit_name", kAdUnit},
-                      {"ad_format", kAdUnit},
-                      {"currency", currency},
-                      {"value", text.str()}});
-    if (FirebaseInitialize* firebase = FirebaseInitialize::instance.Get())
-        firebase->LogEvent(kAdUnit);
-    analytics.Record("adjust", "ad_revenue",
-                     {{"source", "ironsource_sdk"}, {"amount", text.str()}, {"currency", "USD"}});
 }
 
 // The close, and a show that could not go up: the block lifts 1 s later and the next loads.
@@ -86,7 +65,9 @@ void MediationRewardedVideo::ShowRewardedVideo() {
         Log::Info(Str("MediationRewardedVideo: the video could not show (", error, ")"));
         Ended();
     };
-    events.paid = [](double value, const std::string& currency) { ReportPaid(value, currency); };
+    events.paid = [](double value, const std::string& currency) {
+        ReportMediationRevenue(kAdUnit, value, currency);
+    };
     AdmobAdsManager::blockAppOpen = true;
     Mediation().Show(AdFormat::Rewarded, "", AdmobAdsManager::AdPlacement, events);
     if (AdsManager* ads = AdsManager::Instance.Get()) ads->StartTimer();
